@@ -1,0 +1,3 @@
+#include "generation_run.h"
+
+#include <benchmark/benchmark.h>

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tally {
+
+// The run's only channel to whoever started it: a worker thread, the command line or a test.
+struct RunControl {
+    virtual ~RunControl() = default;
+    virtual bool stopRequested() const = 0;
+    // Called only when the percentage differs from the previous report.
+    virtual void progress(int percent) = 0;
+};
+
+// For callers that neither stop nor show progress.
+struct NullRunControl final : RunControl {
+    bool stopRequested() const override { return false; }
+    void progress(int) override {}
+};
+
+// i × 100 / n rounded to the nearest integer, halves to the even neighbour.
+int roundedPercent(std::int64_t i, std::int64_t n);
+
+// Forwards a line's percentage to the run control only when it changed.
+class ProgressReporter {
+public:
+    ProgressReporter(RunControl &control, std::int64_t lineCount)
+        : m_control(control), m_lineCount(lineCount)
+    {
+    }
+
+    void beforeLine(std::int64_t index)
+    {
+        const int percent = roundedPercent(index, m_lineCount);
+        if (percent != m_last) {
+            m_last = percent;
+            m_control.progress(percent);
+        }
+    }
+
+private:
+    RunControl &m_control;
+    std::int64_t m_lineCount;
+    int m_last = -1;
+};
+
+} // namespace tally

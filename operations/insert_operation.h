@@ -1,0 +1,27 @@
+#pragma once
+
+#include "counter_fields.h"
+#include "operation_result.h"
+#include "run_control.h"
+
+#include <optional>
+#include <string>
+
+namespace tally {
+
+struct InsertParams {
+    std::string position = "1"; // "0" exactly: end of line
+    std::string afterText;
+    std::string skip = "0";
+    std::string addText = "text <s> text";
+    bool addEnabled = false;
+    std::string addTag = "<s>";
+    CounterFields counter;
+    bool resetAtBreak = false;
+};
+
+// Inserts the counter into every line. Nothing when stopped; FieldError on a bad field.
+std::optional<OperationResult> runInsert(const InsertParams &params, const LineText &input,
+                                         RunControl &control);
+
+} // namespace tally
