@@ -1,7 +1,142 @@
 #include "generation_run.h"
 
+#include "counter_tag.h"
+#include "number_text.h"
+#include "run_error.h"
+#include "tag_counter.h"
+
+#include <algorithm>
+#include <variant>
+
 namespace tally {
 
-std::optional<LineText> runGeneration(const GenerationParams &, RunControl &) { return LineText(); }
+namespace {
+
+using TagState = std::variant<TagCounter, TagList>;
+
+// One tag of the working template: its state and the literal text that follows it up to the
+// next tag's place. A tag that starts inside an earlier tag's text has no place of its own.
+struct WorkingTag {
+    TagState state;
+    bool hasPlace = true;
+    std::string_view textAfter;
+    bool showsValue = false;
+};
+
+class WorkingTemplate {
+public:
+    WorkingTemplate(const GenerationParams &params);
+
+    bool hasTags() const { return !m_tags.empty(); }
+    bool anyTagLeft() const { return m_tagsLeft > 0; }
+    // A tag without its end tag cannot be cut out of the line.
+    void requireEndTags() const;
+    void settleLine(std::int64_t line);
+    std::size_t appendLine(std::string &out) const;
+
+private:
+    const GenerationParams &m_params;
+    std::vector<FoundTag> m_found;
+    std::vector<WorkingTag> m_tags;
+    std::string_view m_textBefore;
+    std::size_t m_tagsLeft = 0;
+};
+
+WorkingTemplate::WorkingTemplate(const GenerationParams &params)
+    : m_params(params), m_found(findTags(params.templateText, params.startTag, params.endTag))
+{
+    const std::string_view text = params.templateText;
+    const std::size_t openingLength = openingSequence(params.startTag).size();
+    m_textBefore = text.substr(0, m_found.empty() ? text.size() : m_found.front().begin);
+    m_tags.reserve(m_found.size());
+    std::size_t coveredUntil = 0;
+    for (std::size_t k = 0; k < m_found.size(); ++k) {
+        const FoundTag &found = m_found[k];
+        const std::size_t end = std::min(found.end, text.size());
+        const std::string_view tagText = text.substr(found.begin, end - found.begin);
+        WorkingTag tag{found.isList ? TagState(TagList(splitListTag(tagText, openingLength)))
+                                    : TagState(TagCounter(splitCounterTag(tagText, openingLength))),
+                       found.begin >= coveredUntil,
+                       {},
+                       false};
+        coveredUntil = std::max(coveredUntil, end);
+        const std::size_t nextBegin = k + 1 < m_found.size() ? m_found[k + 1].begin : text.size();
+        if (nextBegin > coveredUntil)
+            tag.textAfter = text.substr(coveredUntil, nextBegin - coveredUntil);
+        m_tags.push_back(std::move(tag));
+    }
+    m_tagsLeft = m_tags.size();
+}
+
+void WorkingTemplate::requireEndTags() const
+{
+    for (const FoundTag &found : m_found) {
+        if (found.end == std::string_view::npos)
+            throw FieldError("end tag", m_params.endTag,
+                             m_params.endTag.empty() ? "is empty" : "does not close the tag");
+    }
+}
+
+void WorkingTemplate::settleLine(std::int64_t line)
+{
+    for (WorkingTag &tag : m_tags) {
+        std::visit(
+            [&](auto &state) {
+                if (state.removed()) {
+                    tag.showsValue = false;
+                    return;
+                }
+                tag.showsValue = state.settle(line);
+                if (state.removed())
+                    --m_tagsLeft;
+            },
+            tag.state);
+    }
+}
+
+std::size_t WorkingTemplate::appendLine(std::string &out) const
+{
+    const std::size_t start = out.size();
+    out.append(m_textBefore);
+    for (const WorkingTag &tag : m_tags) {
+        if (tag.showsValue && tag.hasPlace)
+            std::visit([&](const auto &state) { state.appendValue(out); }, tag.state);
+        out.append(tag.textAfter);
+    }
+    return out.size() - start;
+}
+
+} // namespace
+
+std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control)
+{
+    WorkingTemplate working(params);
+    const std::int64_t lineCount = requireSignedNumber(params.lineCount, "line count");
+    LineText result(params.resultByteLimit);
+    if (!working.hasTags())
+        return result;
+    ProgressReporter progress(control, lineCount);
+    std::string &text = result.buffer();
+    for (std::int64_t line = 1; line <= lineCount && working.anyTagLeft(); ++line) {
+        if (control.stopRequested())
+            return std::nullopt;
+        progress.beforeLine(line);
+        if (line == 1)
+            working.requireEndTags();
+        working.settleLine(line);
+        const std::size_t lineStart = text.size();
+        const std::size_t length = working.appendLine(text);
+        if (length == 0 || !working.anyTagLeft()) {
+            text.resize(lineStart);
+            continue;
+        }
+        result.ensureFits(0);
+        result.endLine();
+        if (line == 1)
+            text.reserve(std::min<std::size_t>(params.resultByteLimit,
+                                               (length + 1) * static_cast<std::size_t>(lineCount)));
+    }
+    return result;
+}
 
 } // namespace tally

@@ -14,6 +14,7 @@ struct GenerationParams {
     std::string lineCount = "20";
     std::string startTag = "<c";
     std::string endTag = ">";
+    std::size_t resultByteLimit = LineText::kDefaultByteLimit;
 };
 
 // Expands the template into its kept lines. Returns nothing when stopped; throws a

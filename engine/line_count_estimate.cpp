@@ -1,7 +1,52 @@
 #include "line_count_estimate.h"
 
+#include "counter_tag.h"
+#include "run_error.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 namespace tally {
 
-std::int32_t estimateLineCount(std::string_view, std::string_view) { return 0; }
+namespace {
+
+// One pass from from to to, each value on repeat each lines, after the lines before the start.
+std::int64_t counterNeed(std::string_view tagText, std::size_t openingLength)
+{
+    const CounterTagText fields = splitCounterTag(tagText, openingLength);
+    const std::int64_t from = tagNumber(fields.from, "from");
+    const std::int64_t to = tagNumber(fields.to, "to");
+    const std::int64_t step = tagNumber(fields.step, "step");
+    const std::int64_t startLine = std::max(1, tagPlainNumber(fields.startLine, "start line"));
+    const std::int64_t repeatEach = std::max(1, tagNumber(fields.repeat, "repeat each"));
+    if (step == 0)
+        throw FieldError("step", std::string(fields.step.text), "must not be 0");
+    const std::int64_t values = std::llabs(from - to) / std::llabs(step) + 1;
+    return values * repeatEach + (startLine - 1);
+}
+
+std::int64_t listNeed(std::string_view tagText, std::size_t openingLength)
+{
+    const std::string_view body = tagText.substr(openingLength);
+    const std::string_view items = body.substr(0, body.find(')'));
+    return std::count(items.begin(), items.end(), ',') + 1;
+}
+
+} // namespace
+
+std::int32_t estimateLineCount(std::string_view templateText, std::string_view startTag)
+{
+    const std::size_t openingLength = openingSequence(startTag).size();
+    std::int64_t estimate = 0;
+    // The end tag plays no part here: each tag's fields are looked for up to the template's end.
+    for (const FoundTag &tag : findTags(templateText, startTag, {})) {
+        const std::string_view tagText = templateText.substr(tag.begin);
+        estimate = std::max(estimate, tag.isList ? listNeed(tagText, openingLength)
+                                                 : counterNeed(tagText, openingLength));
+    }
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(estimate, std::numeric_limits<std::int32_t>::max()));
+}
 
 } // namespace tally

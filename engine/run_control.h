@@ -21,7 +21,8 @@ struct NullRunControl final : RunControl {
 // i × 100 / n rounded to the nearest integer, halves to the even neighbour.
 int roundedPercent(std::int64_t i, std::int64_t n);
 
-// Forwards a line's percentage to the run control only when it changed.
+// Forwards a line's percentage to the run control only when it changed. Cheap per line: the
+// percentage is worked out again only where it can next change.
 class ProgressReporter {
 public:
     ProgressReporter(RunControl &control, std::int64_t lineCount)
@@ -31,16 +32,16 @@ public:
 
     void beforeLine(std::int64_t index)
     {
-        const int percent = roundedPercent(index, m_lineCount);
-        if (percent != m_last) {
-            m_last = percent;
-            m_control.progress(percent);
-        }
+        if (index >= m_nextChange)
+            report(index);
     }
 
 private:
+    void report(std::int64_t index);
+
     RunControl &m_control;
     std::int64_t m_lineCount;
+    std::int64_t m_nextChange = 0;
     int m_last = -1;
 };
 

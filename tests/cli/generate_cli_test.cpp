@@ -2,4 +2,236 @@
 
 #include <gtest/gtest.h>
 
-TEST(GenerateCli, usage) { EXPECT_EQ(runCli({}).exitCode, 64); }
+namespace {
+
+struct GenerateCase {
+    const char *name;
+    std::vector<std::string> args;
+    const char *expected; // standard output
+    int lines;            // the count in the summary
+};
+
+std::ostream &operator<<(std::ostream &out, const GenerateCase &c) { return out << c.name; }
+
+class GenerateCli : public testing::TestWithParam<GenerateCase> {};
+
+TEST_P(GenerateCli, printsKeptLinesAndSummary)
+{
+    const GenerateCase &c = GetParam();
+    std::vector<std::string> args{"generate"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliResult result = runCli(args);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, c.expected);
+    EXPECT_EQ(result.err, std::to_string(c.lines) + " - Generated\n");
+}
+
+// clang-format off
+const GenerateCase kGenerateCases[] = {
+    {"helpFirstExample",
+     {"Человек под номером <c:1|20,1[-,1,1,1]> сделал свою работу успешно"},
+     "Человек под номером 1 сделал свою работу успешно\nЧеловек под номером 2 сделал свою работу успешно\n"
+     "Человек под номером 3 сделал свою работу успешно\nЧеловек под номером 4 сделал свою работу успешно\n"
+     "Человек под номером 5 сделал свою работу успешно\nЧеловек под номером 6 сделал свою работу успешно\n"
+     "Человек под номером 7 сделал свою работу успешно\nЧеловек под номером 8 сделал свою работу успешно\n"
+     "Человек под номером 9 сделал свою работу успешно\nЧеловек под номером 10 сделал свою работу успешно\n"
+     "Человек под номером 11 сделал свою работу успешно\nЧеловек под номером 12 сделал свою работу успешно\n"
+     "Человек под номером 13 сделал свою работу успешно\nЧеловек под номером 14 сделал свою работу успешно\n"
+     "Человек под номером 15 сделал свою работу успешно\nЧеловек под номером 16 сделал свою работу успешно\n"
+     "Человек под номером 17 сделал свою работу успешно\nЧеловек под номером 18 сделал свою работу успешно\n"
+     "Человек под номером 19 сделал свою работу успешно\nЧеловек под номером 20 сделал свою работу успешно\n",
+     20},
+    {"initialTemplateEndsAfterLastValue",
+     {"http://tallyline.example.org/pics/pic<c:333|762,33[-,1,1,5]>.jpg"},
+     "http://tallyline.example.org/pics/pic00333.jpg\nhttp://tallyline.example.org/pics/pic00366.jpg\n"
+     "http://tallyline.example.org/pics/pic00399.jpg\nhttp://tallyline.example.org/pics/pic00432.jpg\n"
+     "http://tallyline.example.org/pics/pic00465.jpg\nhttp://tallyline.example.org/pics/pic00498.jpg\n"
+     "http://tallyline.example.org/pics/pic00531.jpg\nhttp://tallyline.example.org/pics/pic00564.jpg\n"
+     "http://tallyline.example.org/pics/pic00597.jpg\nhttp://tallyline.example.org/pics/pic00630.jpg\n"
+     "http://tallyline.example.org/pics/pic00663.jpg\nhttp://tallyline.example.org/pics/pic00696.jpg\n"
+     "http://tallyline.example.org/pics/pic00729.jpg\nhttp://tallyline.example.org/pics/pic00762.jpg\n",
+     14},
+    {"noTag", {"plain text"}, "", 0},
+    {"zeroLineCount", {"--count", "0", "<c:1|3,1[-,1,1,1]>"}, "", 0},
+    {"negativeLineCount", {"--count", "-4", "<c:1|3,1[-,1,1,1]>"}, "", 0},
+    {"emptyStartTagMeansNoTag", {"--start-tag", "", "<c:1|3,1[-,1,1,1]>"}, "", 0},
+    {"noRepeatEnds", {"<c:1|3,1[-,1,1,1]>"}, "1\n2\n3\n", 3},
+    {"endedTagLeavesItsPlaceEmpty", {"--count", "5", "<c:1|3,1[-,1,1,1]> <c:1|2,1[+,1,1,1]>"},
+     "1 1\n2 2\n3 1\n 2\n 1\n", 5},
+    {"linesBeforeStartKeepText", {"x<c:1|6,1[-,9,1,1]>"},
+     "x\nx\nx\nx\nx\nx\nx\nx\nx1\nx2\nx3\nx4\nx5\nx6\n", 14},
+    {"emptyLinesBeforeStartDropped", {"<c:1|6,1[-,9,1,1]>"}, "1\n2\n3\n4\n5\n6\n", 6},
+    {"emptyListItemDropsLine", {"--count", "4", "<c:add(a,,b)[+,1]>"}, "a\nb\na\n", 3},
+    {"repeatRestartsAtFrom", {"--count", "8", "<c:1|10,2[+,1,1,1]>"}, "1\n3\n5\n7\n9\n1\n3\n5\n", 8},
+    {"repeatFalling", {"--count", "12", "<c:999|111,111[+,1,1,1]>"},
+     "999\n888\n777\n666\n555\n444\n333\n222\n111\n999\n888\n777\n", 12},
+    {"noRepeatFalling", {"<c:20|10,1[-,1,1,1]>"},
+     "20\n19\n18\n17\n16\n15\n14\n13\n12\n11\n10\n", 11},
+    {"inversionRising", {"--count", "12", "<c:1|5,1[*,1,1,1]>"},
+     "1\n2\n3\n4\n5\n4\n3\n2\n1\n2\n3\n4\n", 12},
+    {"inversionFalling", {"--count", "12", "<c:10|1,3[*,1,1,1]>"},
+     "10\n7\n4\n1\n4\n7\n10\n7\n4\n1\n4\n7\n", 12},
+    {"inversionFromZero", {"--count", "8", "<c:0|10,5[*,1,1,1]>"}, "0\n5\n10\n5\n0\n5\n10\n5\n", 8},
+    {"inversionJumpsAboveZero", {"--count", "20", "<c:-5|0,1[*,1,1,1]>"},
+     "-5\n-4\n-3\n-2\n-1\n0\n1\n0\n-1\n-2\n-3\n-4\n-5\n-4\n-3\n-2\n-1\n0\n1\n0\n", 20},
+    {"inversionStepBeyondRange", {"--count", "6", "<c:1|2,5[*,1,1,1]>"}, "1\n6\n1\n6\n1\n6\n", 6},
+    {"repeatEach", {"--count", "14", "<c:1|4,1[+,1,3,1]>"},
+     "1\n1\n1\n2\n2\n2\n3\n3\n3\n4\n4\n4\n1\n1\n", 14},
+    {"startLineRepeatZeros", {"--count", "16", "N<c:1|10,2[*,3,2,2]>"},
+     "N\nN\nN01\nN01\nN03\nN03\nN05\nN05\nN07\nN07\nN09\nN09\nN07\nN07\nN05\nN05\n", 16},
+    {"negativeZeroFilled", {"--count", "10", "<c:-3|3,1[-,1,1,3]>"},
+     "-003\n-002\n-001\n000\n001\n002\n003\n", 7},
+    {"negativeRepeat", {"--count", "7", "<c:-1|-5,1[+,1,1,2]>"}, "-01\n-02\n-03\n-04\n-05\n-01\n-02\n", 7},
+    {"singleValueOnce", {"--count", "5", "<c:5|5,1[-,1,1,1]>"}, "5\n", 1},
+    {"singleValueRepeated", {"--count", "5", "<c:5|5,1[-,1,2,1]>"}, "5\n5\n", 2},
+    {"sixteenZeros", {"--count", "2", "<c:1|3,1[-,1,1,16]>"}, "0000000000000001\n0000000000000002\n", 2},
+    {"seventeenZerosFillNothing", {"--count", "5", "<c:1|3,1[-,1,1,17]>"}, "1\n2\n3\n", 3},
+    {"stepZero", {"--count", "4", "<c:1|5,0[-,1,1,1]>"}, "1\n1\n1\n1\n", 4},
+    {"negativeStepMovesAway", {"--count", "4", "<c:1|5,-1[-,1,1,1]>"}, "1\n0\n-1\n-2\n", 4},
+    {"fallingThroughZero", {"--count", "6", "<c:10|-5,5[-,1,1,1]>"}, "10\n5\n0\n-5\n", 4},
+    {"secondTagStartsLater", {"<c:1|5,1[-,1,1,1]><c:6|10,1[-,6,1,1]>"},
+     "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", 10},
+    {"listInversion", {"--count", "9", "<c:add(a,b,c)[*,1]>"}, "a\nb\nc\nc\nb\na\na\nb\nc\n", 9},
+    {"listOfOne", {"--count", "4", "<c:add(a)[*,1]>"}, "a\na\na\na\n", 4},
+    {"listNoRepeat", {"--count", "5", "<c:add(x,y)[-,1]>"}, "x\ny\n", 2},
+    {"listItemsWithDots", {"--count", "3", "<c:add(a.jpg,b.jpg)[+,1]>"}, "a.jpg\nb.jpg\na.jpg\n", 3},
+    {"listEmptyItem", {"--count", "4", "x<c:add(a,,b)[+,1]>"}, "xa\nx\nxb\nxa\n", 4},
+    {"helpInversionPair", {"--count", "5", "<c:3|1,1[*,1,1,1]> Инверсия <c:1|3,1[*,1,1,2]>"},
+     "3 Инверсия 01\n2 Инверсия 02\n1 Инверсия 03\n2 Инверсия 02\n3 Инверсия 01\n", 5},
+    {"helpInversionPairLaterStart", {"--count", "5", "<c:3|1,1[*,1,1,1]> Инверсия <c:1|3,1[*,2,1,2]>"},
+     "3 Инверсия \n2 Инверсия 01\n1 Инверсия 02\n2 Инверсия 03\n3 Инверсия 02\n", 5},
+    {"helpThreeLists",
+     {"--count", "15", "<c:add(a,b,c,d,а,б,в)[-,3]>   <c:add(x,-,z,e,y)[*,1]>   <c:add(6,5,4,2,4,0)[+,1]>"},
+     "   x   6\n   -   5\na   z   4\nb   e   2\nc   y   4\nd   y   0\nа   e   6\nб   z   5\nв   -   4\n"
+     "   x   2\n   x   4\n   -   0\n   z   6\n   e   5\n   y   4\n", 15},
+    {"otherTagDelimiters", {"--start-tag", "{", "--end-tag", "}", "a{:1|3,1[-,1,1,1]}b"},
+     "a1b\na2b\na3b\n", 3},
+    {"textBeforeEndTagGoesWithTag", {"x<c:1|3,1[-,1,1,1]zz>y"}, "x1y\nx2y\nx3y\n", 3},
+    {"unusedBadToField", {"--count", "1", "<c:1|x,1[-,1,1,1]>"}, "1\n", 1},
+    {"otherMarkActsAsNoRepeat", {"<c:1|2,1[?,1,1,1]>"}, "1\n2\n", 2},
+    {"startLineZeroActsAsOne", {"--count", "2", "<c:1|5,1[-,0,1,1]>"}, "1\n2\n", 2},
+    {"repeatEachZeroActsAsOne", {"--count", "3", "<c:1|5,1[-,1,0,1]>"}, "1\n2\n3\n", 3},
+    {"longListReverses",
+     {"--count", "6", "<c:add(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69,70,71,72,73,74,75,76,77,78,79,80,81,82,83,84,85,86,87,88,89,90,91,92,93,94,95,96,97,98,99,100,101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,121,122,123,124,125,126,127,128,129,130,131,132,133,134,135,136,137,138,139,140,141,142,143,144,145,146,147,148,149,150,151,152,153,154,155,156,157,158,159,160,161,162,163,164,165,166,167,168,169,170,171,172,173,174,175,176,177,178,179,180,181,182,183,184,185,186,187,188,189,190,191,192,193,194,195,196,197,198,199,200,201,202,203,204,205,206,207,208,209,210,211,212,213,214,215,216,217,218,219,220,221,222,223,224,225,226,227,228,229,230,231,232,233,234,235,236,237,238,239,240,241,242,243,244,245,246,247,248,249,250,251,252,253,254,255,256,257,258,259,260)[*,256]>"},
+     "", 0},
+    {"nearMaximumStopsInsteadOfOverflowing", {"--count", "5", "<c:2147483646|2147483647,1[+,1,1,1]>"},
+     "2147483646\n2147483647\n2147483646\n2147483647\n2147483646\n", 5},
+    {"overflowPastRangeEnds", {"--count", "5", "<c:2147483646|2147483647,5[-,1,1,1]>"},
+     "2147483646\n", 1},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Templates, GenerateCli, testing::ValuesIn(kGenerateCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct FailureCase {
+    const char *name;
+    std::vector<std::string> args;
+    const char *message;
+};
+
+std::ostream &operator<<(std::ostream &out, const FailureCase &c) { return out << c.name; }
+
+class GenerateCliFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(GenerateCliFailure, exitsTwoWithOneLineAndNoOutput)
+{
+    std::vector<std::string> args{"generate"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const CliResult result = runCli(args);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, std::string("tallyline-cli: ") + GetParam().message + "\n");
+}
+
+// clang-format off
+const FailureCase kFailureCases[] = {
+    {"lineCountNotANumber", {"--count", "abc", "<c:1|3,1[-,1,1,1]>"},
+     "line count: \"abc\" is not a whole number"},
+    {"lineCountWithTrailingSpace", {"--count", "20 ", "x"}, "line count: \"20 \" is not a whole number"},
+    {"lineCountHexadecimal", {"--count", "0x10", "x"}, "line count: \"0x10\" is not a whole number"},
+    {"emptyFrom", {"<c:|20,1[-,1,1,1]>"}, "from: \"\" is not a whole number"},
+    {"missingStep", {"<c:1|10[-,1,1,1]>"}, "zeros: \"\" cannot be found in its tag"},
+    {"badStepOnSecondLine", {"<c:1|10,z[-,1,1,1]>"}, "step: \"z\" is not a whole number"},
+    {"signedStartLine", {"<c:1|10,1[-,+1,1,1]>"}, "start line: \"+1\" is not a number of plain digits"},
+    {"zerosWithSpace", {"<c:1|10,1[-,1,1, 2]>"}, "zeros: \" 2\" is not a number of plain digits"},
+    {"missingEndTag", {"<c:1|3,1[-,1,1,1]"}, "end tag: \">\" does not close the tag"},
+    {"emptyEndTag", {"--end-tag", "", "<c:1|3,1[-,1,1,1]>"}, "end tag: \"\" is empty"},
+    {"capitalKeywordIsBadCounter", {"<c:ADD(a,b)[+,1]>"}, "start line: \"1]>\" cannot be found in its tag"},
+    {"fromOutOfRange", {"<c:2147483648|1,1[-,1,1,1]>"}, "from: \"2147483648\" is not a whole number"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(BadFields, GenerateCliFailure, testing::ValuesIn(kFailureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct EstimateCase {
+    const char *name;
+    std::vector<std::string> args;
+    const char *expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const EstimateCase &c) { return out << c.name; }
+
+class EstimateCli : public testing::TestWithParam<EstimateCase> {};
+
+TEST_P(EstimateCli, printsTheNeed)
+{
+    std::vector<std::string> args{"estimate"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const CliResult result = runCli(args);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, std::string(GetParam().expected) + "\n");
+}
+
+// clang-format off
+const EstimateCase kEstimateCases[] = {
+    {"threeTags", {"www<c:1|3,1[+,1,1,1]>/files<c:40|2,2[-,1,1,1]>/<c:1|21,1[-,1,2,1]>.jpg"}, "42"},
+    {"threeLists", {"<c:add(a,b,c,d,а,б,в)[-,3]>   <c:add(x,-,z,e,y)[*,1]>   <c:add(6,5,4,2,4,0)[+,1]>"}, "7"},
+    {"startLineAndRepeat", {"<c:1|10,2[*,3,2,2]>"}, "12"},
+    {"initialTemplate", {"http://tallyline.example.org/pics/pic<c:333|762,33[-,1,1,5]>.jpg"}, "14"},
+    {"linesBeforeStart", {"<c:1|6,1[-,9,1,1]>"}, "14"},
+    {"longestTagWins", {"<c:1|5,1[-,1,1,1]><c:6|10,1[-,6,1,1]>"}, "10"},
+    {"quickAddDefault", {"<c:1|20,1[-,1,1,1]>"}, "20"},
+    {"negativeStep", {"<c:1|5,-1[-,1,1,1]>"}, "5"},
+    {"singleValue", {"<c:5|5,1[-,1,1,1]>"}, "1"},
+    {"emptyList", {"<c:add()[+,1]>"}, "1"},
+    {"noTag", {"plain"}, "0"},
+    {"otherStartTag", {"--start-tag", "{", "a{:1|3,1[-,1,1,1]}b"}, "3"},
+    {"hugeNeedIsCapped", {"<c:-2147483648|2147483647,1[-,1,2147483647,1]>"}, "2147483647"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Templates, EstimateCli, testing::ValuesIn(kEstimateCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(EstimateCliFailure, stepZeroAndBadFieldExitTwo)
+{
+    for (const char *tmpl : {"<c:1|5,0[-,1,1,1]>", "<c:|5,1[-,1,1,1]>"}) {
+        const CliResult result = runCli({"estimate", tmpl});
+        EXPECT_EQ(result.exitCode, 2) << tmpl;
+        EXPECT_EQ(result.out, "") << tmpl;
+    }
+    EXPECT_EQ(runCli({"estimate", "<c:1|5,0[-,1,1,1]>"}).err,
+              "tallyline-cli: step: \"0\" must not be 0\n");
+}
+
+TEST(CliUsage, wrongArgumentsExitSixtyFour)
+{
+    for (const auto &args : std::vector<std::vector<std::string>>{
+             {}, {"frobnicate"}, {"generate"}, {"generate", "--count"},
+             {"generate", "--colour", "red", "x"}, {"generate", "a", "b"}, {"estimate"}}) {
+        const CliResult result = runCli(args);
+        EXPECT_EQ(result.exitCode, 64) << testing::PrintToString(args);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+    }
+}
+
+TEST(CliUsage, optionsMayFollowTheTemplate)
+{
+    const CliResult result = runCli({"generate", "<c:1|9,1[-,1,1,1]>", "--count", "2"});
+    EXPECT_EQ(result.out, "1\n2\n");
+}
+
+} // namespace

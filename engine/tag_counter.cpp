@@ -1,0 +1,199 @@
+#include "tag_counter.h"
+
+#include "number_text.h"
+#include "run_error.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tally {
+
+namespace {
+
+bool outOfRange(std::int64_t value)
+{
+    return value < std::numeric_limits<std::int32_t>::min() ||
+           value > std::numeric_limits<std::int32_t>::max();
+}
+
+// Start line and repeat each below 1 act as 1.
+std::int64_t atLeastOne(std::int64_t value) { return value < 1 ? 1 : value; }
+
+} // namespace
+
+CounterEndMode endModeOfMark(char mark)
+{
+    switch (mark) {
+    case '+':
+        return CounterEndMode::Repeat;
+    case '*':
+        return CounterEndMode::Inversion;
+    default:
+        return CounterEndMode::NoRepeat;
+    }
+}
+
+bool TagCounter::settle(std::int64_t line)
+{
+    if (m_removed)
+        return false;
+    if (m_active) {
+        if (!m_movingFieldsRead)
+            readMovingFields();
+        return advance();
+    }
+    if (!waitForStart(line))
+        return false;
+    activate();
+    return true;
+}
+
+// A counter's countdown first moves on line 2, so it becomes active on its start line.
+bool TagCounter::waitForStart(std::int64_t line)
+{
+    if (line == 1) {
+        m_startCountdown = atLeastOne(tagPlainNumber(m_fields.startLine, "start line"));
+        return m_startCountdown == 1;
+    }
+    if (m_startCountdown >= 2)
+        --m_startCountdown;
+    return m_startCountdown == 1;
+}
+
+void TagCounter::activate()
+{
+    m_from = tagNumber(m_fields.from, "from");
+    m_zeros = tagZeroFill(m_fields.zeros);
+    m_value = m_from;
+    m_active = true;
+}
+
+void TagCounter::readMovingFields()
+{
+    m_to = tagNumber(m_fields.to, "to");
+    m_step = tagNumber(m_fields.step, "step");
+    m_repeatEach = static_cast<std::int32_t>(atLeastOne(tagNumber(m_fields.repeat, "repeat each")));
+    m_mode = endModeOfMark(m_fields.mark);
+    m_legEnd = m_to;
+    m_repeatCountdown = m_repeatEach;
+    m_movingFieldsRead = true;
+}
+
+bool TagCounter::advance()
+{
+    const bool downward = m_legEnd < m_value;
+    const std::int64_t next =
+        downward ? std::int64_t{m_value} - m_step : std::int64_t{m_value} + m_step;
+    if (m_repeatCountdown != 1) {
+        --m_repeatCountdown;
+        return true;
+    }
+    const bool beyondEnd = downward ? next < m_legEnd : next > m_legEnd;
+    if (!beyondEnd && !outOfRange(next)) {
+        m_value = static_cast<std::int32_t>(next);
+        m_repeatCountdown = m_repeatEach;
+        return true;
+    }
+    m_repeatCountdown = m_repeatEach;
+    switch (m_mode) {
+    case CounterEndMode::Repeat:
+        m_value = m_from;
+        return true;
+    case CounterEndMode::Inversion:
+        if (turn())
+            return true;
+        break;
+    case CounterEndMode::NoRepeat:
+        break;
+    }
+    m_removed = true;
+    return false;
+}
+
+// Turns an Inversion counter back; false when the new value would leave the 32-bit range.
+bool TagCounter::turn()
+{
+    const bool rising = m_to >= m_from;
+    const std::int64_t step = m_step;
+    std::int64_t value = 0;
+    if (m_phase == Phase::FirstLeg) {
+        value = rising ? m_value - step : m_value + step;
+        if (rising && value <= 0)
+            value = m_value + step;
+        m_legEnd = m_from;
+        m_phase = Phase::SecondLeg;
+    } else {
+        value = rising ? m_from + step : m_from - step;
+        if (!rising && value <= 0)
+            value = m_from + step;
+        m_legEnd = m_to;
+        m_phase = Phase::FirstLeg;
+    }
+    if (outOfRange(value))
+        return false;
+    m_value = static_cast<std::int32_t>(value);
+    return true;
+}
+
+void TagCounter::appendValue(std::string &out) const { appendCounterText(out, m_value, m_zeros); }
+
+bool TagList::settle(std::int64_t line)
+{
+    if (m_removed)
+        return false;
+    if (m_ending) {
+        m_removed = true;
+        return false;
+    }
+    if (!m_active) {
+        if (!waitForStart(line))
+            return false;
+        readItems();
+        m_active = true;
+    }
+    m_shown = m_cursor;
+    if (m_cursor + 1 < m_items.size()) {
+        ++m_cursor;
+        return true;
+    }
+    switch (endModeOfMark(m_fields.mark)) {
+    case CounterEndMode::NoRepeat:
+        m_ending = true;
+        break;
+    case CounterEndMode::Repeat:
+        m_cursor = 0;
+        break;
+    case CounterEndMode::Inversion:
+        std::reverse(m_items.begin(), m_items.end());
+        // The item just shown now comes first and is shown once more.
+        m_shown = 0;
+        m_cursor = 0;
+        break;
+    }
+    return true;
+}
+
+// A list's countdown moves from line 1 and it shows its first item on the line after the
+// countdown reaches 1, so both kinds of tag start on their start line.
+bool TagList::waitForStart(std::int64_t line)
+{
+    if (line == 1) {
+        m_startCountdown = atLeastOne(tagPlainNumber(m_fields.startLine, "start line"));
+        if (m_startCountdown == 1)
+            return true;
+    }
+    if (m_startCountdown >= 2) {
+        --m_startCountdown;
+        return false;
+    }
+    return m_startCountdown == 1;
+}
+
+void TagList::readItems()
+{
+    if (!m_fields.items.found)
+        throw FieldError("items", std::string(m_fields.items.text), "cannot be found in its tag");
+    m_items = splitListItems(m_fields.items.text);
+}
+
+} // namespace tally

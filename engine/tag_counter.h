@@ -1,0 +1,77 @@
+#pragma once
+
+#include "counter_modes.h"
+#include "counter_tag.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tally {
+
+CounterEndMode endModeOfMark(char mark);
+
+// The number a counter tag shows line by line. Fields are converted when first needed, so a
+// bad field fails the run only on the line that uses it.
+class TagCounter {
+public:
+    explicit TagCounter(const CounterTagText &fields) : m_fields(fields) {}
+
+    // Settles the value for line `line` (1-based, called for every line in order); true when
+    // the tag shows a value on it.
+    bool settle(std::int64_t line);
+    bool removed() const { return m_removed; }
+    void appendValue(std::string &out) const;
+    std::int32_t value() const { return m_value; }
+
+private:
+    enum class Phase { FirstLeg, SecondLeg };
+
+    bool waitForStart(std::int64_t line);
+    void activate();
+    void readMovingFields();
+    bool advance();
+    bool turn();
+
+    CounterTagText m_fields;
+    bool m_active = false;
+    bool m_removed = false;
+    bool m_movingFieldsRead = false;
+    std::int64_t m_startCountdown = 0;
+    std::int32_t m_from = 0;
+    std::int32_t m_to = 0;
+    std::int32_t m_step = 0;
+    std::int32_t m_repeatEach = 1;
+    int m_zeros = 0;
+    CounterEndMode m_mode = CounterEndMode::NoRepeat;
+    std::int32_t m_value = 0;
+    std::int32_t m_legEnd = 0;
+    Phase m_phase = Phase::FirstLeg;
+    std::int64_t m_repeatCountdown = 1;
+};
+
+// The items a list tag shows line by line.
+class TagList {
+public:
+    explicit TagList(const ListTagText &fields) : m_fields(fields) {}
+
+    bool settle(std::int64_t line);
+    bool removed() const { return m_removed; }
+    void appendValue(std::string &out) const { out.append(m_items[m_shown]); }
+
+private:
+    bool waitForStart(std::int64_t line);
+    void readItems();
+
+    ListTagText m_fields;
+    std::vector<std::string_view> m_items;
+    std::size_t m_cursor = 0;
+    std::size_t m_shown = 0;
+    std::int64_t m_startCountdown = 0;
+    bool m_active = false;
+    bool m_ending = false;
+    bool m_removed = false;
+};
+
+} // namespace tally
