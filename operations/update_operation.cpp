@@ -1,12 +1,195 @@
 #include "update_operation.h"
 
-#include "run_error.h"
+#include "add_frame.h"
+#include "line_builder.h"
+#include "line_search.h"
+#include "number_text.h"
+#include "update_counter.h"
+
+#include <algorithm>
 
 namespace tally {
 
-std::optional<OperationResult> runUpdate(const UpdateParams &, const LineText &, RunControl &)
-{
-    throw RunError("not available yet");
+namespace {
+
+std::string withoutBlanks(std::string_view text) {
+    std::string result(text);
+    result.erase(std::remove(result.begin(), result.end(), ' '), result.end());
+    return result;
+}
+
+// The delete field "<front> <tag> <behind>": how many characters go in front of a found
+// number and behind it. Read at the first deletion; negative counts act as 0, so a deletion
+// always takes the number itself and every run ends.
+class DeleteCounts {
+public:
+    DeleteCounts(std::string_view blankFree, std::string_view tag) {
+        const std::size_t at = blankFree.find(tag);
+        m_frontText = blankFree.substr(0, at);
+        m_behindText = blankFree.substr(at + tag.size());
+    }
+
+    void read() {
+        if (m_read)
+            return;
+        m_front = std::max<std::int64_t>(0, requireSignedNumber(m_frontText, "delete count"));
+        m_behind = std::max<std::int64_t>(0, requireSignedNumber(m_behindText, "delete count"));
+        m_read = true;
+    }
+
+    std::int64_t front() const { return m_front; }
+    std::int64_t behind() const { return m_behind; }
+
+private:
+    std::string m_frontText;
+    std::string m_behindText;
+    bool m_read = false;
+    std::int64_t m_front = 0;
+    std::int64_t m_behind = 0;
+};
+
+class UpdateRun {
+public:
+    UpdateRun(const UpdateParams &params, const LineText &input, RunControl &control)
+        : m_params(params), m_find(params.find, kFindCounterNames),
+          m_replace(params.replace, kReplaceCounterNames), m_anchor(params.afterText),
+          m_input(input), m_control(control), m_builder(m_result.lines) {
+        m_find.readFrom();
+        m_replace.readFrom();
+        m_find.readRepeat();
+        m_replace.readRepeat();
+        m_find.readTo();
+        m_replace.readTo();
+        const std::string blankFree = withoutBlanks(params.addText);
+        const bool tagged = containsTag(blankFree, params.addTag);
+        if (params.addEnabled && tagged)
+            m_frame = AddFrame::around(params.addText, params.addTag);
+        m_insertsNumber = params.addEnabled || !params.deleteMode;
+        if (params.deleteMode && tagged)
+            m_deleteCounts.emplace(blankFree, params.addTag);
+    }
+
+    std::optional<OperationResult> run() {
+        m_result.lines.reserve(m_input.text().size());
+        ProgressReporter progress(m_control, static_cast<std::int64_t>(m_input.lineCount()));
+        LineWalk walk(m_input);
+        for (std::int64_t i = 0; !walk.atEnd() && !m_ended; ++i) {
+            progress.beforeLine(i);
+            if (m_control.stopRequested() || !updateLine(walk.next()))
+                return std::nullopt;
+        }
+        while (!walk.atEnd())
+            m_builder.appendUnchanged(walk.next());
+        return std::move(m_result);
+    }
+
+private:
+    std::optional<std::size_t> searchStart(std::string_view line) {
+        if (!m_params.afterText.empty())
+            return m_anchor.find(line, m_find.text());
+        if (!m_position)
+            m_position = requireSignedNumber(m_params.position, "position");
+        return characterOffset(line, *m_position);
+    }
+
+    std::optional<std::size_t> firstMatch(std::string_view line) {
+        const auto start = searchStart(line);
+        if (!m_skip)
+            m_skip = requireSkipCount(m_params.skip, "skip");
+        const std::string &number = m_find.text();
+        if (!start)
+            return std::nullopt;
+        return findSkipping(line, number, *start, *m_skip);
+    }
+
+    // False when stopped.
+    bool updateLine(std::string_view line) {
+        auto match = firstMatch(line);
+        if (!match) {
+            m_builder.appendUnchanged(line);
+            return true;
+        }
+        m_builder.beginLine();
+        std::size_t copied = 0;
+        while (match) {
+            if (m_control.stopRequested())
+                return false;
+            ++m_result.count;
+            m_builder.append(line.substr(copied, *match - copied));
+            copied = removeNumber(line, *match);
+            insertReplacement();
+            if (m_params.numbering == NumberingMode::Once)
+                break;
+            if (m_params.numbering == NumberingMode::InRow && !advanceCounters()) {
+                m_ended = true;
+                break;
+            }
+            match = findText(line, m_find.text(), copied);
+        }
+        m_builder.append(line.substr(copied));
+        m_builder.endLine();
+        if (m_params.numbering != NumberingMode::InRow && !advanceCounters())
+            m_ended = true;
+        return true;
+    }
+
+    // Removes the number found at `at` and, in delete mode, the characters around it; returns
+    // where the rest of the line resumes. The insertion keeps the position the number had
+    // before anything in front of it was deleted, so the characters that move into that
+    // place are passed over by the search.
+    std::size_t removeNumber(std::string_view line, std::size_t at) {
+        std::size_t resume = at + m_find.text().size();
+        if (!m_deleteCounts)
+            return resume;
+        m_deleteCounts->read();
+        resume = skipCharacters(line, resume, m_deleteCounts->behind());
+        const std::int64_t front = m_deleteCounts->front();
+        if (front <= 0 || static_cast<std::size_t>(front) > m_builder.lineCharacters())
+            return resume;
+        m_builder.dropCharacters(static_cast<std::size_t>(front));
+        const std::size_t moved = skipCharacters(line, resume, front);
+        m_builder.append(line.substr(resume, moved - resume));
+        return moved;
+    }
+
+    void insertReplacement() {
+        if (!m_insertsNumber)
+            return;
+        m_builder.append(m_frame.before);
+        m_builder.append(m_replace.text());
+        m_builder.append(m_frame.after);
+    }
+
+    // Replace counter, Find counter, then the Find and the Replace countdown.
+    bool advanceCounters() {
+        if (!m_replace.moveIfDue() || !m_find.moveIfDue())
+            return false;
+        m_find.runDownRepeat();
+        m_replace.runDownRepeat();
+        return true;
+    }
+
+    const UpdateParams &m_params;
+    UpdateCounter m_find;
+    UpdateCounter m_replace;
+    AfterTextAnchor m_anchor;
+    AddFrame m_frame;
+    bool m_insertsNumber = true;
+    std::optional<DeleteCounts> m_deleteCounts;
+    std::optional<std::int64_t> m_position;
+    std::optional<std::int64_t> m_skip;
+    bool m_ended = false;
+    const LineText &m_input;
+    RunControl &m_control;
+    OperationResult m_result;
+    LineBuilder m_builder;
+};
+
+} // namespace
+
+std::optional<OperationResult> runUpdate(const UpdateParams &params, const LineText &input,
+                                         RunControl &control) {
+    return UpdateRun(params, input, control).run();
 }
 
 } // namespace tally

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tally {
+
+// An empty tag is never contained in a text.
+bool containsTag(std::string_view text, std::string_view tag);
+
+// The add text split around its first add tag; the number goes between the two parts.
+// Without a frame the number goes in alone.
+struct AddFrame {
+    bool framed = false;
+    std::string before;
+    std::string after;
+
+    static AddFrame around(std::string_view addText, std::string_view tag);
+};
+
+} // namespace tally

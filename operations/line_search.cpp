@@ -1,0 +1,76 @@
+#include "line_search.h"
+
+#include "number_text.h"
+#include "utf8_text.h"
+
+#include <algorithm>
+
+namespace tally {
+
+namespace {
+
+constexpr std::string_view kPatternMarker = "<c!>";
+
+} // namespace
+
+std::optional<std::size_t> findText(std::string_view line, std::string_view needle,
+                                    std::size_t from) {
+    if (needle.empty() || from >= line.size())
+        return std::nullopt;
+    const std::size_t at = line.find(needle, from);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    return at;
+}
+
+std::optional<std::size_t> findSkipping(std::string_view line, std::string_view needle,
+                                        std::size_t from, std::int64_t skip, bool lastWhenFewer) {
+    std::optional<std::size_t> found = findText(line, needle, from);
+    for (std::int64_t passed = 0; found && passed < skip; ++passed) {
+        const auto next = findText(line, needle, *found + utf8CharLength(line, *found));
+        if (!next)
+            return lastWhenFewer ? found : std::nullopt;
+        found = next;
+    }
+    return found;
+}
+
+std::optional<std::size_t> characterOffset(std::string_view line, std::int64_t position) {
+    if (position < 1)
+        return std::nullopt;
+    return utf8ByteOffset(line, static_cast<std::size_t>(position - 1));
+}
+
+std::size_t skipCharacters(std::string_view line, std::size_t offset, std::int64_t count) {
+    for (; count > 0 && offset < line.size(); --count)
+        offset += utf8CharLength(line, offset);
+    return std::min(offset, line.size());
+}
+
+std::int64_t requireSkipCount(std::string_view text, const char *field) {
+    return std::max<std::int64_t>(0, requireSignedNumber(text, field));
+}
+
+AfterTextAnchor::AfterTextAnchor(std::string_view afterText) : m_afterText(afterText) {
+    const std::size_t marker = afterText.find(kPatternMarker);
+    if (marker == std::string_view::npos)
+        return;
+    m_hasMarker = true;
+    m_before = afterText.substr(0, marker);
+    m_after = afterText.substr(marker + kPatternMarker.size());
+}
+
+std::optional<std::size_t> AfterTextAnchor::find(std::string_view line,
+                                                 std::string_view searchText) {
+    if (!m_hasMarker)
+        return findText(line, m_afterText, 0);
+    if (!m_patternBuilt || m_patternSearchText != searchText) {
+        m_pattern.clear();
+        m_pattern.append(m_before).append(searchText).append(m_after);
+        m_patternSearchText = searchText;
+        m_patternBuilt = true;
+    }
+    return findText(line, m_pattern, 0);
+}
+
+} // namespace tally

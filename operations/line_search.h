@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tally {
+
+// Searches are exact and case-sensitive on the UTF-8 bytes of a line, which finds the same
+// matches as a search on characters; offsets are bytes.
+
+// The first occurrence of `needle` at or after `from`. An empty needle is never found.
+std::optional<std::size_t> findText(std::string_view line, std::string_view needle,
+                                    std::size_t from);
+
+// The (skip + 1)-th occurrence at or after `from`, each further search starting one character
+// after the start of the previous match, so overlapping occurrences count. Nothing when the
+// line has fewer, unless `lastWhenFewer`: then the last one found, if any.
+std::optional<std::size_t> findSkipping(std::string_view line, std::string_view needle,
+                                        std::size_t from, std::int64_t skip,
+                                        bool lastWhenFewer = false);
+
+// Byte offset of the character at 1-based `position`, or nothing below 1. A position past the
+// line gives the line's end.
+std::optional<std::size_t> characterOffset(std::string_view line, std::int64_t position);
+
+// Moves `offset` on by up to `count` characters, stopping at the line's end.
+std::size_t skipCharacters(std::string_view line, std::size_t offset, std::int64_t count);
+
+// A skip count field; a negative count acts as 0.
+std::int64_t requireSkipCount(std::string_view text, const char *field);
+
+// Where the search of a line begins when an after text is given. An after text holding the
+// marker "<c!>" describes the text around the match: the search begins where the first
+// occurrence of that text, with the search text in the marker's place, begins. Without the
+// marker it begins where the after text itself begins.
+class AfterTextAnchor {
+public:
+    explicit AfterTextAnchor(std::string_view afterText);
+
+    std::optional<std::size_t> find(std::string_view line, std::string_view searchText);
+
+private:
+    std::string m_afterText;
+    bool m_hasMarker = false;
+    std::string m_before;
+    std::string m_after;
+    // The pattern is rebuilt only when the search text changes.
+    std::string m_pattern;
+    std::string m_patternSearchText;
+    bool m_patternBuilt = false;
+};
+
+} // namespace tally

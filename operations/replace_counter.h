@@ -1,0 +1,33 @@
+#pragma once
+
+#include "counter_fields.h"
+#include "turning_legs.h"
+#include "zero_fill.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tally {
+
+// The counter of a Find and replace run. Its repeat countdown moves only with replacements.
+class ReplaceCounter {
+public:
+    // Reads from, to, step and repeat each; the zeros text waits for the first number.
+    explicit ReplaceCounter(const CounterFields &fields);
+
+    void appendText(std::string &out) { m_zeros.appendText(out, m_legs.value); }
+
+    // One step after a replacement (InRow) or after a line with replacements. False when a
+    // NoRepeat end stops the run.
+    bool step();
+
+private:
+    TurningLegs m_legs;
+    std::int64_t m_step;
+    std::int64_t m_repeat;
+    CounterEndMode m_mode;
+    ZeroFill m_zeros;
+    std::int64_t m_countdown = 0;
+};
+
+} // namespace tally

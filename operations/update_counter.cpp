@@ -1,0 +1,52 @@
+#include "update_counter.h"
+
+#include "number_text.h"
+
+namespace tally {
+
+const UpdateCounterNames kFindCounterNames = {"find from", "find to", "find step", "find zeros",
+                                              "find repeat each"};
+const UpdateCounterNames kReplaceCounterNames = {"replace from", "replace to", "replace step",
+                                                 "replace zeros", "replace repeat each"};
+
+UpdateCounter::UpdateCounter(const CounterFields &fields, const UpdateCounterNames &names)
+    : m_fields(fields), m_names(names), m_zeros(fields.zeros, names.zeros) {}
+
+void UpdateCounter::readFrom() {
+    m_legs.start(requireSignedNumber(m_fields.from, m_names.from));
+}
+
+void UpdateCounter::readTo() {
+    m_legs.legEnd = requireSignedNumber(m_fields.to, m_names.to);
+}
+
+void UpdateCounter::readRepeat() {
+    m_repeat = m_countdown = requireSignedNumber(m_fields.repeat, m_names.repeat);
+}
+
+const std::string &UpdateCounter::text() {
+    if (!m_textCurrent) {
+        m_text.clear();
+        m_zeros.appendText(m_text, m_legs.value);
+        m_textCurrent = true;
+    }
+    return m_text;
+}
+
+bool UpdateCounter::moveIfDue() {
+    if (m_countdown != 1)
+        return true;
+    if (!m_stepRead) {
+        m_step = requireSignedNumber(m_fields.step, m_names.step);
+        m_stepRead = true;
+    }
+    m_textCurrent = false;
+    return m_legs.move(m_step, m_fields.mode);
+}
+
+void UpdateCounter::runDownRepeat() {
+    if (--m_countdown < 1)
+        m_countdown = m_repeat;
+}
+
+} // namespace tally
