@@ -1,3 +1,60 @@
+// Generation throughput; items/s is lines per second.
 #include "generation_run.h"
 
 #include <benchmark/benchmark.h>
+
+namespace {
+
+std::string manyTagTemplate()
+{
+    const int gaps[] = {12, 11, 15, 17, 17};
+    std::string text;
+    for (int group = 0; group < 6; ++group) {
+        for (int k = 1; k <= 7; ++k) {
+            const int startLine = group % 2 == 0 ? k : 8 - k;
+            text += "<c:1|6,1[-," + std::to_string(startLine) + ",1,1]>";
+        }
+        if (group < 5)
+            text.append(static_cast<std::size_t>(gaps[group]), ' ');
+    }
+    return text;
+}
+
+void generate(benchmark::State &state, const std::string &templateText, const char *count)
+{
+    tally::GenerationParams params;
+    params.templateText = templateText;
+    params.lineCount = count;
+    tally::NullRunControl control;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const auto result = tally::runGeneration(params, control);
+        lines = result->lineCount();
+        benchmark::DoNotOptimize(result->text().data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines));
+}
+
+void BM_OneCounterTenMillion(benchmark::State &state)
+{
+    generate(state, "pic<c:1|10000000,1[+,1,1,8]>.jpg", "10000000");
+}
+
+void BM_FortyTwoTags(benchmark::State &state)
+{
+    // All tags end after line 13, so a Repeat tag keeps the run going for the count.
+    generate(state, manyTagTemplate() + "<c:1|9,1[+,1,1,1]>", "1000000");
+}
+
+void BM_ThreeLists(benchmark::State &state)
+{
+    generate(state,
+             "<c:add(a,b,c,d,а,б,в)[+,3]>   <c:add(x,-,z,e,y)[*,1]>   <c:add(6,5,4,2,4,0)[+,1]>",
+             "10000000");
+}
+
+} // namespace
+
+BENCHMARK(BM_OneCounterTenMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortyTwoTags)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeLists)->Unit(benchmark::kMillisecond);

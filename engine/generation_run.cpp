@@ -43,8 +43,7 @@ private:
 };
 
 WorkingTemplate::WorkingTemplate(const GenerationParams &params)
-    : m_params(params), m_found(findTags(params.templateText, params.startTag, params.endTag))
-{
+    : m_params(params), m_found(findTags(params.templateText, params.startTag, params.endTag)) {
     const std::string_view text = params.templateText;
     const std::size_t openingLength = openingSequence(params.startTag).size();
     m_textBefore = text.substr(0, m_found.empty() ? text.size() : m_found.front().begin);
@@ -68,8 +67,7 @@ WorkingTemplate::WorkingTemplate(const GenerationParams &params)
     m_tagsLeft = m_tags.size();
 }
 
-void WorkingTemplate::requireEndTags() const
-{
+void WorkingTemplate::requireEndTags() const {
     for (const FoundTag &found : m_found) {
         if (found.end == std::string_view::npos)
             throw FieldError("end tag", m_params.endTag,
@@ -77,8 +75,7 @@ void WorkingTemplate::requireEndTags() const
     }
 }
 
-void WorkingTemplate::settleLine(std::int64_t line)
-{
+void WorkingTemplate::settleLine(std::int64_t line) {
     for (WorkingTag &tag : m_tags) {
         std::visit(
             [&](auto &state) {
@@ -94,8 +91,7 @@ void WorkingTemplate::settleLine(std::int64_t line)
     }
 }
 
-std::size_t WorkingTemplate::appendLine(std::string &out) const
-{
+std::size_t WorkingTemplate::appendLine(std::string &out) const {
     const std::size_t start = out.size();
     out.append(m_textBefore);
     for (const WorkingTag &tag : m_tags) {
@@ -108,8 +104,7 @@ std::size_t WorkingTemplate::appendLine(std::string &out) const
 
 } // namespace
 
-std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control)
-{
+std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control) {
     WorkingTemplate working(params);
     const std::int64_t lineCount = requireSignedNumber(params.lineCount, "line count");
     LineText result(params.resultByteLimit);

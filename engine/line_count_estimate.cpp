@@ -12,8 +12,7 @@ namespace tally {
 namespace {
 
 // One pass from from to to, each value on repeat each lines, after the lines before the start.
-std::int64_t counterNeed(std::string_view tagText, std::size_t openingLength)
-{
+std::int64_t counterNeed(std::string_view tagText, std::size_t openingLength) {
     const CounterTagText fields = splitCounterTag(tagText, openingLength);
     const std::int64_t from = tagNumber(fields.from, "from");
     const std::int64_t to = tagNumber(fields.to, "to");
@@ -26,8 +25,7 @@ std::int64_t counterNeed(std::string_view tagText, std::size_t openingLength)
     return values * repeatEach + (startLine - 1);
 }
 
-std::int64_t listNeed(std::string_view tagText, std::size_t openingLength)
-{
+std::int64_t listNeed(std::string_view tagText, std::size_t openingLength) {
     const std::string_view body = tagText.substr(openingLength);
     const std::string_view items = body.substr(0, body.find(')'));
     return std::count(items.begin(), items.end(), ',') + 1;
@@ -35,8 +33,7 @@ std::int64_t listNeed(std::string_view tagText, std::size_t openingLength)
 
 } // namespace
 
-std::int32_t estimateLineCount(std::string_view templateText, std::string_view startTag)
-{
+std::int32_t estimateLineCount(std::string_view templateText, std::string_view startTag) {
     const std::size_t openingLength = openingSequence(startTag).size();
     std::int64_t estimate = 0;
     // The end tag plays no part here: each tag's fields are looked for up to the template's end.

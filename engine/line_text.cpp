@@ -4,8 +4,7 @@
 
 namespace tally {
 
-LineText LineText::fromText(std::string_view text)
-{
+LineText LineText::fromText(std::string_view text) {
     LineText result;
     result.reserve(text.size() + 1);
     std::size_t start = 0;
@@ -23,29 +22,25 @@ LineText LineText::fromText(std::string_view text)
     return result;
 }
 
-void LineText::ensureFits(std::size_t moreBytes) const
-{
+void LineText::ensureFits(std::size_t moreBytes) const {
     if (!fits(moreBytes))
         throw ResultTooLargeError();
 }
 
-void LineText::appendLine(std::string_view line)
-{
+void LineText::appendLine(std::string_view line) {
     ensureFits(line.size() + 1);
     m_text.append(line);
     endLine();
 }
 
-std::string_view LineText::joined() const
-{
+std::string_view LineText::joined() const {
     std::string_view all(m_text);
     if (!all.empty())
         all.remove_suffix(1);
     return all;
 }
 
-std::vector<std::string_view> LineText::lines() const
-{
+std::vector<std::string_view> LineText::lines() const {
     std::vector<std::string_view> result;
     result.reserve(m_lineCount);
     std::size_t start = 0;

@@ -26,8 +26,7 @@ public:
     bool fits(std::size_t moreBytes) const { return m_text.size() + moreBytes < m_byteLimit; }
     void ensureFits(std::size_t moreBytes) const;
     std::string &buffer() { return m_text; }
-    void endLine()
-    {
+    void endLine() {
         m_text.push_back('\n');
         ++m_lineCount;
     }

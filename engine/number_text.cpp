@@ -8,8 +8,7 @@ namespace tally {
 
 namespace {
 
-std::optional<std::int32_t> parseDigits(std::string_view digits, bool negative)
-{
+std::optional<std::int32_t> parseDigits(std::string_view digits, bool negative) {
     if (digits.empty())
         return std::nullopt;
     std::int64_t value = 0;
@@ -29,8 +28,7 @@ std::optional<std::int32_t> parseDigits(std::string_view digits, bool negative)
 
 } // namespace
 
-std::optional<std::int32_t> parseSignedNumber(std::string_view text)
-{
+std::optional<std::int32_t> parseSignedNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
@@ -42,27 +40,23 @@ std::optional<std::int32_t> parseSignedNumber(std::string_view text)
     return parseDigits(text.substr(i), negative);
 }
 
-std::optional<std::int32_t> parsePlainNumber(std::string_view text)
-{
+std::optional<std::int32_t> parsePlainNumber(std::string_view text) {
     return parseDigits(text, false);
 }
 
-std::int32_t requireSignedNumber(std::string_view text, const char *field)
-{
+std::int32_t requireSignedNumber(std::string_view text, const char *field) {
     if (auto value = parseSignedNumber(text))
         return *value;
     throw FieldError(field, std::string(text), "is not a whole number");
 }
 
-std::int32_t requirePlainNumber(std::string_view text, const char *field)
-{
+std::int32_t requirePlainNumber(std::string_view text, const char *field) {
     if (auto value = parsePlainNumber(text))
         return *value;
     throw FieldError(field, std::string(text), "is not a number of plain digits");
 }
 
-int requireZeroFill(std::string_view text, const char *field)
-{
+int requireZeroFill(std::string_view text, const char *field) {
     if (text.empty())
         return 0;
     int width = 0;
@@ -75,27 +69,47 @@ int requireZeroFill(std::string_view text, const char *field)
     return width > kMaxZeroFill ? kMaxZeroFill + 1 : width;
 }
 
-void appendCounterText(std::string &out, std::int64_t value, int zeros)
-{
-    char digits[24];
-    char *end = digits + sizeof digits;
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+} // namespace
+
+// Hot in generation: digits two at a time into a local buffer, then one append.
+void appendCounterText(std::string &out, std::int64_t value, int zeros) {
+    char buffer[48];
+    char *const end = buffer + sizeof buffer;
     char *p = end;
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    while (magnitude >= 100) {
+        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        p -= 2;
+        p[0] = kDigitPairs[pair];
+        p[1] = kDigitPairs[pair + 1];
+    }
+    if (magnitude >= 10) {
+        const auto pair = static_cast<std::size_t>(magnitude) * 2;
+        p -= 2;
+        p[0] = kDigitPairs[pair];
+        p[1] = kDigitPairs[pair + 1];
+    } else {
+        *--p = static_cast<char>('0' + magnitude);
+    }
+    if (zeros <= kMaxZeroFill) {
+        while (end - p < zeros)
+            *--p = '0';
+    }
     if (value < 0)
-        out.push_back('-');
-    const int written = static_cast<int>(end - p);
-    if (zeros > written && zeros <= kMaxZeroFill)
-        out.append(static_cast<std::size_t>(zeros - written), '0');
+        *--p = '-';
     out.append(p, end);
 }
 
-std::string counterText(std::int64_t value, int zeros)
-{
+std::string counterText(std::int64_t value, int zeros) {
     std::string text;
     appendCounterText(text, value, zeros);
     return text;

@@ -4,8 +4,7 @@
 
 namespace tally {
 
-int roundedPercent(std::int64_t i, std::int64_t n)
-{
+int roundedPercent(std::int64_t i, std::int64_t n) {
     if (n <= 0)
         return 0;
     const std::int64_t scaled = i * 100;
@@ -16,8 +15,7 @@ int roundedPercent(std::int64_t i, std::int64_t n)
     return static_cast<int>(quotient);
 }
 
-void ProgressReporter::report(std::int64_t index)
-{
+void ProgressReporter::report(std::int64_t index) {
     const int percent = roundedPercent(index, m_lineCount);
     if (percent != m_last) {
         m_last = percent;

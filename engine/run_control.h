@@ -26,12 +26,9 @@ int roundedPercent(std::int64_t i, std::int64_t n);
 class ProgressReporter {
 public:
     ProgressReporter(RunControl &control, std::int64_t lineCount)
-        : m_control(control), m_lineCount(lineCount)
-    {
-    }
+        : m_control(control), m_lineCount(lineCount) {}
 
-    void beforeLine(std::int64_t index)
-    {
+    void beforeLine(std::int64_t index) {
         if (index >= m_nextChange)
             report(index);
     }

@@ -10,19 +10,19 @@ namespace tally {
 
 namespace {
 
-bool outOfRange(std::int64_t value)
-{
+bool outOfRange(std::int64_t value) {
     return value < std::numeric_limits<std::int32_t>::min() ||
            value > std::numeric_limits<std::int32_t>::max();
 }
 
 // Start line and repeat each below 1 act as 1.
-std::int64_t atLeastOne(std::int64_t value) { return value < 1 ? 1 : value; }
+std::int64_t atLeastOne(std::int64_t value) {
+    return value < 1 ? 1 : value;
+}
 
 } // namespace
 
-CounterEndMode endModeOfMark(char mark)
-{
+CounterEndMode endModeOfMark(char mark) {
     switch (mark) {
     case '+':
         return CounterEndMode::Repeat;
@@ -33,8 +33,7 @@ CounterEndMode endModeOfMark(char mark)
     }
 }
 
-bool TagCounter::settle(std::int64_t line)
-{
+bool TagCounter::settle(std::int64_t line) {
     if (m_removed)
         return false;
     if (m_active) {
@@ -49,8 +48,7 @@ bool TagCounter::settle(std::int64_t line)
 }
 
 // A counter's countdown first moves on line 2, so it becomes active on its start line.
-bool TagCounter::waitForStart(std::int64_t line)
-{
+bool TagCounter::waitForStart(std::int64_t line) {
     if (line == 1) {
         m_startCountdown = atLeastOne(tagPlainNumber(m_fields.startLine, "start line"));
         return m_startCountdown == 1;
@@ -60,16 +58,14 @@ bool TagCounter::waitForStart(std::int64_t line)
     return m_startCountdown == 1;
 }
 
-void TagCounter::activate()
-{
+void TagCounter::activate() {
     m_from = tagNumber(m_fields.from, "from");
     m_zeros = tagZeroFill(m_fields.zeros);
     m_value = m_from;
     m_active = true;
 }
 
-void TagCounter::readMovingFields()
-{
+void TagCounter::readMovingFields() {
     m_to = tagNumber(m_fields.to, "to");
     m_step = tagNumber(m_fields.step, "step");
     m_repeatEach = static_cast<std::int32_t>(atLeastOne(tagNumber(m_fields.repeat, "repeat each")));
@@ -79,8 +75,7 @@ void TagCounter::readMovingFields()
     m_movingFieldsRead = true;
 }
 
-bool TagCounter::advance()
-{
+bool TagCounter::advance() {
     const bool downward = m_legEnd < m_value;
     const std::int64_t next =
         downward ? std::int64_t{m_value} - m_step : std::int64_t{m_value} + m_step;
@@ -111,8 +106,7 @@ bool TagCounter::advance()
 }
 
 // Turns an Inversion counter back; false when the new value would leave the 32-bit range.
-bool TagCounter::turn()
-{
+bool TagCounter::turn() {
     const bool rising = m_to >= m_from;
     const std::int64_t step = m_step;
     std::int64_t value = 0;
@@ -135,10 +129,11 @@ bool TagCounter::turn()
     return true;
 }
 
-void TagCounter::appendValue(std::string &out) const { appendCounterText(out, m_value, m_zeros); }
+void TagCounter::appendValue(std::string &out) const {
+    appendCounterText(out, m_value, m_zeros);
+}
 
-bool TagList::settle(std::int64_t line)
-{
+bool TagList::settle(std::int64_t line) {
     if (m_removed)
         return false;
     if (m_ending) {
@@ -175,8 +170,7 @@ bool TagList::settle(std::int64_t line)
 
 // A list's countdown moves from line 1 and it shows its first item on the line after the
 // countdown reaches 1, so both kinds of tag start on their start line.
-bool TagList::waitForStart(std::int64_t line)
-{
+bool TagList::waitForStart(std::int64_t line) {
     if (line == 1) {
         m_startCountdown = atLeastOne(tagPlainNumber(m_fields.startLine, "start line"));
         if (m_startCountdown == 1)
@@ -189,8 +183,7 @@ bool TagList::waitForStart(std::int64_t line)
     return m_startCountdown == 1;
 }
 
-void TagList::readItems()
-{
+void TagList::readItems() {
     if (!m_fields.items.found)
         throw FieldError("items", std::string(m_fields.items.text), "cannot be found in its tag");
     m_items = splitListItems(m_fields.items.text);

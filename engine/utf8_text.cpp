@@ -4,12 +4,13 @@ namespace tally {
 
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 } // namespace
 
-std::size_t utf8CharLength(std::string_view text, std::size_t offset)
-{
+std::size_t utf8CharLength(std::string_view text, std::size_t offset) {
     const auto lead = static_cast<unsigned char>(text[offset]);
     std::size_t length = 1;
     if (lead >= 0xC2 && lead <= 0xDF)
@@ -27,16 +28,14 @@ std::size_t utf8CharLength(std::string_view text, std::size_t offset)
     return length;
 }
 
-std::size_t utf8CharCount(std::string_view text)
-{
+std::size_t utf8CharCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < text.size(); offset += utf8CharLength(text, offset))
         ++count;
     return count;
 }
 
-std::size_t utf8ByteOffset(std::string_view text, std::size_t charIndex)
-{
+std::size_t utf8ByteOffset(std::string_view text, std::size_t charIndex) {
     std::size_t offset = 0;
     while (charIndex > 0 && offset < text.size()) {
         offset += utf8CharLength(text, offset);
@@ -45,8 +44,7 @@ std::size_t utf8ByteOffset(std::string_view text, std::size_t charIndex)
     return offset;
 }
 
-std::size_t utf8CharIndex(std::string_view text, std::size_t byteOffset)
-{
+std::size_t utf8CharIndex(std::string_view text, std::size_t byteOffset) {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < byteOffset && offset < text.size();
          offset += utf8CharLength(text, offset))
