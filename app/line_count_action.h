@@ -1,0 +1,11 @@
+#pragma once
+
+class QLineEdit;
+class QString;
+class QWidget;
+
+// Writes the line-count estimate of the template into the count field. A field the estimate
+// cannot read, or a step of 0, leaves the count as it was and shows why in an error box.
+// Returns whether the count was written.
+bool applyLineCountEstimate(const QString &templateText, const QString &startTag,
+                            QLineEdit &countField, QWidget *errorParent);
