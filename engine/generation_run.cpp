@@ -6,6 +6,7 @@
 #include "tag_counter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <variant>
 
 namespace tally {
@@ -32,7 +33,9 @@ public:
     // A tag without its end tag cannot be cut out of the line.
     void requireEndTags() const;
     void settleLine(std::int64_t line);
-    std::size_t appendLine(std::string &out) const;
+    // The line with every tag's value at its place, followed by "\n"; valid until the next
+    // call.
+    std::string_view assembleLine();
 
 private:
     const GenerationParams &m_params;
@@ -40,6 +43,8 @@ private:
     std::vector<WorkingTag> m_tags;
     std::string_view m_textBefore;
     std::size_t m_tagsLeft = 0;
+    // Room for the longest line the template can give, so a line is written without checks.
+    std::string m_line;
 };
 
 WorkingTemplate::WorkingTemplate(const GenerationParams &params)
@@ -65,6 +70,12 @@ WorkingTemplate::WorkingTemplate(const GenerationParams &params)
         m_tags.push_back(std::move(tag));
     }
     m_tagsLeft = m_tags.size();
+    std::size_t longest = m_textBefore.size();
+    for (const WorkingTag &tag : m_tags) {
+        longest += tag.textAfter.size();
+        std::visit([&](const auto &state) { longest += state.maxValueLength(); }, tag.state);
+    }
+    m_line.resize(longest + 1);
 }
 
 void WorkingTemplate::requireEndTags() const {
@@ -91,15 +102,25 @@ void WorkingTemplate::settleLine(std::int64_t line) {
     }
 }
 
-std::size_t WorkingTemplate::appendLine(std::string &out) const {
-    const std::size_t start = out.size();
-    out.append(m_textBefore);
+namespace {
+
+char *copyText(char *out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace
+
+std::string_view WorkingTemplate::assembleLine() {
+    char *const begin = m_line.data();
+    char *out = copyText(begin, m_textBefore);
     for (const WorkingTag &tag : m_tags) {
         if (tag.showsValue && tag.hasPlace)
-            std::visit([&](const auto &state) { state.appendValue(out); }, tag.state);
-        out.append(tag.textAfter);
+            out = std::visit([out](const auto &state) { return state.writeValue(out); }, tag.state);
+        out = copyText(out, tag.textAfter);
     }
-    return out.size() - start;
+    *out++ = '\n';
+    return std::string_view(begin, static_cast<std::size_t>(out - begin));
 }
 
 } // namespace
@@ -111,7 +132,6 @@ std::optional<LineText> runGeneration(const GenerationParams &params, RunControl
     if (!working.hasTags())
         return result;
     ProgressReporter progress(control, lineCount);
-    std::string &text = result.buffer();
     for (std::int64_t line = 1; line <= lineCount && working.anyTagLeft(); ++line) {
         if (control.stopRequested())
             return std::nullopt;
@@ -119,17 +139,13 @@ std::optional<LineText> runGeneration(const GenerationParams &params, RunControl
         if (line == 1)
             working.requireEndTags();
         working.settleLine(line);
-        const std::size_t lineStart = text.size();
-        const std::size_t length = working.appendLine(text);
-        if (length == 0 || !working.anyTagLeft()) {
-            text.resize(lineStart);
+        const std::string_view text = working.assembleLine();
+        if (text.size() == 1 || !working.anyTagLeft())
             continue;
-        }
-        result.ensureFits(0);
-        result.endLine();
+        result.appendTerminatedLine(text);
         if (line == 1)
-            text.reserve(std::min<std::size_t>(params.resultByteLimit,
-                                               (length + 1) * static_cast<std::size_t>(lineCount)));
+            result.reserve(std::min<std::size_t>(
+                params.resultByteLimit, text.size() * static_cast<std::size_t>(lineCount)));
     }
     return result;
 }

@@ -22,9 +22,8 @@ LineText LineText::fromText(std::string_view text) {
     return result;
 }
 
-void LineText::ensureFits(std::size_t moreBytes) const {
-    if (!fits(moreBytes))
-        throw ResultTooLargeError();
+void LineText::throwTooLarge() {
+    throw ResultTooLargeError();
 }
 
 void LineText::appendLine(std::string_view line) {

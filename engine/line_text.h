@@ -21,10 +21,19 @@ public:
 
     // Throws ResultTooLargeError instead of growing past the byte limit.
     void appendLine(std::string_view line);
+    // A line that already ends with its "\n".
+    void appendTerminatedLine(std::string_view lineAndBreak) {
+        ensureFits(lineAndBreak.size());
+        m_text.append(lineAndBreak);
+        ++m_lineCount;
+    }
     // For callers that build a line piece by piece: append its parts to `buffer()` (checking
     // `fits` first) and finish it with `endLine`.
     bool fits(std::size_t moreBytes) const { return m_text.size() + moreBytes < m_byteLimit; }
-    void ensureFits(std::size_t moreBytes) const;
+    void ensureFits(std::size_t moreBytes) const {
+        if (!fits(moreBytes))
+            throwTooLarge();
+    }
     std::string &buffer() { return m_text; }
     void endLine() {
         m_text.push_back('\n');
@@ -44,6 +53,8 @@ public:
     void reserve(std::size_t bytes) { m_text.reserve(bytes); }
 
 private:
+    [[noreturn]] static void throwTooLarge();
+
     std::string m_text;
     std::size_t m_lineCount = 0;
     std::size_t m_byteLimit;

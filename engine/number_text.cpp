@@ -2,6 +2,7 @@
 
 #include "run_error.h"
 
+#include <cstring>
 #include <limits>
 
 namespace tally {
@@ -78,13 +79,29 @@ constexpr char kDigitPairs[] =
 
 } // namespace
 
-// Hot in generation: digits two at a time into a local buffer, then one append.
-void appendCounterText(std::string &out, std::int64_t value, int zeros) {
-    char buffer[48];
-    char *const end = buffer + sizeof buffer;
-    char *p = end;
+int decimalDigits(std::uint64_t magnitude) {
+    int digits = 1;
+    while (magnitude >= 10000) {
+        magnitude /= 10000;
+        digits += 4;
+    }
+    return digits + (magnitude >= 10) + (magnitude >= 100) + (magnitude >= 1000);
+}
+
+// Hot in generation: the length is known first, so the digits go straight to their place,
+// two at a time from the right.
+char *writeCounterText(char *out, std::int64_t value, int zeros) {
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    if (value < 0)
+        *out++ = '-';
+    const int digits = decimalDigits(magnitude);
+    if (zeros > digits && zeros <= kMaxZeroFill) {
+        std::memset(out, '0', static_cast<std::size_t>(zeros - digits));
+        out += zeros - digits;
+    }
+    char *const end = out + digits;
+    char *p = end;
     while (magnitude >= 100) {
         const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
         magnitude /= 100;
@@ -94,19 +111,17 @@ void appendCounterText(std::string &out, std::int64_t value, int zeros) {
     }
     if (magnitude >= 10) {
         const auto pair = static_cast<std::size_t>(magnitude) * 2;
-        p -= 2;
-        p[0] = kDigitPairs[pair];
-        p[1] = kDigitPairs[pair + 1];
+        p[-2] = kDigitPairs[pair];
+        p[-1] = kDigitPairs[pair + 1];
     } else {
-        *--p = static_cast<char>('0' + magnitude);
+        p[-1] = static_cast<char>('0' + magnitude);
     }
-    if (zeros <= kMaxZeroFill) {
-        while (end - p < zeros)
-            *--p = '0';
-    }
-    if (value < 0)
-        *--p = '-';
-    out.append(p, end);
+    return end;
+}
+
+void appendCounterText(std::string &out, std::int64_t value, int zeros) {
+    char buffer[kMaxCounterTextLength];
+    out.append(buffer, writeCounterText(buffer, value, zeros));
 }
 
 std::string counterText(std::int64_t value, int zeros) {

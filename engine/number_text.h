@@ -28,6 +28,9 @@ constexpr int kMaxZeroFill = 16;
 // Appends `value` in decimal with at least `zeros` digits (leading zeros after the minus
 // sign). A width of 0 or 1, or above kMaxZeroFill, fills nothing.
 void appendCounterText(std::string &out, std::int64_t value, int zeros);
+// The same into `out`, which has room for kMaxCounterTextLength characters; returns the end.
+char *writeCounterText(char *out, std::int64_t value, int zeros);
+constexpr std::size_t kMaxCounterTextLength = 24;
 std::string counterText(std::int64_t value, int zeros);
 
 } // namespace tally

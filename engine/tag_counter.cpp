@@ -4,6 +4,7 @@
 #include "run_error.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace tally {
@@ -129,8 +130,14 @@ bool TagCounter::turn() {
     return true;
 }
 
-void TagCounter::appendValue(std::string &out) const {
-    appendCounterText(out, m_value, m_zeros);
+char *TagCounter::writeValue(char *out) const {
+    return writeCounterText(out, m_value, m_zeros);
+}
+
+char *TagList::writeValue(char *out) const {
+    const std::string_view item = m_items[m_shown];
+    std::memcpy(out, item.data(), item.size());
+    return out + item.size();
 }
 
 bool TagList::settle(std::int64_t line) {

@@ -2,6 +2,7 @@
 
 #include "counter_modes.h"
 #include "counter_tag.h"
+#include "number_text.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,9 @@ public:
     // the tag shows a value on it.
     bool settle(std::int64_t line);
     bool removed() const { return m_removed; }
-    void appendValue(std::string &out) const;
+    // Writes the value; `out` has room for maxValueLength() characters.
+    char *writeValue(char *out) const;
+    static std::size_t maxValueLength() { return kMaxCounterTextLength; }
     std::int32_t value() const { return m_value; }
 
 private:
@@ -58,7 +61,8 @@ public:
 
     bool settle(std::int64_t line);
     bool removed() const { return m_removed; }
-    void appendValue(std::string &out) const { out.append(m_items[m_shown]); }
+    char *writeValue(char *out) const;
+    std::size_t maxValueLength() const { return m_fields.items.text.size(); }
 
 private:
     bool waitForStart(std::int64_t line);
