@@ -1,0 +1,142 @@
+#include "insert_operation.h"
+#include "replace_operation.h"
+#include "run_error.h"
+#include "update_operation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using tally::FieldError;
+using tally::LineText;
+
+// A run fails on a bad field exactly where it first needs it: a field it never needs does not
+// fail it.
+struct FieldCase {
+    const char *name;
+    std::function<void(const LineText &)> run;
+    const char *input;
+    const char *field; // "" when the run succeeds
+};
+
+std::ostream &operator<<(std::ostream &out, const FieldCase &c) {
+    return out << c.name;
+}
+
+class FieldFailure : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldFailure, failsWhereTheFieldIsFirstNeeded) {
+    const FieldCase &c = GetParam();
+    const LineText input = LineText::fromText(c.input);
+    try {
+        c.run(input);
+        EXPECT_STREQ(c.field, "") << "the run succeeded";
+    } catch (const FieldError &error) {
+        EXPECT_EQ(error.field(), c.field) << error.what();
+    }
+}
+
+template <typename Change> std::function<void(const LineText &)> insertWith(Change change) {
+    return [change](const LineText &input) {
+        tally::InsertParams params;
+        change(params);
+        tally::NullRunControl control;
+        tally::runInsert(params, input, control);
+    };
+}
+
+template <typename Change> std::function<void(const LineText &)> replaceWith(Change change) {
+    return [change](const LineText &input) {
+        tally::ReplaceParams params;
+        params.searchText = std::string("1");
+        change(params);
+        tally::NullRunControl control;
+        tally::runReplace(params, input, control);
+    };
+}
+
+template <typename Change> std::function<void(const LineText &)> updateWith(Change change) {
+    return [change](const LineText &input) {
+        tally::UpdateParams params;
+        change(params);
+        tally::NullRunControl control;
+        tally::runUpdate(params, input, control);
+    };
+}
+
+using tally::InsertParams;
+using tally::ReplaceParams;
+using tally::UpdateParams;
+using namespace std::string_literals;
+
+const FieldCase kFieldCases[] = {
+    // Insert and Replace read their number fields at the start.
+    {"insertFromAtStart", insertWith([](InsertParams &p) { p.counter.from = "x"s; }), "", "from"},
+    {"insertSkipEvenWithoutAfterText", insertWith([](InsertParams &p) { p.skip = "x"s; }), "",
+     "skip"},
+    {"insertPositionAtStart", insertWith([](InsertParams &p) { p.position = "1 "s; }), "",
+     "position"},
+    {"insertPositionUnusedWithAfterText",
+     insertWith([](InsertParams &p) { p.position = "x"s, p.afterText = "a"s; }), "a\n", ""},
+    {"insertPositionZeroMeansEnd", insertWith([](InsertParams &p) { p.position = "0"s; }), "a\n",
+     ""},
+    {"insertZerosAtFirstNumber", insertWith([](InsertParams &p) { p.counter.zeros = "3x"s; }),
+     "\na\n", "zeros"},
+    {"insertZerosUnusedWithoutNumber", insertWith([](InsertParams &p) { p.counter.zeros = "3x"s; }),
+     "\n\n", ""},
+    {"replacePositionAtStart", replaceWith([](ReplaceParams &p) { p.position = "x"s; }), "",
+     "position"},
+    {"replacePositionUnusedWithAfterText",
+     replaceWith([](ReplaceParams &p) { p.position = "x"s, p.afterText = "a"s; }), "a1\n", ""},
+    {"replaceRepeatAtStart", replaceWith([](ReplaceParams &p) { p.counter.repeat = "x"s; }), "",
+     "repeat each"},
+    {"replaceZerosAtFirstReplacement",
+     replaceWith([](ReplaceParams &p) { p.counter.zeros = "-1"s; }), "2\n1\n", "zeros"},
+    {"replaceZerosUnusedWithoutMatch",
+     replaceWith([](ReplaceParams &p) { p.counter.zeros = "-1"s; }), "2\n", ""},
+    // Update reads from, to and repeat each at the start in its own order, the rest lazily.
+    {"updateStartOrder",
+     updateWith([](UpdateParams &p) { p.find.to = "x"s, p.replace.from = "x"s; }), "",
+     "replace from"},
+    {"updateReplaceToAtStart", updateWith([](UpdateParams &p) { p.replace.to = "x"s; }), "",
+     "replace to"},
+    {"updateFindRepeatAtStart", updateWith([](UpdateParams &p) { p.find.repeat = "x"s; }), "",
+     "find repeat each"},
+    {"updatePositionAtFirstLine", updateWith([](UpdateParams &p) { p.position = "x"s; }), "a\n",
+     "position"},
+    {"updatePositionUnreadWithoutLines", updateWith([](UpdateParams &p) { p.position = "x"s; }), "",
+     ""},
+    {"updatePositionUnusedWithAfterText",
+     updateWith([](UpdateParams &p) { p.position = "x"s, p.afterText = "a"s; }), "a1\n", ""},
+    {"updateSkipAtFirstLine", updateWith([](UpdateParams &p) { p.skip = "x"s; }), "a\n", "skip"},
+    {"updateFindZerosAtFirstSearch", updateWith([](UpdateParams &p) { p.find.zeros = "x"s; }),
+     "a\n", "find zeros"},
+    {"updateFindStepAtFirstMove", updateWith([](UpdateParams &p) { p.find.step = "x"s; }), "1\n",
+     "find step"},
+    {"updateFindStepUnreadWithoutMatch", updateWith([](UpdateParams &p) { p.find.step = "x"s; }),
+     "2\n", ""},
+    {"updateFindStepUnreadWhileRepeating",
+     updateWith([](UpdateParams &p) { p.find.step = "x"s, p.find.repeat = "2"s; }), "1\n", ""},
+    {"updateReplaceStepBeforeFindStep",
+     updateWith([](UpdateParams &p) { p.find.step = "x"s, p.replace.step = "x"s; }), "1\n",
+     "replace step"},
+    {"updateReplaceZerosAtFirstInsertion",
+     updateWith([](UpdateParams &p) { p.replace.zeros = "-2"s; }), "1\n", "replace zeros"},
+    {"updateReplaceZerosUnusedWhenDeleting", updateWith([](UpdateParams &p) {
+         p.replace.zeros = "-2"s, p.deleteMode = true, p.addText = "0 <s> 0"s;
+     }),
+     "1\n", ""},
+    {"updateDeleteCountAtFirstDeletion",
+     updateWith([](UpdateParams &p) { p.deleteMode = true, p.addText = "x <s> 0"s; }), "a\n1\n",
+     "delete count"},
+    {"updateDeleteCountUnusedWithoutMatch",
+     updateWith([](UpdateParams &p) { p.deleteMode = true, p.addText = "x <s> 0"s; }), "a\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldFailure, testing::ValuesIn(kFieldCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
