@@ -105,6 +105,8 @@ void WorkingTemplate::settleLine(std::int64_t line) {
 namespace {
 
 char *copyText(char *out, std::string_view text) {
+    if (text.empty()) // an empty view may hold no pointer at all
+        return out;
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
