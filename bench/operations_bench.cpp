@@ -46,9 +46,8 @@ void BM_Insert(benchmark::State &state) {
 void BM_Replace(benchmark::State &state) {
     const LineText input = pictureLines(state.range(0));
     tally::ReplaceParams params;
-    params.searchText = std::string("Folder7");
+    params.searchText = "Folder7";
     params.counter.to = "2000000000";
-    params.counter.zeros = "7";
     measure(state, input, state.range(0), [&](const LineText &lines, tally::RunControl &c) {
         return tally::runReplace(params, lines, c);
     });
