@@ -1,0 +1,14 @@
+#include "app_setup.h"
+
+#include "ui_fonts.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+void prepareApplication() {
+    QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+    QApplication::setApplicationVersion(QStringLiteral("0.5"));
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QApplication::setFont(windowFont());
+}

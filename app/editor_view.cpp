@@ -1,0 +1,111 @@
+#include "editor_view.h"
+
+#include "utf8_text.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
+    setUtf8(true);
+    setWrapMode(WrapNone);
+    setEolMode(EolUnix);
+    for (int margin = 0; margin < 3; ++margin)
+        setMarginWidth(margin, 0);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    SendScintilla(SCI_SETHSCROLLBAR, 1);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void EditorView::setBytes(const std::string &text) {
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_SETTEXT, 0UL, text.c_str());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+}
+
+std::string_view EditorView::bytesView() const {
+    const auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+    if (length == 0)
+        return {};
+    // The pointer stays valid until the text changes; it makes the gap buffer contiguous.
+    const auto *data = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return {data, length};
+}
+
+std::string EditorView::bytes() const {
+    return std::string(bytesView());
+}
+
+qint64 EditorView::lineCountOfList() const {
+    const long length = SendScintilla(SCI_GETLENGTH);
+    if (length == 0)
+        return 0;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const int last = static_cast<int>(SendScintilla(SCI_GETCHARAT, length - 1));
+    return last == '\n' || last == '\r' ? lines - 1 : lines;
+}
+
+std::string_view EditorView::firstLine() const {
+    const auto end = static_cast<std::size_t>(SendScintilla(SCI_GETLINEENDPOSITION, 0UL));
+    if (end == 0)
+        return {};
+    const auto *data = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, 0UL, static_cast<long>(end)));
+    return {data, end};
+}
+
+qint64 EditorView::firstLineLength() const {
+    return static_cast<qint64>(tally::utf8CharCount(firstLine()));
+}
+
+qint64 EditorView::caretInFirstLine() const {
+    const auto start = static_cast<std::size_t>(SendScintilla(SCI_GETSELECTIONSTART));
+    const std::string_view line = firstLine();
+    if (start > line.size())
+        return -1;
+    return static_cast<qint64>(tally::utf8CharIndex(line, start));
+}
+
+void EditorView::placeCaretInFirstLine(qint64 offset) {
+    const std::size_t byteOffset =
+        tally::utf8ByteOffset(firstLine(), static_cast<std::size_t>(offset));
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(byteOffset));
+}
+
+std::string EditorView::selectedBytes() const {
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (end <= start)
+        return {};
+    const auto *data = reinterpret_cast<const char *>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    return std::string(data, static_cast<std::size_t>(end - start));
+}
+
+void EditorView::mousePressEvent(QMouseEvent *event) {
+    QsciScintilla::mousePressEvent(event);
+    m_pressed = true;
+    emit mouseDown();
+}
+
+void EditorView::mouseReleaseEvent(QMouseEvent *event) {
+    QsciScintilla::mouseReleaseEvent(event);
+    emit mouseUp();
+    if (m_pressed && event->button() == Qt::LeftButton)
+        emit clicked();
+    m_pressed = false;
+}
+
+void EditorView::keyPressEvent(QKeyEvent *event) {
+    QsciScintilla::keyPressEvent(event);
+    if (event->modifiers() & Qt::ShiftModifier)
+        emit shiftKeyDown();
+}
+
+void EditorView::keyReleaseEvent(QKeyEvent *event) {
+    QsciScintilla::keyReleaseEvent(event);
+    if (event->modifiers() & Qt::ShiftModifier)
+        emit shiftKeyUp();
+}

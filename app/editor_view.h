@@ -1,0 +1,49 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <string>
+#include <string_view>
+
+// The editor every operation works on: UTF-8 bytes in and out, no wrapping, both scroll
+// bars. Offsets the user sees as positions are counted in characters.
+class EditorView : public QsciScintilla {
+    Q_OBJECT
+public:
+    explicit EditorView(QWidget *parent = nullptr);
+
+    // Replaces the whole text in one call; the editor's own undo does not keep the old text.
+    void setBytes(const std::string &text);
+    std::string bytes() const;
+    std::string_view bytesView() const;
+
+    // Lines by the list-of-lines rule: a final line break starts no further line.
+    qint64 lineCountOfList() const;
+
+    // Character offset of the selection start (the caret when nothing is selected), or -1
+    // when it lies beyond the first line.
+    qint64 caretInFirstLine() const;
+    // Characters in the first line, without its line break.
+    qint64 firstLineLength() const;
+    // Puts the caret just before character `offset` of the first line, selecting nothing.
+    void placeCaretInFirstLine(qint64 offset);
+
+    std::string selectedBytes() const;
+
+signals:
+    void clicked();
+    void mouseDown();
+    void mouseUp();
+    void shiftKeyDown();
+    void shiftKeyUp();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    std::string_view firstLine() const;
+    bool m_pressed = false;
+};

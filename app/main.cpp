@@ -1,0 +1,12 @@
+#include "app_setup.h"
+#include "main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    prepareApplication();
+    TfMain fMain;
+    fMain.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "interface_language.h"
+#include "operation_kind.h"
+#include "operation_workers.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class EditorView;
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+// The controls a run changes on the window.
+struct OperationWidgets {
+    std::array<QAbstractButton *, kOperationCount> actionButtons{};
+    QAbstractButton *stopButton = nullptr;
+    QAbstractButton *undoButton = nullptr;
+    EditorView *editor = nullptr;
+    QLabel *statusPanel = nullptr;
+    QWidget *errorParent = nullptr;
+};
+
+// Creates the worker of a run from its id and the editor text the run starts from; the
+// window captures the operation's fields in it.
+using WorkerFactory = std::function<std::unique_ptr<OperationWorker>(quint64 runId, TextPtr)>;
+
+// Runs the operations one at a time on their workers: busy and idle, progress on the Stop
+// button, the hand-over of a result, a failure's error box, Stop, Undo and Clear.
+class OperationControl : public QObject {
+    Q_OBJECT
+public:
+    OperationControl(const OperationWidgets &widgets, QObject *parent = nullptr);
+    ~OperationControl() override;
+
+    // Starts a run unless one is running; returns whether it started.
+    bool start(Operation operation, const WorkerFactory &makeWorker);
+    void stop();
+    void undo();
+    void clear();
+
+    bool isBusy() const { return m_busy; }
+    bool isRunning(Operation operation) const;
+    void setLanguage(InterfaceLanguage language) { m_language = language; }
+
+signals:
+    // After a failed run's error box has been opened.
+    void runFailed(const QString &message);
+
+private:
+    struct WorkerDeleter {
+        void operator()(OperationWorker *worker) const;
+    };
+    using WorkerPtr = std::unique_ptr<OperationWorker, WorkerDeleter>;
+
+    struct Entry {
+        WorkerPtr worker;
+        bool running = false;
+    };
+
+    void showProgress(quint64 runId, int percent);
+    void applyResult(quint64 runId, const RunResultPtr &result);
+    void applyFailure(quint64 runId, const RunFailure &failure);
+    Entry *entryOf(quint64 runId);
+    void enterBusy();
+    void returnToIdle();
+    QString summary(Operation operation, const tally::OperationResult &result) const;
+
+    OperationWidgets m_widgets;
+    std::array<Entry, kOperationCount> m_entries;
+    TextPtr m_undoSnapshot;
+    quint64 m_lastRunId = 0;
+    bool m_busy = false;
+    InterfaceLanguage m_language = InterfaceLanguage::English;
+};

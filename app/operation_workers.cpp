@@ -1,0 +1,84 @@
+#include "operation_workers.h"
+
+#include "run_error.h"
+
+#include <new>
+
+namespace {
+
+RunFailure describeFailure(const tally::FieldError &error) {
+    return {RunFailure::Kind::Field, error.field(), error.text(), error.what()};
+}
+
+} // namespace
+
+OperationWorker::OperationWorker(quint64 runId, QObject *parent)
+    : QThread(parent), m_runId(runId) {}
+
+OperationWorker::~OperationWorker() {
+    stopAndWait();
+}
+
+void OperationWorker::stopAndWait() {
+    m_stopRequested.store(true, std::memory_order_relaxed);
+    wait();
+}
+
+bool OperationWorker::stopRequested() const {
+    return m_stopRequested.load(std::memory_order_relaxed);
+}
+
+void OperationWorker::progress(int percent) {
+    emit progressed(m_runId, percent);
+}
+
+void OperationWorker::run() {
+    try {
+        std::optional<tally::OperationResult> result = execute(*this);
+        if (!result)
+            return;
+        if (reportsFinishing())
+            emit progressed(m_runId, kFinishingMarker);
+        emit succeeded(m_runId, std::make_shared<const tally::OperationResult>(std::move(*result)));
+    } catch (const tally::FieldError &error) {
+        emit failed(m_runId, describeFailure(error));
+    } catch (const tally::ResultTooLargeError &error) {
+        emit failed(m_runId, {RunFailure::Kind::TooLarge, {}, {}, error.what()});
+    } catch (const std::bad_alloc &) {
+        emit failed(m_runId, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"});
+    } catch (const std::exception &error) {
+        emit failed(m_runId, {RunFailure::Kind::Other, {}, {}, error.what()});
+    }
+}
+
+TGen_Thread::TGen_Thread(quint64 runId, tally::GenerationParams params)
+    : OperationWorker(runId), m_params(std::move(params)) {}
+
+std::optional<tally::OperationResult> TGen_Thread::execute(tally::RunControl &control) {
+    std::optional<tally::LineText> lines = tally::runGeneration(m_params, control);
+    if (!lines)
+        return std::nullopt;
+    const auto count = static_cast<std::int64_t>(lines->lineCount());
+    return tally::OperationResult{std::move(*lines), count};
+}
+
+TIns_Thread::TIns_Thread(quint64 runId, tally::InsertParams params, TextPtr input)
+    : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)) {}
+
+std::optional<tally::OperationResult> TIns_Thread::execute(tally::RunControl &control) {
+    return tally::runInsert(m_params, tally::LineText::fromText(*m_input), control);
+}
+
+TReplace_Thread::TReplace_Thread(quint64 runId, tally::ReplaceParams params, TextPtr input)
+    : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)) {}
+
+std::optional<tally::OperationResult> TReplace_Thread::execute(tally::RunControl &control) {
+    return tally::runReplace(m_params, tally::LineText::fromText(*m_input), control);
+}
+
+TUpdate_Thread::TUpdate_Thread(quint64 runId, tally::UpdateParams params, TextPtr input)
+    : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)) {}
+
+std::optional<tally::OperationResult> TUpdate_Thread::execute(tally::RunControl &control) {
+    return tally::runUpdate(m_params, tally::LineText::fromText(*m_input), control);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "generation_run.h"
+#include "insert_operation.h"
+#include "operation_result.h"
+#include "replace_operation.h"
+#include "run_control.h"
+#include "run_failure.h"
+#include "update_operation.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+// What a finished run hands to the window: its lines and its count.
+using RunResultPtr = std::shared_ptr<const tally::OperationResult>;
+
+// The editor text a run started from, shared by the undo store and the worker.
+using TextPtr = std::shared_ptr<const std::string>;
+
+inline constexpr int kFinishingMarker = -1;
+
+// One run of one operation on its own thread. It owns what it was given and talks to the
+// window only through its signals, which arrive there in the order sent.
+class OperationWorker : public QThread, private tally::RunControl {
+    Q_OBJECT
+public:
+    explicit OperationWorker(quint64 runId, QObject *parent = nullptr);
+    ~OperationWorker() override;
+
+    quint64 runId() const { return m_runId; }
+    // Asks the run to end without a result and waits until it has.
+    void stopAndWait();
+
+signals:
+    void progressed(quint64 runId, int percent); // kFinishingMarker for "..."
+    void succeeded(quint64 runId, RunResultPtr result);
+    void failed(quint64 runId, RunFailure failure);
+
+protected:
+    virtual std::optional<tally::OperationResult> execute(tally::RunControl &control) = 0;
+    // Replace and Update show "..." between their last line and the hand-over.
+    virtual bool reportsFinishing() const { return false; }
+
+private:
+    void run() override;
+    bool stopRequested() const override;
+    void progress(int percent) override;
+
+    const quint64 m_runId;
+    std::atomic<bool> m_stopRequested{false};
+};
+
+class TGen_Thread : public OperationWorker {
+    Q_OBJECT
+public:
+    TGen_Thread(quint64 runId, tally::GenerationParams params);
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
+
+private:
+    tally::GenerationParams m_params;
+};
+
+// The three operations that rework the editor's lines split the captured text themselves,
+// off the window's thread.
+class TIns_Thread : public OperationWorker {
+    Q_OBJECT
+public:
+    TIns_Thread(quint64 runId, tally::InsertParams params, TextPtr input);
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
+
+private:
+    tally::InsertParams m_params;
+    TextPtr m_input;
+};
+
+class TReplace_Thread : public OperationWorker {
+    Q_OBJECT
+public:
+    TReplace_Thread(quint64 runId, tally::ReplaceParams params, TextPtr input);
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
+    bool reportsFinishing() const override { return true; }
+
+private:
+    tally::ReplaceParams m_params;
+    TextPtr m_input;
+};
+
+class TUpdate_Thread : public OperationWorker {
+    Q_OBJECT
+public:
+    TUpdate_Thread(quint64 runId, tally::UpdateParams params, TextPtr input);
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
+    bool reportsFinishing() const override { return true; }
+
+private:
+    tally::UpdateParams m_params;
+    TextPtr m_input;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Gives the memory that large texts occupied back to the system where the platform allows.
+void trimWorkingSet();

@@ -1,0 +1,268 @@
+#include "window_fixture.h"
+
+#include <QComboBox>
+
+namespace {
+
+using Fields = QList<QPair<QString, QString>>;
+
+void fill(WindowFixture &f, const Fields &fields) {
+    for (const auto &[name, text] : fields)
+        f.setText(name.toLatin1().constData(), text);
+}
+
+const char *const kActionButtons[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
+                                      "Update_bUpdate"};
+
+bool actionButtonsEnabled(const WindowFixture &f) {
+    for (const char *name : kActionButtons) {
+        if (!f.button(name)->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+// Never ends on its own before the result would pass 1 GiB: long enough to be stopped.
+const QString kEndlessTemplate = QStringLiteral("<c:1|9,1[+,1,1,1]>");
+const QString kEndlessCount = QStringLiteral("2000000000");
+
+void startEndlessRun(WindowFixture &f) {
+    f.setText("Gen_eMainEdit", kEndlessTemplate);
+    f.setText("Gen_eCountString", kEndlessCount);
+    f.button("Gen_bGeneration")->click();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(InterfaceLanguage)
+
+class OperationRunsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runFromButtonToSummary_data();
+    void runFromButtonToSummary();
+    void failedRunReportsTheFieldAndReturnsToIdle_data();
+    void failedRunReportsTheFieldAndReturnsToIdle();
+    void undoBringsBackTheTextBeforeTheLatestRun();
+    void undoOfARunOnAnEmptyEditorLeavesItEmpty();
+    void clearKeepsTheSnapshot();
+    void stopDiscardsTheRunAndIgnoresLateReports();
+    void languageSwitchDuringARunChangesTheNextCaption();
+};
+
+void OperationRunsTest::runFromButtonToSummary_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("generate") << InterfaceLanguage::English << 0
+                              << Fields{{"Gen_eMainEdit", "x<c:1|3,1[-,1,1,1]>"}}
+                              << QByteArray("old") << QByteArray("x1\nx2\nx3\n")
+                              << QString("3 - Generated");
+    QTest::newRow("generate, Russian")
+        << InterfaceLanguage::Russian << 0 << Fields{{"Gen_eMainEdit", "№<c:1|2,1[-,1,1,1]>"}}
+        << QByteArray() << QByteArray("№1\n№2\n") << QString("2 - Сгенерировано");
+    QTest::newRow("generate, nothing kept")
+        << InterfaceLanguage::English << 0 << Fields{{"Gen_eMainEdit", "no tag"}}
+        << QByteArray("old\n") << QByteArray() << QString("0 - Generated");
+    // The empty line gets no number but stays, also at the end of the text.
+    QTest::newRow("insert") << InterfaceLanguage::English << 1 << Fields{{"Ins_ePosition", "0"}}
+                            << QByteArray("a\nb\n\nc\n\n") << QByteArray("a1\nb2\n\nc3\n\n")
+                            << QString("In all: 5  Added: 3");
+    QTest::newRow("replace") << InterfaceLanguage::English << 2
+                             << Fields{{"Replace_eSearch", "ab"}, {"Replace_eFrom", "5"}}
+                             << QByteArray("xaby\nq\nab") << QByteArray("x5y\nq\n6\n")
+                             << QString("In all: 3  Replaced: 2");
+    QTest::newRow("update, Russian")
+        << InterfaceLanguage::Russian << 3 << Fields{} << QByteArray("pic1\npic2\npic3\n")
+        << QByteArray("pic20\npic19\npic18\n") << QString("Всего строк: 3  Заменено: 3");
+}
+
+void OperationRunsTest::runFromButtonToSummary() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(int, page);
+    QFETCH(Fields, fields);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    QFETCH(QString, summary);
+
+    WindowFixture f(language);
+    f.showPage(page);
+    fill(f, fields);
+    f.setEditor(input.toStdString());
+    f.button(kActionButtons[page])->click();
+
+    const QString prefix = language == InterfaceLanguage::Russian ? "Стоп " : "Stop ";
+    QVERIFY(f.busy());
+    QVERIFY(f.button("bStop")->isVisible());
+    QCOMPARE(f.button("bStop")->geometry(), f.button("bUndo")->geometry());
+    QCOMPARE(f.button("bStop")->text(), prefix + "0%");
+    QVERIFY(!f.button(kActionButtons[page])->isEnabled());
+
+    QVERIFY(f.waitIdle());
+    QVERIFY2(!f.errorBox(), qPrintable(f.errorBox() ? f.errorBox()->text() : QString()));
+    QCOMPARE(QByteArray::fromStdString(f.editorText()), output);
+    QCOMPARE(f.status(), summary);
+    QVERIFY(actionButtonsEnabled(f));
+    QVERIFY(!f.button("bStop")->isVisible());
+    QVERIFY(f.button("bUndo")->isEnabled());
+    QCOMPARE(f.editor()->selectedText().size(), f.editor()->text().size());
+}
+
+void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("line count") << InterfaceLanguage::English << 0
+                                << Fields{{"Gen_eCountString", "abc"}}
+                                << QString("The field \"Number of rows\" cannot take the text "
+                                           "\"abc\".");
+    QTest::newRow("tag field") << InterfaceLanguage::Russian << 0
+                               << Fields{{"Gen_eMainEdit", "<c:|5,1[-,1,1,1]>"}}
+                               << QString("Поле тега \"от\" не принимает текст \"\".");
+    QTest::newRow("insert to") << InterfaceLanguage::Russian << 1 << Fields{{"Ins_eTo", "двадцать"}}
+                               << QString("Поле \"До\" не принимает текст \"двадцать\".");
+    QTest::newRow("replace step") << InterfaceLanguage::English << 2
+                                  << Fields{{"Replace_eSearch", "a"}, {"Replace_eStep", "1x"}}
+                                  << QString("The field \"Step\" cannot take the text \"1x\".");
+    QTest::newRow("update find from")
+        << InterfaceLanguage::English << 3 << Fields{{"Update_Find_eFrom", "one"}}
+        << QString("The field \"Search: From\" cannot take the text \"one\".");
+}
+
+void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(int, page);
+    QFETCH(Fields, fields);
+    QFETCH(QString, message);
+
+    WindowFixture f(language);
+    f.showPage(page);
+    fill(f, fields);
+    const std::string input = "a1\na2\n";
+    f.setEditor(input);
+    f.find<QLabel>("BottomPanel")->setText("before");
+    f.button(kActionButtons[page])->click();
+
+    QVERIFY(f.waitIdle());
+    QVERIFY(f.errorBox());
+    QCOMPARE(f.errorBox()->text(), message);
+    QCOMPARE(f.errorBox()->icon(), QMessageBox::Critical);
+    QVERIFY(actionButtonsEnabled(f));
+    QVERIFY(!f.button("bStop")->isVisible());
+    QCOMPARE(f.editorText(), input);
+    QCOMPARE(f.status(), QString("before"));
+
+    // The snapshot is the text the run started from.
+    f.setEditor("edited meanwhile");
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), input);
+}
+
+void OperationRunsTest::undoBringsBackTheTextBeforeTheLatestRun() {
+    WindowFixture f;
+    const std::string original = "first\n\n\n";
+    f.setEditor(original);
+    f.setText("Gen_eMainEdit", "<c:1|2,1[-,1,1,1]>");
+    f.button("Gen_bGeneration")->click();
+    QVERIFY(f.waitIdle());
+    const std::string afterFirst = f.editorText();
+
+    f.showPage(1);
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle());
+    QVERIFY(f.editorText() != afterFirst);
+
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), afterFirst);
+    QVERIFY(!f.button("bUndo")->isEnabled());
+    // One level only: the text before the first run is gone.
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), afterFirst);
+    QCOMPARE(f.status(), QString("2"));
+
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle());
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), afterFirst);
+
+    f.setEditor(original);
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle());
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), original);
+}
+
+void OperationRunsTest::undoOfARunOnAnEmptyEditorLeavesItEmpty() {
+    WindowFixture f;
+    f.setEditor("");
+    f.button("Gen_bGeneration")->click();
+    QVERIFY(f.waitIdle());
+    QVERIFY(!f.editorText().empty());
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), std::string());
+    QCOMPARE(f.status(), QString("0"));
+}
+
+void OperationRunsTest::clearKeepsTheSnapshot() {
+    WindowFixture f;
+    f.setEditor("before");
+    f.button("Gen_bGeneration")->click();
+    QVERIFY(f.waitIdle());
+    f.button("bClear")->click();
+    QCOMPARE(f.editorText(), std::string());
+    QCOMPARE(f.status(), QString("0"));
+    QVERIFY(f.button("bUndo")->isEnabled());
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), std::string("before"));
+}
+
+void OperationRunsTest::stopDiscardsTheRunAndIgnoresLateReports() {
+    WindowFixture f;
+    f.setEditor("kept\n");
+    f.find<QLabel>("BottomPanel")->setText("status");
+    startEndlessRun(f);
+    QTest::qWait(50);
+
+    // Neither Enter starts a second run.
+    QTest::keyClick(f.edit("Gen_eCountString"), Qt::Key_Return);
+    QTest::keyClick(f.edit("Gen_eMainEdit"), Qt::Key_Return);
+    QVERIFY(f.busy());
+    QCOMPARE(f.edit("Gen_eMainEdit")->text(), kEndlessTemplate);
+
+    f.button("bStop")->click();
+    QVERIFY(!f.busy());
+    QVERIFY(!f.button("bStop")->isVisible());
+    QVERIFY(actionButtonsEnabled(f));
+    QVERIFY(f.button("bUndo")->isEnabled());
+
+    const QString caption = f.button("bStop")->text();
+    QTest::qWait(100);
+    QCOMPARE(f.editorText(), std::string("kept\n"));
+    QCOMPARE(f.status(), QString("status"));
+    QCOMPARE(f.button("bStop")->text(), caption);
+    QVERIFY(!f.errorBox());
+}
+
+void OperationRunsTest::languageSwitchDuringARunChangesTheNextCaption() {
+    WindowFixture f(InterfaceLanguage::English);
+    startEndlessRun(f);
+    QVERIFY(QTest::qWaitFor([&] { return f.button("bStop")->text() != "Stop 0%"; }, 10000));
+    QVERIFY(f.button("bStop")->text().startsWith("Stop "));
+
+    f.button("bLang")->click();
+    QCOMPARE(f.button("bStop")->text(), QString("Стоп"));
+    QVERIFY(QTest::qWaitFor([&] { return f.button("bStop")->text().startsWith("Стоп "); }, 10000));
+    QVERIFY(f.busy());
+    f.button("bStop")->click();
+    QVERIFY(!f.busy());
+}
+
+WINDOW_TEST_MAIN(OperationRunsTest)
+#include "operation_runs_test.moc"

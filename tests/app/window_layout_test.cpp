@@ -1,0 +1,211 @@
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+const char *const kActionButtons[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
+                                      "Update_bUpdate"};
+const char *const kPages[] = {"Gen_Tab", "Ins_Tab", "Replace_Tab", "Update_Tab"};
+
+void resizeClient(WindowFixture &f, int width) {
+    f.window().resize(width, 433);
+    QCoreApplication::processEvents();
+}
+
+// Space the caption of a control needs beside its text: the check box's indicator, the
+// button's frame.
+int captionRoom(const QWidget &control) {
+    if (auto *check = qobject_cast<const QCheckBox *>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        return check->width() -
+               check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
+    }
+    return control.width() - 4;
+}
+
+QString captionOf(const QWidget &control) {
+    if (auto *button = qobject_cast<const QAbstractButton *>(&control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(&control))
+        return label->text();
+    return {};
+}
+
+bool overlapsVertically(const QRect &a, const QRect &b) {
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rightAnchoring_data();
+    void rightAnchoring();
+    void pagesChooseTheShortOrTallLayout_data();
+    void pagesChooseTheShortOrTallLayout();
+    void everyCaptionFitsItsControl_data();
+    void everyCaptionFitsItsControl();
+    void startsAsDesigned();
+};
+
+void WindowLayoutTest::rightAnchoring_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("actionLeft");
+    QTest::addColumn<int>("templateWidth");
+    QTest::addColumn<int>("undoLeft");
+    QTest::addColumn<int>("clearLeft");
+    QTest::addColumn<int>("searchWidth");
+    QTest::newRow("design width") << 856 << 736 << 835 << 662 << 589 << 116;
+    QTest::newRow("wider") << 1000 << 880 << 979 << 806 << 733 << 260;
+    QTest::newRow("narrower than the search field allows") << 700 << 580 << 679 << 506 << 433 << 0;
+}
+
+void WindowLayoutTest::rightAnchoring() {
+    QFETCH(int, width);
+    QFETCH(int, actionLeft);
+    QFETCH(int, templateWidth);
+    QFETCH(int, undoLeft);
+    QFETCH(int, clearLeft);
+    QFETCH(int, searchWidth);
+
+    WindowFixture f;
+    resizeClient(f, width);
+    for (const char *name : kActionButtons)
+        QCOMPARE(f.button(name)->x(), actionLeft);
+    QCOMPARE(f.edit("Gen_eMainEdit")->width(), templateWidth);
+    QCOMPARE(f.button("bUndo")->x(), undoLeft);
+    QCOMPARE(f.button("bClear")->x(), clearLeft);
+    QCOMPARE(f.edit("Replace_eSearch")->width(), searchWidth);
+    QCOMPARE(f.find("Tabs")->width(), width - 7);
+    QCOMPARE(f.edit("Ins_eAddText")->x(), width - 195);
+    QCOMPARE(f.find("Update_CheckAddText")->x(), width - 32);
+    // The visible action button ends 4 pixels from the right edge.
+    QCOMPARE(f.button("Gen_bGeneration")->geometry().right() + 1, width - 4);
+    const QWidget *link = f.find("lLinkToSite");
+    QVERIFY(link->geometry().right() < width);
+    QCOMPARE(f.find("Editor")->width(), width);
+}
+
+void WindowLayoutTest::pagesChooseTheShortOrTallLayout_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("tabsHeight");
+    QTest::addColumn<int>("buttonsTop");
+    QTest::addColumn<int>("panelHeight");
+    QTest::addColumn<int>("actionTop");
+    QTest::newRow("Update") << 3 << 105 << 110 << 136 << 108;
+    QTest::newRow("back to Generate") << 0 << 79 << 84 << 110 << 82;
+    QTest::newRow("Insert") << 1 << 79 << 84 << 110 << 82;
+    QTest::newRow("Replace") << 2 << 79 << 84 << 110 << 82;
+}
+
+void WindowLayoutTest::pagesChooseTheShortOrTallLayout() {
+    QFETCH(int, page);
+    QFETCH(int, tabsHeight);
+    QFETCH(int, buttonsTop);
+    QFETCH(int, panelHeight);
+    QFETCH(int, actionTop);
+
+    WindowFixture f;
+    f.showPage(3);
+    f.showPage(page);
+    QCOMPARE(f.find("Tabs")->height(), tabsHeight);
+    QCOMPARE(f.find("TopPanel")->height(), panelHeight);
+    for (const char *name : {"bLang", "bHelp", "bUndo", "bClear"})
+        QCOMPARE(f.find(name)->y(), buttonsTop);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(f.find(kActionButtons[i])->isVisible(), i == page);
+        if (i == page)
+            QCOMPARE(f.find(kActionButtons[i])->y(), actionTop);
+    }
+    QCOMPARE(f.find("bStop")->geometry(), f.find("bUndo")->geometry());
+    QCOMPARE(f.find("Editor")->y(), panelHeight);
+    QCOMPARE(f.find("Editor")->geometry().bottom() + 1, f.find("BottomPanel")->y());
+}
+
+void WindowLayoutTest::everyCaptionFitsItsControl_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 4; ++page) {
+        QTest::addRow("%s, Russian", kPages[page]) << InterfaceLanguage::Russian << page;
+        QTest::addRow("%s, English", kPages[page]) << InterfaceLanguage::English << page;
+    }
+}
+
+// Each caption is drawn whole: it fits its own control, it ends before the next control
+// of its row and it stays inside the page.
+void WindowLayoutTest::everyCaptionFitsItsControl() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(int, page);
+
+    WindowFixture f(language);
+    f.showPage(page);
+    if (page == 3)
+        f.button("Update_CheckDelete")->click(); // the longer delete-mode caption
+    QWidget *pageWidget = f.find(kPages[page]);
+    const QList<QWidget *> controls =
+        pageWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        const QString name = control->objectName();
+        // The arrows stand a pixel above the page's top on purpose.
+        QVERIFY2(control->geometry().bottom() < pageWidget->height() &&
+                     control->geometry().right() < pageWidget->width(),
+                 qPrintable(name));
+        const QString caption = captionOf(*control);
+        const int needed = control->fontMetrics().horizontalAdvance(caption);
+        if (qobject_cast<QLabel *>(control)) {
+            QVERIFY2(needed <= control->width(), qPrintable(name));
+            for (QWidget *other : controls) {
+                const QRect there = other->geometry();
+                if (other == control || !overlapsVertically(control->geometry(), there) ||
+                    there.left() < control->x())
+                    continue;
+                QVERIFY2(control->x() + needed <= there.left(),
+                         qPrintable(name + " runs into " + other->objectName()));
+            }
+        } else if (!caption.isEmpty()) {
+            QVERIFY2(needed <= captionRoom(*control), qPrintable(name));
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            for (int i = 0; i < combo->count(); ++i) {
+                const int itemWidth = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                const QRect text = combo->style()->subControlRect(
+                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+                QVERIFY2(itemWidth <= text.width(), qPrintable(name + ": " + combo->itemText(i)));
+            }
+        }
+    }
+    for (const char *name : {"bLang", "bHelp", "bClear", "bUndo", kActionButtons[page]}) {
+        const QWidget *button = f.find(name);
+        QVERIFY2(button->fontMetrics().horizontalAdvance(captionOf(*button)) <=
+                     captionRoom(*button),
+                 name);
+    }
+}
+
+void WindowLayoutTest::startsAsDesigned() {
+    WindowFixture f;
+    QCOMPARE(f.window().objectName(), QString("fMain"));
+    QCOMPARE(f.window().windowTitle(), QString("Tallyline 0.5 (tallyline@example.org)"));
+    QCOMPARE(f.window().size(), QSize(856, 433));
+    QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 0);
+    QVERIFY(f.button("Gen_bGeneration")->isVisible());
+    QVERIFY(!f.button("bUndo")->isEnabled());
+    QVERIFY(!f.button("bStop")->isVisible());
+    QCOMPARE(f.edit("Gen_eMainEdit")->text(),
+             QString("http://tallyline.example.org/pics/pic<c:333|762,33[-,1,1,5]>.jpg"));
+    QCOMPARE(f.edit("Gen_eCountString")->text(), QString("20"));
+    QVERIFY(!f.edit("Ins_eStartFrom")->isEnabled());
+    QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(141, -1, 11, 21));
+    QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(62, 33, 14, 34));
+}
+
+WINDOW_TEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
