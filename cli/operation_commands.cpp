@@ -34,6 +34,23 @@ CounterFields counterOptions(const CommandLine &line, const std::string &prefix,
     return fields;
 }
 
+// Where the number goes and how it is framed: the same options for the three commands.
+std::vector<OptionSpec> placementSpecs(std::vector<OptionSpec> more) {
+    std::vector<OptionSpec> specs{{"position", true}, {"after", true}, {"skip", true},
+                                  {"add-text", true}, {"add", false},  {"tag", true}};
+    specs.insert(specs.end(), more.begin(), more.end());
+    return specs;
+}
+
+template <typename Params> void readPlacement(const CommandLine &line, Params &params) {
+    params.position = line.value("position", params.position);
+    params.afterText = line.value("after", params.afterText);
+    params.skip = line.value("skip", params.skip);
+    params.addText = line.value("add-text", params.addText);
+    params.addEnabled = line.has("add");
+    params.addTag = line.value("tag", params.addTag);
+}
+
 std::vector<OptionSpec> counterSpecs(std::vector<OptionSpec> specs, const char *const names[6]) {
     for (int k = 0; k < 6; ++k)
         specs.push_back({names[k], true});
@@ -49,23 +66,10 @@ const char *const kReplaceOptions[6] = {"replace-from", "replace-to",    "replac
 } // namespace
 
 int insertCommand(const std::vector<std::string> &args) {
-    const CommandLine line(args,
-                           counterSpecs({{"position", true},
-                                         {"after", true},
-                                         {"skip", true},
-                                         {"add-text", true},
-                                         {"add", false},
-                                         {"tag", true},
-                                         {"reset", false}},
-                                        kCounterOptions),
+    const CommandLine line(args, counterSpecs(placementSpecs({{"reset", false}}), kCounterOptions),
                            0);
     InsertParams params;
-    params.position = line.value("position", params.position);
-    params.afterText = line.value("after", params.afterText);
-    params.skip = line.value("skip", params.skip);
-    params.addText = line.value("add-text", params.addText);
-    params.addEnabled = line.has("add");
-    params.addTag = line.value("tag", params.addTag);
+    readPlacement(line, params);
     params.counter = counterOptions(line, "", params.counter);
     params.resetAtBreak = line.has("reset");
     NullRunControl control;
@@ -75,25 +79,12 @@ int insertCommand(const std::vector<std::string> &args) {
 }
 
 int replaceCommand(const std::vector<std::string> &args) {
-    const CommandLine line(args,
-                           counterSpecs({{"search", true},
-                                         {"position", true},
-                                         {"after", true},
-                                         {"skip", true},
-                                         {"add-text", true},
-                                         {"add", false},
-                                         {"tag", true},
-                                         {"numbering", true}},
-                                        kCounterOptions),
-                           0);
+    const CommandLine line(
+        args,
+        counterSpecs(placementSpecs({{"search", true}, {"numbering", true}}), kCounterOptions), 0);
     ReplaceParams params;
     params.searchText = line.value("search", params.searchText);
-    params.position = line.value("position", params.position);
-    params.afterText = line.value("after", params.afterText);
-    params.skip = line.value("skip", params.skip);
-    params.addText = line.value("add-text", params.addText);
-    params.addEnabled = line.has("add");
-    params.addTag = line.value("tag", params.addTag);
+    readPlacement(line, params);
     params.counter = counterOptions(line, "", params.counter);
     params.numbering = line.numbering("numbering");
     NullRunControl control;
@@ -103,26 +94,17 @@ int replaceCommand(const std::vector<std::string> &args) {
 }
 
 int updateCommand(const std::vector<std::string> &args) {
-    const CommandLine line(args,
-                           counterSpecs(counterSpecs({{"position", true},
-                                                      {"after", true},
-                                                      {"skip", true},
-                                                      {"add-text", true},
-                                                      {"add", false},
-                                                      {"delete", false},
-                                                      {"tag", true},
-                                                      {"numbering", true}},
-                                                     kFindOptions),
-                                        kReplaceOptions),
-                           0);
+    const CommandLine line(
+        args,
+        counterSpecs(
+            counterSpecs(placementSpecs({{"delete", false}, {"numbering", true}}), kFindOptions),
+            kReplaceOptions),
+        0);
     UpdateParams params;
-    params.position = line.value("position", params.position);
-    params.afterText = line.value("after", params.afterText);
-    params.skip = line.value("skip", params.skip);
     params.deleteMode = line.has("delete");
-    params.addText = line.value("add-text", params.deleteMode ? "0 <s> 0" : params.addText);
-    params.addEnabled = line.has("add");
-    params.addTag = line.value("tag", params.addTag);
+    if (params.deleteMode)
+        params.addText = "0 <s> 0";
+    readPlacement(line, params);
     params.find = counterOptions(line, "find-", params.find);
     params.replace = counterOptions(line, "replace-", params.replace);
     params.numbering = line.numbering("numbering");

@@ -24,35 +24,31 @@ void InsertCounter::runDownRepeat() {
 }
 
 bool InsertCounter::advance() {
-    if (m_legStart < m_legEnd) {
-        m_value += m_step;
-        if (m_value > m_legEnd || outsideCounterRange(m_value)) {
-            if (m_mode == CounterEndMode::NoRepeat)
-                return false;
-            if (m_mode == CounterEndMode::Repeat) {
-                m_value = m_from;
-            } else {
-                std::swap(m_legStart, m_legEnd);
-                m_value -= m_step;
-            }
-        }
-    }
-    if (m_legStart > m_legEnd) {
-        m_value -= m_step;
-        if (m_value < m_legEnd || outsideCounterRange(m_value)) {
-            if (m_mode == CounterEndMode::NoRepeat)
-                return false;
-            if (m_mode == CounterEndMode::Repeat) {
-                m_value = m_from;
-            } else {
-                std::swap(m_legStart, m_legEnd);
-                m_value += 2 * m_step;
-                if (outsideCounterRange(m_value))
-                    return false;
-            }
-        }
-    }
+    if (m_legStart < m_legEnd && !moveOnLeg(m_step, -m_step))
+        return false;
+    if (m_legStart > m_legEnd && !moveOnLeg(-m_step, 2 * m_step))
+        return false;
     return true;
+}
+
+bool InsertCounter::moveOnLeg(std::int64_t move, std::int64_t turnBack) {
+    const bool rising = m_legStart < m_legEnd;
+    m_value += move;
+    const bool passed = rising ? m_value > m_legEnd : m_value < m_legEnd;
+    if (!passed && !outsideCounterRange(m_value))
+        return true;
+    switch (m_mode) {
+    case CounterEndMode::NoRepeat:
+        return false;
+    case CounterEndMode::Repeat:
+        m_value = m_from;
+        return true;
+    case CounterEndMode::Inversion:
+        std::swap(m_legStart, m_legEnd);
+        m_value += turnBack;
+        return !outsideCounterRange(m_value);
+    }
+    return false;
 }
 
 } // namespace tally

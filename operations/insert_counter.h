@@ -27,6 +27,9 @@ public:
 
 private:
     bool advance();
+    // Moves along the current leg; past its end the end mode decides, and an Inversion turn
+    // moves the value by `turnBack`. False when the counter ends.
+    bool moveOnLeg(std::int64_t move, std::int64_t turnBack);
 
     std::int64_t m_from;
     std::int64_t m_legStart;

@@ -3,6 +3,7 @@
 #include "add_frame.h"
 #include "insert_counter.h"
 #include "line_builder.h"
+#include "line_loop.h"
 #include "line_search.h"
 #include "number_text.h"
 
@@ -51,18 +52,15 @@ public:
 
     std::optional<OperationResult> run() {
         m_result.lines.reserve(expectedSize());
-        ProgressReporter progress(m_control, static_cast<std::int64_t>(m_input.lineCount()));
-        LineWalk walk(m_input);
-        for (std::int64_t i = 0; !walk.atEnd(); ++i) {
-            progress.beforeLine(i);
-            if (m_control.stopRequested())
-                return std::nullopt;
-            if (!numberLine(walk.next()))
-                break;
-            m_counter.runDownRepeat();
-        }
-        while (!walk.atEnd())
-            m_builder.appendUnchanged(walk.next());
+        const bool finished =
+            forEachLine(m_input, m_control, m_builder, [this](std::string_view line) {
+                if (!numberLine(line))
+                    return LineOutcome::LastLine;
+                m_counter.runDownRepeat();
+                return LineOutcome::Next;
+            });
+        if (!finished)
+            return std::nullopt;
         return std::move(m_result);
     }
 

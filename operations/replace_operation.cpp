@@ -2,6 +2,7 @@
 
 #include "add_frame.h"
 #include "line_builder.h"
+#include "line_loop.h"
 #include "line_search.h"
 #include "number_text.h"
 #include "replace_counter.h"
@@ -25,15 +26,9 @@ public:
 
     std::optional<OperationResult> run() {
         m_result.lines.reserve(m_input.text().size());
-        ProgressReporter progress(m_control, static_cast<std::int64_t>(m_input.lineCount()));
-        LineWalk walk(m_input);
-        for (std::int64_t i = 0; !walk.atEnd() && !m_ended; ++i) {
-            progress.beforeLine(i);
-            if (m_control.stopRequested() || !replaceIn(walk.next()))
-                return std::nullopt;
-        }
-        while (!walk.atEnd())
-            m_builder.appendUnchanged(walk.next());
+        if (!forEachLine(m_input, m_control, m_builder,
+                         [this](std::string_view line) { return replaceIn(line); }))
+            return std::nullopt;
         return std::move(m_result);
     }
 
@@ -46,18 +41,17 @@ private:
         return findSkipping(line, m_search, *start, m_skip);
     }
 
-    // False when stopped.
-    bool replaceIn(std::string_view line) {
+    LineOutcome replaceIn(std::string_view line) {
         auto match = firstMatch(line);
         if (!match) {
             m_builder.appendUnchanged(line);
-            return true;
+            return LineOutcome::Next;
         }
         m_builder.beginLine();
         std::size_t copied = 0;
         while (match) {
             if (m_control.stopRequested())
-                return false;
+                return LineOutcome::Stopped;
             m_builder.append(line.substr(copied, *match - copied));
             replaceOne();
             copied = *match + m_search.size();
@@ -73,7 +67,7 @@ private:
         m_builder.endLine();
         if (m_numbering != NumberingMode::InRow && !m_counter.step())
             m_ended = true;
-        return true;
+        return m_ended ? LineOutcome::LastLine : LineOutcome::Next;
     }
 
     void replaceOne() {

@@ -2,6 +2,7 @@
 
 #include "add_frame.h"
 #include "line_builder.h"
+#include "line_loop.h"
 #include "line_search.h"
 #include "number_text.h"
 #include "update_counter.h"
@@ -71,15 +72,9 @@ public:
 
     std::optional<OperationResult> run() {
         m_result.lines.reserve(m_input.text().size());
-        ProgressReporter progress(m_control, static_cast<std::int64_t>(m_input.lineCount()));
-        LineWalk walk(m_input);
-        for (std::int64_t i = 0; !walk.atEnd() && !m_ended; ++i) {
-            progress.beforeLine(i);
-            if (m_control.stopRequested() || !updateLine(walk.next()))
-                return std::nullopt;
-        }
-        while (!walk.atEnd())
-            m_builder.appendUnchanged(walk.next());
+        if (!forEachLine(m_input, m_control, m_builder,
+                         [this](std::string_view line) { return updateLine(line); }))
+            return std::nullopt;
         return std::move(m_result);
     }
 
@@ -102,18 +97,17 @@ private:
         return findSkipping(line, number, *start, *m_skip);
     }
 
-    // False when stopped.
-    bool updateLine(std::string_view line) {
+    LineOutcome updateLine(std::string_view line) {
         auto match = firstMatch(line);
         if (!match) {
             m_builder.appendUnchanged(line);
-            return true;
+            return LineOutcome::Next;
         }
         m_builder.beginLine();
         std::size_t copied = 0;
         while (match) {
             if (m_control.stopRequested())
-                return false;
+                return LineOutcome::Stopped;
             ++m_result.count;
             m_builder.append(line.substr(copied, *match - copied));
             copied = removeNumber(line, *match);
@@ -130,7 +124,7 @@ private:
         m_builder.endLine();
         if (m_params.numbering != NumberingMode::InRow && !advanceCounters())
             m_ended = true;
-        return true;
+        return m_ended ? LineOutcome::LastLine : LineOutcome::Next;
     }
 
     // Removes the number found at `at` and, in delete mode, the characters around it; returns
