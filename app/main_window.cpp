@@ -122,7 +122,7 @@ void TfMain::buildFrame() {
 
     m_editor = new EditorView(this);
     m_editor->setObjectName(QStringLiteral("Editor"));
-    m_editor->setFont(windowFont());
+    m_editor->setFont(editorFont());
 
     m_bottomPanel = new ClickLabel(this);
     m_bottomPanel->setObjectName(QStringLiteral("BottomPanel"));

@@ -13,6 +13,12 @@ QFont font(const char *family, int pixelSize) {
 QFont windowFont() {
     return font("Liberation Sans", 11);
 }
+QFont editorFont() {
+    QFont result(QStringLiteral("Liberation Sans"));
+    result.setPointSizeF(8.25); // 11 pixels at 96 dots per inch
+    return result;
+}
+
 QFont arrowFont() {
     return font("Liberation Mono", 19);
 }

@@ -171,16 +171,10 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
         } else if (!caption.isEmpty()) {
             QVERIFY2(needed <= captionRoom(*control), qPrintable(name));
         }
-        if (auto *combo = qobject_cast<QComboBox *>(control)) {
-            for (int i = 0; i < combo->count(); ++i) {
-                const int itemWidth = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
-                QStyleOptionComboBox option;
-                option.initFrom(combo);
-                const QRect text = combo->style()->subControlRect(
-                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-                QVERIFY2(itemWidth <= text.width(), qPrintable(name + ": " + combo->itemText(i)));
-            }
-        }
+        // The size a combo box asks for to show its longest item whole.
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            QVERIFY2(combo->sizeHint().width() <= combo->width(),
+                     qPrintable(name + " " + QString::number(combo->sizeHint().width())));
     }
     for (const char *name : {"bLang", "bHelp", "bClear", "bUndo", kActionButtons[page]}) {
         const QWidget *button = f.find(name);

@@ -1,0 +1,118 @@
+#include "interface_texts.h"
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QPushButton>
+
+Q_DECLARE_METATYPE(InterfaceLanguage)
+
+namespace {
+
+const char *const kItemLists[] = {"Ins_cbTypeCounter",     "Replace_cbTypeCounter",
+                                  "Replace_cbRecursion",   "Update_cbRecursion",
+                                  "Update_cbTypeCounterS", "Update_cbTypeCounterR"};
+
+QString shownCaption(WindowFixture &f, const CaptionRow &row) {
+    QWidget *control = f.find(row.control);
+    if (row.target == CaptionTarget::PageCaption) {
+        auto *tabs = f.find<QTabWidget>("Tabs");
+        return tabs->tabText(tabs->indexOf(control));
+    }
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    return qobject_cast<QLineEdit *>(control)->text();
+}
+
+} // namespace
+
+class LanguageSwitchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startupLanguageFollowsTheSystemLocale_data();
+    void startupLanguageFollowsTheSystemLocale();
+    void everyCaptionTakesTheNewLanguage_data();
+    void everyCaptionTakesTheNewLanguage();
+    void switchResetsChoicesAndDefaultsOnly();
+};
+
+void LanguageSwitchTest::startupLanguageFollowsTheSystemLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::newRow("Russian") << "ru_RU" << InterfaceLanguage::Russian;
+    QTest::newRow("Ukrainian") << "uk_UA" << InterfaceLanguage::Russian;
+    QTest::newRow("Belarusian") << "be_BY" << InterfaceLanguage::English;
+    QTest::newRow("German") << "de_DE" << InterfaceLanguage::English;
+    QTest::newRow("C") << "C" << InterfaceLanguage::English;
+}
+
+void LanguageSwitchTest::startupLanguageFollowsTheSystemLocale() {
+    QFETCH(QString, locale);
+    QFETCH(InterfaceLanguage, language);
+    QCOMPARE(startupLanguage(QLocale(locale)), language);
+}
+
+void LanguageSwitchTest::everyCaptionTakesTheNewLanguage_data() {
+    QTest::addColumn<InterfaceLanguage>("from");
+    QTest::newRow("to English") << InterfaceLanguage::Russian;
+    QTest::newRow("to Russian") << InterfaceLanguage::English;
+}
+
+void LanguageSwitchTest::everyCaptionTakesTheNewLanguage() {
+    QFETCH(InterfaceLanguage, from);
+    WindowFixture f(from);
+    const InterfaceLanguage to = from == InterfaceLanguage::Russian ? InterfaceLanguage::English
+                                                                    : InterfaceLanguage::Russian;
+    f.button("bLang")->click();
+    QCOMPARE(f.window().interfaceLanguage(), to);
+    QCOMPARE(f.button("bLang")->text(),
+             QString(to == InterfaceLanguage::Russian ? "English" : "Русский"));
+    for (const CaptionRow &row : windowCaptions())
+        QCOMPARE(shownCaption(f, row), languageText(row.russian, row.english, to));
+    for (const ItemsRow &row : windowItemLists()) {
+        auto *combo = f.find<QComboBox>(row.control);
+        QCOMPARE(combo->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(combo->itemText(i), languageText(row.russian[i], row.english[i], to));
+    }
+}
+
+void LanguageSwitchTest::switchResetsChoicesAndDefaultsOnly() {
+    WindowFixture f(InterfaceLanguage::Russian);
+    f.showPage(3);
+    for (const char *name : kItemLists)
+        f.find<QComboBox>(name)->setCurrentIndex(2);
+    f.setText("Ins_eAddText", "mine <s>");
+    f.setText("Replace_eAddText", "mine <s>");
+    f.setText("Gen_eMainEdit", "template");
+    f.setText("Ins_eFrom", "7");
+    f.find<QCheckBox>("Ins_CheckReset")->setChecked(true);
+    f.button("Update_CheckDelete")->click();
+    f.setEditor("editor text");
+
+    f.button("bLang")->click();
+    for (const char *name : kItemLists)
+        QCOMPARE(f.find<QComboBox>(name)->currentIndex(), 0);
+    QCOMPARE(f.find<QComboBox>("Ins_cbTypeCounter")->currentText(), QString("Not repeat"));
+    QCOMPARE(f.edit("Ins_eAddText")->text(), QString("text <s> text"));
+    QCOMPARE(f.edit("Replace_eAddText")->text(), QString("text <s> text"));
+    QVERIFY(!f.find<QCheckBox>("Update_CheckDelete")->isChecked());
+    QCOMPARE(f.find<QLabel>("Update_lAddText")->text(), QString("  Add text:"));
+    QCOMPARE(f.edit("Update_eAddText")->text(), QString("text <s> text"));
+    QCOMPARE(f.find<QLabel>("Update_lReplace")->palette().color(QPalette::WindowText),
+             QColor(Qt::black));
+    QVERIFY(f.find("Update_CheckAddText")->isEnabled());
+
+    QCOMPARE(f.edit("Gen_eMainEdit")->text(), QString("template"));
+    QCOMPARE(f.edit("Ins_eFrom")->text(), QString("7"));
+    QVERIFY(f.find<QCheckBox>("Ins_CheckReset")->isChecked());
+    QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 3);
+    QCOMPARE(f.editorText(), std::string("editor text"));
+}
+
+WINDOW_TEST_MAIN(LanguageSwitchTest)
+#include "language_switch_test.moc"
