@@ -23,6 +23,9 @@ constexpr QSize kClientSize{317, 281};
 constexpr int kDesignFontPixels = 11;
 constexpr int kRowGap = 4;
 constexpr int kBoxInnerMargin = 4;
+constexpr QRect kTypeBoxPlace{5, 4, 179, 42};
+constexpr int kButtonsLeft = 189;
+constexpr int kButtonsRight = 312;
 constexpr int kMarkCount = 3;
 constexpr int kMarkItemLeft = 8;
 constexpr int kMarkItemTop = 16;
@@ -87,11 +90,9 @@ TQuickAdd::TQuickAdd(const QuickAddTargets &targets, QWidget *parent)
 }
 
 void TQuickAdd::buildTypeBox() {
-    // A little wider than designed, and the first button a little further left, so that both
-    // captions fit in the broader fonts of this platform.
-    m_typeBox = addControl<QGroupBox>("Q_GBType", m_background, {5, 4, 181, 42});
+    m_typeBox = addControl<QGroupBox>("Q_GBType", m_background, kTypeBoxPlace);
     m_typeCounter =
-        addControl<QRadioButton>("Q_GBTypeCounter", m_typeBox, within(m_typeBox, {12, 19, 63, 17}));
+        addControl<QRadioButton>("Q_GBTypeCounter", m_typeBox, within(m_typeBox, {15, 19, 63, 17}));
     m_typeListText = addControl<QRadioButton>("Q_GBTypeListText", m_typeBox,
                                               within(m_typeBox, {84, 19, 86, 17}));
     follow(m_typeCounter, m_typeListText);
@@ -156,8 +157,10 @@ void TQuickAdd::buildSettingsBox() {
 }
 
 void TQuickAdd::buildButtons() {
-    m_add = addControl<QPushButton>("Q_bAdd", m_background, {189, 7, 123, 23});
-    m_close = addControl<QPushButton>("Q_bClose", m_background, {189, 33, 123, 20});
+    m_add = addControl<QPushButton>("Q_bAdd", m_background,
+                                    {kButtonsLeft, 7, kButtonsRight - kButtonsLeft, 23});
+    m_close = addControl<QPushButton>("Q_bClose", m_background,
+                                      {kButtonsLeft, 33, kButtonsRight - kButtonsLeft, 20});
     m_clear = addControl<QPushButton>("Q_bClear", m_background, {5, 258, 64, 20});
     connect(m_add, &QPushButton::clicked, this, &TQuickAdd::Q_bAddClick);
     connect(m_close, &QPushButton::clicked, this, &TQuickAdd::Q_bCloseClick);
@@ -175,9 +178,10 @@ void TQuickAdd::follow(QWidget *leader, QWidget *control) {
     m_followers.push_back({leader, control, control->x(), control->width()});
 }
 
-// Captions take the width their text needs; whatever follows them in a row moves right if
-// it would otherwise be covered, and a field at the end of a row gives up width to stay
-// inside its box.
+// The design places assume a narrow font. Captions take the width their text needs; whatever
+// follows them in a row moves right if it would otherwise be covered, and a field at the end
+// of a row gives up width to stay inside its box. The type box grows to hold its two
+// captions, and the buttons beside it narrow to make room.
 void TQuickAdd::fitCaptions() {
     for (QWidget *caption : findChildren<QWidget *>()) {
         if (qobject_cast<QLabel *>(caption) || qobject_cast<QRadioButton *>(caption))
@@ -193,6 +197,14 @@ void TQuickAdd::fitCaptions() {
         follower.control->setGeometry(left, follower.control->y(), width,
                                       follower.control->height());
     }
+
+    const int typeBoxWidth = std::max(
+        kTypeBoxPlace.width(), m_typeListText->x() + m_typeListText->width() + kBoxInnerMargin);
+    m_typeBox->resize(typeBoxWidth, m_typeBox->height());
+    const int buttonsLeft = std::max(kButtonsLeft, m_typeBox->x() + typeBoxWidth + kRowGap);
+    for (QPushButton *button : {m_add, m_close})
+        button->setGeometry(buttonsLeft, button->y(), kButtonsRight - buttonsLeft,
+                            button->height());
 }
 
 void TQuickAdd::setLanguage(InterfaceLanguage language) {

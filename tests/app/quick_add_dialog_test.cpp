@@ -1,0 +1,265 @@
+// The quick-add dialog: the tags Add builds from the fields, where they go in the template and
+// where the caret is left, the keys, Clear, and the placement beside the main window.
+
+#include "quick_add_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(InterfaceLanguage)
+
+namespace {
+
+const QString kDefaultTag = QStringLiteral("<c:1|20,1[-,1,1,1]>");
+
+// The Generate tab's fields the dialog works on, in a window of their own.
+struct GenerateFields {
+    QWidget window;
+    QLineEdit *templateEdit = new QLineEdit(&window);
+    QLineEdit *startTag = new QLineEdit(QStringLiteral("<c"), &window);
+    QLineEdit *endTag = new QLineEdit(QStringLiteral(">"), &window);
+    QLineEdit *count = new QLineEdit(QStringLiteral("5"), &window);
+};
+
+} // namespace
+
+class QuickAddDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<GenerateFields> m_fields;
+    std::unique_ptr<TQuickAdd> m_dialog;
+
+    QLineEdit *field(const char *name) const {
+        return m_dialog->findChild<QLineEdit *>(QLatin1String(name));
+    }
+    QRadioButton *markItem(int index) const {
+        auto *marks = m_dialog->findChild<QGroupBox *>(QStringLiteral("Q_RBGlobalSetting"));
+        return marks->findChildren<QRadioButton *>().at(index);
+    }
+    void showWithTemplate(const QString &text, int caret) {
+        m_fields->templateEdit->setText(text);
+        m_fields->templateEdit->setCursorPosition(caret);
+        m_dialog->show();
+    }
+    QString templateText() const { return m_fields->templateEdit->text(); }
+    int caret() const { return m_fields->templateEdit->cursorPosition(); }
+
+private slots:
+    void init() {
+        m_fields = std::make_unique<GenerateFields>();
+        m_dialog =
+            std::make_unique<TQuickAdd>(QuickAddTargets{m_fields->templateEdit, m_fields->startTag,
+                                                        m_fields->endTag, m_fields->count},
+                                        &m_fields->window);
+        m_fields->window.show();
+    }
+    void cleanup() {
+        m_dialog.reset();
+        m_fields.reset();
+    }
+
+    void addBuildsTheTag_data() {
+        QTest::addColumn<InterfaceLanguage>("language");
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<int>("mark");
+        // "objectName=text" for dialog fields; "start=" and "end=" for the tag fields.
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("tag");
+        const auto ru = InterfaceLanguage::Russian;
+        const auto en = InterfaceLanguage::English;
+        QTest::newRow("defaults") << ru << false << 0 << QStringList{} << kDefaultTag;
+        QTest::newRow("every field in its place")
+            << ru << false << 1
+            << QStringList{"Q_GBCounter_eFrom=5", "Q_GBCounter_eTo=9",
+                           "Q_GBCounter_eStep=2", "Q_GBCounter_eDigits=3",
+                           "Q_eRepeat=4",         "Q_RBGlobalSetting_eStartTo=6"}
+            << "<c:5|9,2[+,6,4,3]>";
+        QTest::newRow("inversion falling")
+            << ru << false << 2 << QStringList{"Q_GBCounter_eFrom=3", "Q_GBCounter_eTo=1"}
+            << "<c:3|1,1[*,1,1,1]>";
+        QTest::newRow("list, Russian default")
+            << ru << true << 0 << QStringList{} << "<c:add(Этот,текст,должен,быть,добавлен)[-,1]>";
+        QTest::newRow("list, English default")
+            << en << true << 0 << QStringList{} << "<c:add(This,text,should,be,added)[-,1]>";
+        QTest::newRow("own start and end tag")
+            << ru << false << 0 << QStringList{"start=<n", "end=}"} << "<n:1|20,1[-,1,1,1]}";
+        QTest::newRow("empty field goes in empty")
+            << ru << false << 0 << QStringList{"Q_GBCounter_eFrom="} << "<c:|20,1[-,1,1,1]>";
+        QTest::newRow("list ignores counter fields")
+            << ru << true << 1
+            << QStringList{"Q_GBListText_eText=a,,b", "Q_GBCounter_eFrom=9",
+                           "Q_RBGlobalSetting_eStartTo=2"}
+            << "<c:add(a,,b)[+,2]>";
+    }
+    void addBuildsTheTag() {
+        QFETCH(InterfaceLanguage, language);
+        QFETCH(bool, list);
+        QFETCH(int, mark);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, tag);
+        m_dialog->setLanguage(language);
+        if (list)
+            m_dialog->findChild<QRadioButton *>(QStringLiteral("Q_GBTypeListText"))->click();
+        markItem(mark)->click();
+        for (const QString &entry : fields) {
+            const QString name = entry.section(QLatin1Char('='), 0, 0);
+            const QString text = entry.section(QLatin1Char('='), 1);
+            if (name == QLatin1String("start"))
+                m_fields->startTag->setText(text);
+            else if (name == QLatin1String("end"))
+                m_fields->endTag->setText(text);
+            else
+                field(name.toLatin1().constData())->setText(text);
+        }
+        showWithTemplate({}, 0);
+        m_dialog->Q_bAddClick();
+        QCOMPARE(templateText(), tag);
+        QCOMPARE(caret(), int(tag.size()));
+    }
+
+    void tagsGoInAtTheCaretOneBehindTheOther() {
+        showWithTemplate(QStringLiteral("ab"), 1);
+        m_dialog->Q_bAddClick();
+        QCOMPARE(templateText(), "a" + kDefaultTag + "b");
+        QCOMPARE(caret(), 1 + int(kDefaultTag.size()));
+        m_dialog->Q_bAddClick();
+        QCOMPARE(templateText(), "a" + kDefaultTag + kDefaultTag + "b");
+        QCOMPARE(caret(), 1 + 2 * int(kDefaultTag.size()));
+    }
+
+    void selectionIsNotReplaced() {
+        showWithTemplate(QStringLiteral("abcd"), 0);
+        m_fields->templateEdit->setSelection(3, -2); // "bc", the caret at its right end
+        m_dialog->Q_bAddClick();
+        QCOMPARE(templateText(), "a" + kDefaultTag + "bcd");
+    }
+
+    void enterInTheDialogAdds() {
+        showWithTemplate({}, 0);
+        QTest::keyClick(field("Q_GBCounter_eTo"), Qt::Key_Return);
+        QCOMPARE(templateText(), kDefaultTag);
+    }
+
+    void escPutsTheCaretWhereTheDialogLeftIt() {
+        showWithTemplate(QStringLiteral("abcd"), 2);
+        m_fields->templateEdit->setCursorPosition(4);
+        QTest::keyClick(field("Q_GBCounter_eFrom"), Qt::Key_Escape);
+        QVERIFY(m_dialog->isHidden());
+        QCOMPARE(caret(), 2);
+
+        showWithTemplate(QStringLiteral("abcd"), 1);
+        m_dialog->Q_bAddClick();
+        m_dialog->Q_bAddClick();
+        m_fields->templateEdit->setCursorPosition(0);
+        QTest::keyClick(field("Q_eRepeat"), Qt::Key_Escape);
+        QCOMPARE(caret(), 1 + 2 * int(kDefaultTag.size()));
+    }
+
+    void clearEmptiesTheTemplateOnly() {
+        showWithTemplate(QStringLiteral("keep<c:1|2,1[-,1,1,1]>"), 0);
+        field("Q_GBCounter_eFrom")->setText(QStringLiteral("7"));
+        m_dialog->findChild<QAbstractButton *>(QStringLiteral("Q_bClear"))->click();
+        QVERIFY(templateText().isEmpty());
+        QCOMPARE(field("Q_GBCounter_eFrom")->text(), QStringLiteral("7"));
+        QVERIFY(m_dialog->isVisible());
+        m_dialog->findChild<QAbstractButton *>(QStringLiteral("Q_bClose"))->click();
+        QVERIFY(m_dialog->isHidden());
+    }
+
+    void addCountsTheLinesTheTemplateNeeds() {
+        showWithTemplate(QStringLiteral("x<c:1|6,1[-,9,1,1]>"), 0);
+        m_dialog->Q_bAddClick();
+        QCOMPARE(m_fields->count->text(), QStringLiteral("20"));
+    }
+
+    void unreadableFieldKeepsTheCountAndSaysWhy() {
+        showWithTemplate({}, 0);
+        field("Q_GBCounter_eFrom")->clear();
+        m_dialog->Q_bAddClick();
+        QCOMPARE(templateText(), QStringLiteral("<c:|20,1[-,1,1,1]>"));
+        QCOMPARE(m_fields->count->text(), QStringLiteral("5"));
+        auto *box = m_fields->window.findChild<QMessageBox *>();
+        QVERIFY(box && box->isVisible());
+        box->close();
+    }
+
+    void typeChoiceEnablesItsFields() {
+        m_dialog->findChild<QRadioButton *>(QStringLiteral("Q_GBTypeListText"))->click();
+        QVERIFY(!field("Q_GBCounter_eFrom")->isEnabled());
+        QVERIFY(!field("Q_eRepeat")->isEnabled());
+        QVERIFY(field("Q_GBListText_eText")->isEnabled());
+        QVERIFY(field("Q_RBGlobalSetting_eStartTo")->isEnabled());
+        m_dialog->findChild<QRadioButton *>(QStringLiteral("Q_GBTypeCounter"))->click();
+        QVERIFY(field("Q_GBCounter_eStep")->isEnabled());
+        QVERIFY(!field("Q_GBListText_eText")->isEnabled());
+    }
+
+    void languageSwitchRewritesCaptionsAndListText() {
+        field("Q_GBListText_eText")->setText(QStringLiteral("mine"));
+        m_dialog->setLanguage(InterfaceLanguage::English);
+        QCOMPARE(m_dialog->findChild<QAbstractButton *>(QStringLiteral("Q_bAdd"))->text(),
+                 QStringLiteral("Add"));
+        QCOMPARE(markItem(2)->text(), QStringLiteral("Repeating the inversion"));
+        QCOMPARE(field("Q_GBListText_eText")->text(), QStringLiteral("This,text,should,be,added"));
+        m_dialog->setLanguage(InterfaceLanguage::Russian);
+        QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("Q_lRepeat"))->text(),
+                 QStringLiteral("Повтор каджого:"));
+    }
+
+    // Whatever font the platform gives, no caption is cut and nothing leaves its box.
+    void captionsFit_data() {
+        QTest::addColumn<InterfaceLanguage>("language");
+        QTest::newRow("Russian") << InterfaceLanguage::Russian;
+        QTest::newRow("English") << InterfaceLanguage::English;
+    }
+    void captionsFit() {
+        QFETCH(InterfaceLanguage, language);
+        m_dialog->setLanguage(language);
+        for (QWidget *control : m_dialog->findChildren<QWidget *>()) {
+            if (qobject_cast<QLabel *>(control) || qobject_cast<QRadioButton *>(control))
+                QVERIFY2(control->width() >= control->sizeHint().width(),
+                         qPrintable(control->objectName()));
+            const QRect box = control->parentWidget()->rect();
+            if (!box.contains(control->geometry()))
+                qDebug() << control->objectName() << control->geometry() << box
+                         << control->sizeHint();
+            QVERIFY2(box.contains(control->geometry()), qPrintable(control->objectName()));
+        }
+    }
+
+    void placement_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("design window")
+            << QRect(100, 50, 872, 471) << QSize(856, 433) << QPoint(117, 129);
+        QTest::newRow("odd borders round down")
+            << QRect(-20, 0, 861, 440) << QSize(856, 433) << QPoint(-9, 63);
+    }
+    void placement() {
+        QFETCH(QRect, frame);
+        QFETCH(QSize, client);
+        QFETCH(QPoint, place);
+        QCOMPARE(quickAddPlace(frame, client), place);
+    }
+
+    void followsTheMainWindowWhenHidden() {
+        m_fields->window.move(200, 100);
+        m_dialog->placeBeside(m_fields->window);
+        const QRect frame = m_fields->window.frameGeometry();
+        QCOMPARE(m_dialog->pos(), quickAddPlace(frame, m_fields->window.size()));
+        QVERIFY(m_dialog->isHidden());
+    }
+};
+
+QTEST_MAIN(QuickAddDialogTest)
+#include "quick_add_dialog_test.moc"
