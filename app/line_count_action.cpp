@@ -1,23 +1,11 @@
 #include "line_count_action.h"
 
+#include "error_box.h"
 #include "line_count_estimate.h"
 #include "run_error.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QString>
-
-namespace {
-
-// Asynchronous, so the handler that asked for the estimate returns at once.
-void showEstimateError(const QString &message, QWidget *parent) {
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tallyline"), message,
-                                QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-} // namespace
 
 bool applyLineCountEstimate(const QString &templateText, const QString &startTag,
                             QLineEdit &countField, QWidget *errorParent) {
@@ -27,7 +15,7 @@ bool applyLineCountEstimate(const QString &templateText, const QString &startTag
         countField.setText(QString::number(estimate));
         return true;
     } catch (const tally::FieldError &error) {
-        showEstimateError(QString::fromStdString(error.what()), errorParent);
+        showErrorBox(errorParent, QString::fromStdString(error.what()));
         return false;
     }
 }

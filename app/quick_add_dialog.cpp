@@ -2,6 +2,7 @@
 
 #include "line_count_action.h"
 #include "quick_add_captions.h"
+#include "ui_fonts.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr QSize kClientSize{317, 281};
-constexpr int kDesignFontPixels = 11;
 constexpr int kRowGap = 4;
 constexpr int kBoxInnerMargin = 4;
 constexpr QRect kTypeBoxPlace{5, 4, 179, 42};
@@ -73,9 +73,7 @@ TQuickAdd::TQuickAdd(const QuickAddTargets &targets, QWidget *parent)
       m_targets(targets) {
     setObjectName(QStringLiteral("QuickAdd"));
     setFixedSize(kClientSize);
-    QFont designFont = font();
-    designFont.setPixelSize(kDesignFontPixels);
-    setFont(designFont);
+    setFont(windowFont()); // a window of its own does not take the main window's font
 
     m_background = addControl<QFrame>("Q_pBackground", this, QRect(QPoint(0, 0), kClientSize));
     m_background->setFrameStyle(QFrame::Panel | QFrame::Sunken);
