@@ -19,59 +19,70 @@ QString heading(int before, const char *word, const char *caption, int after) {
            QString(after, QLatin1Char('/'));
 }
 
+// The lines of a help text that are fixed word for word, in one language.
+struct FixedWords {
+    const char *firstLine;
+    const char *tab;
+    const char *pages[4];
+    const char *tagForm;
+    const char *listForm;
+    const char *components;
+    const char *counterOptions;
+    const char *examples;
+};
+
+const FixedWords kRussianWords{
+    "Tallyline - программа для генерирования строк с счетчиком(определенная "
+    "последовательность из цифр)",
+    "Вкладка",
+    {"Генерировать", "Вставить с позиции", "Найти и заменить", "Обновить счетчик"},
+    "  (Тег)от|до, шаг[пометка, с какой строки начинать, повтор каждого числа счетчика, "
+    "выравнивание нулями](закрывающий Тег)",
+    "       add(текст через запятую)[метка, с какой строки начинать]: ",
+    "<-- Описание компонентов и функций -->",
+    "[Параметры счетчика]",
+    "Примеры:",
+};
+
+const FixedWords kEnglishWords{
+    "Tallyline - program for generating a rows with the counter(sequence of digits) in any "
+    "position",
+    "Tab",
+    {"Generation", "Insert to position", "Search and replace", "Update counter"},
+    "  (Tag)from|to, step[mark, the line number from which to start, repeat each counter "
+    "number, the alignment of zeros](the closing Tag)",
+    "       add(text separated by commas)[mark, the line number from which to start]: ",
+    "<-- Description of the components and functions -->",
+    "[Options counter]",
+    "Examples:",
+};
+
 // The fixed lines of a help text in the order in which they must appear.
 QStringList fixedLines(InterfaceLanguage language) {
-    const QString slashes(126, QLatin1Char('/'));
+    const FixedWords &words =
+        language == InterfaceLanguage::Russian ? kRussianWords : kEnglishWords;
+    const auto line = [](const char *text) { return QString::fromUtf8(text); };
+    const QString components = line(words.components);
     const QString hyphens(18, QLatin1Char('-'));
-    if (language == InterfaceLanguage::Russian) {
-        const QString components = QStringLiteral("<-- Описание компонентов и функций -->");
-        return {
-            QStringLiteral("Tallyline - программа для генерирования строк с "
-                           "счетчиком(определенная последовательность из цифр)"),
-            heading(45, "Вкладка", "Генерировать", 52),
-            QStringLiteral("  (Тег)от|до, шаг[пометка, с какой строки начинать, повтор каждого "
-                           "числа счетчика, выравнивание нулями](закрывающий Тег)"),
-            QStringLiteral("   <c:1|10,2[*,3,2,2]>"),
-            QStringLiteral("       add(текст через запятую)[метка, с какой строки начинать]: "),
-            QStringLiteral("      <c:add(a,b,c,d,а,б,в)[*,2]>"),
-            components,
-            heading(43, "Вкладка", "Вставить с позиции", 48),
-            components,
-            QStringLiteral("[Параметры счетчика]"),
-            heading(44, "Вкладка", "Найти и заменить", 49),
-            components,
-            heading(44, "Вкладка", "Обновить счетчик", 49),
-            components,
-            slashes,
-            hyphens,
-            hyphens,
-            QStringLiteral("Примеры:"),
-        };
-    }
-    const QString components =
-        QStringLiteral("<-- Description of the components and functions -->");
     return {
-        QStringLiteral("Tallyline - program for generating a rows with the counter(sequence of "
-                       "digits) in any position"),
-        heading(45, "Tab", "Generation", 52),
-        QStringLiteral("  (Tag)from|to, step[mark, the line number from which to start, repeat "
-                       "each counter number, the alignment of zeros](the closing Tag)"),
+        line(words.firstLine),
+        heading(45, words.tab, words.pages[0], 52),
+        line(words.tagForm),
         QStringLiteral("   <c:1|10,2[*,3,2,2]>"),
-        QStringLiteral("       add(text separated by commas)[mark, the line number from which to "
-                       "start]: "),
+        line(words.listForm),
         QStringLiteral("      <c:add(a,b,c,d,а,б,в)[*,2]>"),
         components,
-        heading(43, "Tab", "Insert to position", 48),
+        heading(43, words.tab, words.pages[1], 48),
         components,
-        QStringLiteral("[Options counter]"),
-        heading(44, "Tab", "Search and replace", 49),
+        line(words.counterOptions),
+        heading(44, words.tab, words.pages[2], 49),
         components,
-        heading(44, "Tab", "Update counter", 49),
+        heading(44, words.tab, words.pages[3], 49),
         components,
-        slashes,
+        QString(126, QLatin1Char('/')),
         hyphens,
         hyphens,
-        QStringLiteral("Examples:"),
+        line(words.examples),
     };
 }
 
