@@ -46,7 +46,8 @@ const ControlPlace kInsertPage[] = {
     {"Ins_eZeros", K::Edit, 444, 27, 20, 21, "1"},
     {"Ins_lRepeat", K::Label, 475, 30, 86, 13},
     {"Ins_eRepeat", K::Edit, 566, 27, 20, 21, "1"},
-    {"Ins_CheckReset", K::Check, 596, 29, 118, 17},
+    // Check boxes are wider than designed: this style puts more room around the box.
+    {"Ins_CheckReset", K::Check, 596, 29, 130, 17},
 };
 
 const ControlPlace kReplacePage[] = {
@@ -119,7 +120,7 @@ const ControlPlace kUpdatePage[] = {
     {"Update_eZeros", K::Edit, 522, 53, 20, 21, "1"},
     {"Update_lRepeatR", K::Label, 555, 56, 86, 13},
     {"Update_eRepeatR", K::Edit, 646, 53, 20, 21, "1"},
-    {"Update_CheckDelete", K::Check, 676, 56, 65, 17},
+    {"Update_CheckDelete", K::Check, 676, 56, 90, 17},
 };
 
 const PagePlaces kPages[] = {

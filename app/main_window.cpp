@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -234,6 +235,8 @@ void TfMain::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        if (const QScreen *shown = screen())
+            move(shown->availableGeometry().center() - rect().center());
         FormShow();
     }
 }

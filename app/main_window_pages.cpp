@@ -26,7 +26,8 @@ void TfMain::connectPages() {
         {"Replace_lArrow", &TfMain::Replace_lArrowClick},
         {"Update_lArrow", &TfMain::Update_lArrowClick},
     };
-    for (const auto &[name, handler] : arrowClicks) {
+    for (const auto &[arrowName, handler] : arrowClicks) {
+        const char *name = arrowName; // clang 14 cannot capture a structured binding
         auto *arrow = control<ClickLabel>(name);
         connect(arrow, &ClickLabel::clicked, this, handler);
         connect(arrow, &ClickLabel::entered, this, [this, name] { setArrowColor(name, Qt::red); });

@@ -15,17 +15,8 @@ void resizeClient(WindowFixture &f, int width) {
     QCoreApplication::processEvents();
 }
 
-// Space the caption of a control needs beside its text: the check box's indicator, the
-// button's frame.
-int captionRoom(const QWidget &control) {
-    if (auto *check = qobject_cast<const QCheckBox *>(&control)) {
-        QStyleOptionButton option;
-        option.initFrom(check);
-        return check->width() -
-               check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
-    }
-    return control.width() - 4;
-}
+// Room for a button's caption inside its frame.
+int captionRoom(const QWidget &control) { return control.width() - 4; }
 
 QString captionOf(const QWidget &control) {
     if (auto *button = qobject_cast<const QAbstractButton *>(&control))
@@ -168,6 +159,9 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
                 QVERIFY2(control->x() + needed <= there.left(),
                          qPrintable(name + " runs into " + other->objectName()));
             }
+        } else if (qobject_cast<QCheckBox *>(control)) {
+            // The size a check box asks for holds its box, the gap and its caption.
+            QVERIFY2(control->sizeHint().width() <= control->width(), qPrintable(name));
         } else if (!caption.isEmpty()) {
             QVERIFY2(needed <= captionRoom(*control), qPrintable(name));
         }
