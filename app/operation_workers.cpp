@@ -62,23 +62,8 @@ std::optional<tally::OperationResult> TGen_Thread::execute(tally::RunControl &co
     return tally::OperationResult{std::move(*lines), count};
 }
 
-TIns_Thread::TIns_Thread(quint64 runId, tally::InsertParams params, TextPtr input)
-    : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)) {}
-
-std::optional<tally::OperationResult> TIns_Thread::execute(tally::RunControl &control) {
-    return tally::runInsert(m_params, tally::LineText::fromText(*m_input), control);
-}
-
-TReplace_Thread::TReplace_Thread(quint64 runId, tally::ReplaceParams params, TextPtr input)
-    : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)) {}
-
-std::optional<tally::OperationResult> TReplace_Thread::execute(tally::RunControl &control) {
-    return tally::runReplace(m_params, tally::LineText::fromText(*m_input), control);
-}
-
-TUpdate_Thread::TUpdate_Thread(quint64 runId, tally::UpdateParams params, TextPtr input)
-    : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)) {}
-
-std::optional<tally::OperationResult> TUpdate_Thread::execute(tally::RunControl &control) {
-    return tally::runUpdate(m_params, tally::LineText::fromText(*m_input), control);
+tally::LineText takeLines(TextPtr &text) {
+    tally::LineText lines = tally::LineText::fromText(*text);
+    text.reset();
+    return lines;
 }

@@ -42,7 +42,6 @@ signals:
 
 protected:
     virtual std::optional<tally::OperationResult> execute(tally::RunControl &control) = 0;
-    // Replace and Update show "..." between their last line and the hand-over.
     virtual bool reportsFinishing() const { return false; }
 
 private:
@@ -66,45 +65,33 @@ private:
     tally::GenerationParams m_params;
 };
 
+// The run's own copy of the lines; the worker lets go of the text at once, so that a
+// finished worker keeps no copy of an old editor text alive.
+tally::LineText takeLines(TextPtr &text);
+
 // The three operations that rework the editor's lines split the captured text themselves,
 // off the window's thread.
-class TIns_Thread : public OperationWorker {
-    Q_OBJECT
+template <class Params,
+          std::optional<tally::OperationResult> (*Run)(const Params &, const tally::LineText &,
+                                                       tally::RunControl &),
+          bool ReportsFinishing>
+class LineOperationWorker : public OperationWorker {
 public:
-    TIns_Thread(quint64 runId, tally::InsertParams params, TextPtr input);
+    LineOperationWorker(quint64 runId, Params params, TextPtr input)
+        : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)) {}
 
 protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
+    std::optional<tally::OperationResult> execute(tally::RunControl &control) override {
+        return Run(m_params, takeLines(m_input), control);
+    }
+    bool reportsFinishing() const override { return ReportsFinishing; }
 
 private:
-    tally::InsertParams m_params;
+    Params m_params;
     TextPtr m_input;
 };
 
-class TReplace_Thread : public OperationWorker {
-    Q_OBJECT
-public:
-    TReplace_Thread(quint64 runId, tally::ReplaceParams params, TextPtr input);
-
-protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
-    bool reportsFinishing() const override { return true; }
-
-private:
-    tally::ReplaceParams m_params;
-    TextPtr m_input;
-};
-
-class TUpdate_Thread : public OperationWorker {
-    Q_OBJECT
-public:
-    TUpdate_Thread(quint64 runId, tally::UpdateParams params, TextPtr input);
-
-protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
-    bool reportsFinishing() const override { return true; }
-
-private:
-    tally::UpdateParams m_params;
-    TextPtr m_input;
-};
+using TIns_Thread = LineOperationWorker<tally::InsertParams, tally::runInsert, false>;
+// Replace and Update show "..." between their last line and the hand-over.
+using TReplace_Thread = LineOperationWorker<tally::ReplaceParams, tally::runReplace, true>;
+using TUpdate_Thread = LineOperationWorker<tally::UpdateParams, tally::runUpdate, true>;

@@ -53,23 +53,23 @@ private:
     const QWidget &m_window;
 };
 
-} // namespace
-
-tally::GenerationParams captureGeneration(const QWidget &window) {
-    const FieldReader read(window);
-    return {read.text("Gen_eMainEdit"), read.text("Gen_eCountString"),
-            read.text("Gen_eTegCounter_Start"), read.text("Gen_eTegCounter_End")};
+template <class Params>
+void readPlaceAndAddText(Params &params, const FieldReader &read, const char *page) {
+    const auto field = [page](const char *name) { return std::string(page) + name; };
+    params.position = read.text(field("ePosition").c_str());
+    params.afterText = read.text(field("eWithText").c_str());
+    params.skip = read.text(field("eStartFrom").c_str());
+    params.addText = read.text(field("eAddText").c_str());
+    params.addEnabled = read.checked(field("CheckAddText").c_str());
+    params.addTag = read.text("eTagAdd");
 }
+
+} // namespace
 
 tally::InsertParams captureInsert(const QWidget &window) {
     const FieldReader read(window);
     tally::InsertParams params;
-    params.position = read.text("Ins_ePosition");
-    params.afterText = read.text("Ins_eWithText");
-    params.skip = read.text("Ins_eStartFrom");
-    params.addText = read.text("Ins_eAddText");
-    params.addEnabled = read.checked("Ins_CheckAddText");
-    params.addTag = read.text("eTagAdd");
+    readPlaceAndAddText(params, read, "Ins_");
     params.counter = read.counter(
         {"Ins_eFrom", "Ins_eTo", "Ins_eStep", "Ins_cbTypeCounter", "Ins_eZeros", "Ins_eRepeat"});
     params.resetAtBreak = read.checked("Ins_CheckReset");
@@ -80,12 +80,7 @@ tally::ReplaceParams captureReplace(const QWidget &window) {
     const FieldReader read(window);
     tally::ReplaceParams params;
     params.searchText = read.text("Replace_eSearch");
-    params.position = read.text("Replace_ePosition");
-    params.afterText = read.text("Replace_eWithText");
-    params.skip = read.text("Replace_eStartFrom");
-    params.addText = read.text("Replace_eAddText");
-    params.addEnabled = read.checked("Replace_CheckAddText");
-    params.addTag = read.text("eTagAdd");
+    readPlaceAndAddText(params, read, "Replace_");
     params.counter = read.counter({"Replace_eFrom", "Replace_eTo", "Replace_eStep",
                                    "Replace_cbTypeCounter", "Replace_eZeros", "Replace_eRepeat"});
     params.numbering = read.numbering("Replace_cbRecursion");
@@ -95,13 +90,8 @@ tally::ReplaceParams captureReplace(const QWidget &window) {
 tally::UpdateParams captureUpdate(const QWidget &window) {
     const FieldReader read(window);
     tally::UpdateParams params;
-    params.position = read.text("Update_ePosition");
-    params.afterText = read.text("Update_eWithText");
-    params.skip = read.text("Update_eStartFrom");
-    params.addText = read.text("Update_eAddText");
-    params.addEnabled = read.checked("Update_CheckAddText");
+    readPlaceAndAddText(params, read, "Update_");
     params.deleteMode = read.checked("Update_CheckDelete");
-    params.addTag = read.text("eTagAdd");
     params.find = read.counter({"Update_Find_eFrom", "Update_Find_eTo", "Update_Find_eStep",
                                 "Update_cbTypeCounterS", "Update_eZerosS", "Update_eRepeatS"});
     params.replace =
@@ -110,3 +100,11 @@ tally::UpdateParams captureUpdate(const QWidget &window) {
     params.numbering = read.numbering("Update_cbRecursion");
     return params;
 }
+
+tally::GenerationParams captureGeneration(const QWidget &window) {
+    const FieldReader read(window);
+    return {read.text("Gen_eMainEdit"), read.text("Gen_eCountString"),
+            read.text("Gen_eTegCounter_Start"), read.text("Gen_eTegCounter_End")};
+}
+
+// The fields the three line operations share, named alike on each page after its prefix.
