@@ -1,3 +1,4 @@
+#include "run_error.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -32,6 +33,23 @@ void startEndlessRun(WindowFixture &f) {
     f.button("Gen_bGeneration")->click();
 }
 
+// A worker that fails the way a run can fail.
+class FailingWorker : public OperationWorker {
+public:
+    FailingWorker(quint64 runId, int failure) : OperationWorker(runId), m_failure(failure) {}
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &control) override {
+        control.progress(40);
+        if (m_failure == 0)
+            throw tally::ResultTooLargeError();
+        throw std::bad_alloc();
+    }
+
+private:
+    int m_failure;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(InterfaceLanguage)
@@ -44,6 +62,8 @@ private slots:
     void runFromButtonToSummary();
     void failedRunReportsTheFieldAndReturnsToIdle_data();
     void failedRunReportsTheFieldAndReturnsToIdle();
+    void failureWithoutAFieldIsReportedToo_data();
+    void failureWithoutAFieldIsReportedToo();
     void undoBringsBackTheTextBeforeTheLatestRun();
     void undoOfARunOnAnEmptyEditorLeavesItEmpty();
     void clearKeepsTheSnapshot();
@@ -163,6 +183,36 @@ void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle() {
     f.setEditor("edited meanwhile");
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), input);
+}
+
+void OperationRunsTest::failureWithoutAFieldIsReportedToo_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("too large") << InterfaceLanguage::English << 0
+                               << QString("The result would be larger than 1 GiB.");
+    QTest::newRow("too large, Russian")
+        << InterfaceLanguage::Russian << 0 << QString("Результат был бы больше 1 ГиБ.");
+    QTest::newRow("out of memory") << InterfaceLanguage::English << 1
+                                   << QString("There was not enough memory for the result.");
+}
+
+void OperationRunsTest::failureWithoutAFieldIsReportedToo() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(int, failure);
+    QFETCH(QString, message);
+
+    WindowFixture f(language);
+    f.setEditor("kept");
+    f.window().operationControl().start(Operation::Generate, [failure](quint64 runId, TextPtr) {
+        return std::make_unique<FailingWorker>(runId, failure);
+    });
+    QVERIFY(f.waitIdle());
+    QVERIFY(f.errorBox());
+    QCOMPARE(f.errorBox()->text(), message);
+    QVERIFY(actionButtonsEnabled(f));
+    QVERIFY(!f.button("bStop")->isVisible());
+    QCOMPARE(f.editorText(), std::string("kept"));
 }
 
 void OperationRunsTest::undoBringsBackTheTextBeforeTheLatestRun() {
