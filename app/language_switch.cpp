@@ -27,6 +27,7 @@ void TfMain::bLangClick() {
     edit("Update_eStartFrom")->setEnabled(true);
     control<QCheckBox>("Update_CheckDelete")->setChecked(false);
     applyDeleteMode(false);
+    emit languageSwitched(target);
 }
 
 // The help text, the examples and the quick-add dialog come with their own pieces.

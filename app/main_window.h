@@ -39,6 +39,8 @@ public:
 signals:
     // The window moved; the quick-add dialog follows it.
     void moved();
+    // The language switch has set the window's texts; other windows set theirs.
+    void languageSwitched(InterfaceLanguage language);
 
 public slots:
     void bLangClick();

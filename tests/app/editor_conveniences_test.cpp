@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QPushButton>
 
 namespace {
@@ -39,7 +40,11 @@ struct QuickAddStandIn {
 class EditorConveniencesTest : public QObject {
     Q_OBJECT
 
+public slots:
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
 private slots:
+    void linkOpensTheWebAddress();
     void clickInTheFirstLinePicksThePosition_data();
     void clickInTheFirstLinePicksThePosition();
     void arrowPlacesTheCaret_data();
@@ -54,7 +59,22 @@ private slots:
     void doubleClickSelectsTheWholeField();
     void afterTextSwitchesPositionAndSkip();
     void deleteModeTurnsTheAddTextIntoCounts();
+
+private:
+    QList<QUrl> m_opened;
 };
+
+void EditorConveniencesTest::linkOpensTheWebAddress() {
+    WindowFixture f;
+    QDesktopServices::setUrlHandler("http", this, "openUrl");
+    QWidget *link = f.find("lLinkToSite");
+    QCOMPARE(qobject_cast<QLabel *>(link)->text(), QString("tallyline.example.org"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QVERIFY(m_opened.isEmpty());
+    QTest::mouseDClick(link, Qt::LeftButton);
+    QCOMPARE(m_opened, QList<QUrl>{QUrl("http://tallyline.example.org")});
+    QDesktopServices::unsetUrlHandler("http");
+}
 
 void EditorConveniencesTest::clickInTheFirstLinePicksThePosition_data() {
     QTest::addColumn<int>("page");
