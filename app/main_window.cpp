@@ -82,10 +82,7 @@ TfMain::TfMain(QWidget *parent) : QWidget(parent) {
         this);
 
     m_tabs->setCurrentIndex(0);
-    for (int i = 1; i < kOperationCount; ++i)
-        control<QWidget>(kActionButtons[i])->hide();
-    setShortLayout();
-    placeFrame();
+    applyPageLayout(0);
 }
 
 TfMain::~TfMain() = default;
@@ -175,17 +172,14 @@ void TfMain::connectFrame() {
     connect(m_link, &ClickLabel::doubleClicked, this, &TfMain::lLinkToSiteDblClick);
 }
 
-void TfMain::setShortLayout() {
-    m_tabs->resize(m_tabs->width(), kShortLayout.tabsHeight);
-    for (const char *name : {"bLang", "bHelp", "bUndo", "bClear"})
-        control<QWidget>(name)->move(control<QWidget>(name)->x(), kShortLayout.buttonsTop);
-    m_topPanel->resize(width(), kShortLayout.panelHeight);
-    control<QWidget>("Gen_bGeneration")->move(width() - 120, kShortLayout.actionTop);
-}
-
 void TfMain::TabsChange() {
     hideQuickAdd();
-    const int page = m_tabs->currentIndex();
+    applyPageLayout(m_tabs->currentIndex());
+}
+
+// Only the visible action button of the page; the short or the tall layout; Stop follows
+// Undo into it.
+void TfMain::applyPageLayout(int page) {
     const PanelLayout &layout = page == kUpdatePage ? kTallLayout : kShortLayout;
     for (int i = 0; i < kOperationCount; ++i) {
         auto *button = control<QWidget>(kActionButtons[i]);

@@ -91,7 +91,7 @@ private:
     void buildPages();
     void connectFrame();
     void connectPages();
-    void setShortLayout();
+    void applyPageLayout(int page);
     void FormShow();
     void FormResize();
     void placeFrame();
