@@ -1,4 +1,4 @@
-// The language switch and the buttons whose texts come with the help and the examples.
+// The language switch.
 #include "main_window.h"
 
 #include "interface_texts.h"
@@ -29,8 +29,3 @@ void TfMain::bLangClick() {
     applyDeleteMode(false);
     emit languageSwitched(target);
 }
-
-// The help text, the examples and the quick-add dialog come with their own pieces.
-void TfMain::bHelpClick() {}
-void TfMain::Gen_bExamplesClick() {}
-void TfMain::Gen_bAddCountClick() {}

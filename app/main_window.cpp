@@ -83,6 +83,8 @@ TfMain::TfMain(QWidget *parent) : QWidget(parent) {
 
     m_tabs->setCurrentIndex(0);
     applyPageLayout(0);
+    createQuickAdd();
+    showHelpText();
 }
 
 TfMain::~TfMain() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "example_templates.h"
 #include "interface_language.h"
 #include "operation_kind.h"
 
@@ -106,6 +107,8 @@ private:
     bool handleTemplateKey(int key);
     void startOperation(Operation operation);
     void applyDeleteMode(bool on);
+    void createQuickAdd();
+    void showHelpText();
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -116,6 +119,7 @@ private:
     QPushButton *m_bUndo = nullptr;
     OperationControl *m_control = nullptr;
     QPointer<QWidget> m_quickAdd;
+    ExampleCycle m_examples;
     bool m_shown = false;
 };
 

@@ -1,0 +1,96 @@
+// The help text, the examples and the quick-add dialog as the main window offers them.
+#include "help_texts.h"
+#include "window_fixture.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(InterfaceLanguage)
+
+class HelpAndDialogInWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editorStartsWithTheRussianHelp();
+    void helpButtonLoadsTheCurrentLanguage_data();
+    void helpButtonLoadsTheCurrentLanguage();
+    void examplesCycleInTheCurrentLanguage();
+    void addCountShowsTheDialogAndEnterAddsATag();
+    void pageChangeAndEscHideTheDialog();
+};
+
+void HelpAndDialogInWindowTest::editorStartsWithTheRussianHelp() {
+    TfMain window; // not shown yet: no language has been chosen
+    auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
+    QCOMPARE(QString::fromStdString(editor->bytes()), helpText(InterfaceLanguage::Russian));
+    QCOMPARE(editor->lineCountOfList(), 360);
+}
+
+void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::newRow("Russian") << InterfaceLanguage::Russian;
+    QTest::newRow("English") << InterfaceLanguage::English;
+}
+
+void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
+    QFETCH(InterfaceLanguage, language);
+    WindowFixture f(language);
+    f.setEditor("a\nb\n");
+    f.setText("Gen_eCountString", "2");
+    f.button("Gen_bGeneration")->click();
+    QVERIFY(f.waitIdle());
+    const std::string generated = f.editorText();
+
+    f.button("bHelp")->click();
+    QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
+    QCOMPARE(f.status(), QStringLiteral("360"));
+    // The help is no run: Undo still brings back the text from before the generation.
+    QVERIFY(f.button("bUndo")->isEnabled());
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), std::string("a\nb\n"));
+    QVERIFY(generated != f.editorText());
+}
+
+void HelpAndDialogInWindowTest::examplesCycleInTheCurrentLanguage() {
+    WindowFixture f(InterfaceLanguage::English);
+    f.setText("Gen_eCountString", "7");
+    for (int i = 0; i < 4; ++i) {
+        f.button("Gen_bExamples")->click();
+        QCOMPARE(f.edit("Gen_eMainEdit")->text(), exampleTemplate(InterfaceLanguage::English, i));
+    }
+    f.button("bLang")->click(); // the switch does not reset the index
+    for (int i = 4; i <= kExampleTemplateCount; ++i) {
+        f.button("Gen_bExamples")->click();
+        QCOMPARE(f.edit("Gen_eMainEdit")->text(),
+                 exampleTemplate(InterfaceLanguage::Russian, i % kExampleTemplateCount));
+    }
+    QCOMPARE(f.edit("Gen_eCountString")->text(), QStringLiteral("7"));
+}
+
+void HelpAndDialogInWindowTest::addCountShowsTheDialogAndEnterAddsATag() {
+    WindowFixture f(InterfaceLanguage::English);
+    f.setText("Gen_eMainEdit", "ab");
+    f.edit("Gen_eMainEdit")->setCursorPosition(1);
+    f.button("Gen_bAddCount")->click();
+    QVERIFY(f.window().quickAddShowing());
+    QTest::keyClick(f.edit("Gen_eMainEdit"), Qt::Key_Return);
+    QCOMPARE(f.edit("Gen_eMainEdit")->text(), QStringLiteral("a<c:1|20,1[-,1,1,1]>b"));
+    QCOMPARE(f.edit("Gen_eCountString")->text(), QStringLiteral("20"));
+    QVERIFY(!f.busy());
+}
+
+void HelpAndDialogInWindowTest::pageChangeAndEscHideTheDialog() {
+    WindowFixture f(InterfaceLanguage::Russian);
+    f.button("Gen_bAddCount")->click();
+    QVERIFY(f.window().quickAddShowing());
+    f.showPage(1);
+    QVERIFY(!f.window().quickAddShowing());
+    f.showPage(0);
+    f.setText("Gen_eMainEdit", "keep");
+    f.button("Gen_bAddCount")->click();
+    QTest::keyClick(f.edit("Gen_eMainEdit"), Qt::Key_Escape);
+    QVERIFY(!f.window().quickAddShowing());
+    QCOMPARE(f.edit("Gen_eMainEdit")->text(), QStringLiteral("keep"));
+}
+
+QTEST_MAIN(HelpAndDialogInWindowTest)
+#include "help_and_dialog_in_window_test.moc"
