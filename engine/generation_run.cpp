@@ -15,6 +15,9 @@ namespace {
 
 using TagState = std::variant<TagCounter, TagList>;
 
+constexpr std::size_t kCopyBlock = 8;
+constexpr std::size_t kCopyPadding = kCopyBlock;
+
 // One tag of the working template: its state and the literal text that follows it up to the
 // next tag's place. A tag that starts inside an earlier tag's text has no place of its own.
 struct WorkingTag {
@@ -36,9 +39,15 @@ public:
     // The line with every tag's value at its place, followed by "\n"; valid until the next
     // call.
     std::string_view assembleLine();
+    std::size_t longestLine() const { return m_line.size() - kCopyPadding; }
 
 private:
+    std::string_view text() const { return std::string_view(m_text).substr(0, m_textLength); }
+
     const GenerationParams &m_params;
+    // The template with kCopyPadding bytes behind it; every piece of a line is a view into it.
+    std::string m_text;
+    std::size_t m_textLength;
     std::vector<FoundTag> m_found;
     std::vector<WorkingTag> m_tags;
     std::string_view m_textBefore;
@@ -48,8 +57,10 @@ private:
 };
 
 WorkingTemplate::WorkingTemplate(const GenerationParams &params)
-    : m_params(params), m_found(findTags(params.templateText, params.startTag, params.endTag)) {
-    const std::string_view text = params.templateText;
+    : m_params(params), m_text(params.templateText + std::string(kCopyPadding, '\0')),
+      m_textLength(params.templateText.size()),
+      m_found(findTags(text(), params.startTag, params.endTag)) {
+    const std::string_view text = this->text();
     const std::size_t openingLength = openingSequence(params.startTag).size();
     m_textBefore = text.substr(0, m_found.empty() ? text.size() : m_found.front().begin);
     m_tags.reserve(m_found.size());
@@ -75,7 +86,7 @@ WorkingTemplate::WorkingTemplate(const GenerationParams &params)
         longest += tag.textAfter.size();
         std::visit([&](const auto &state) { longest += state.maxValueLength(); }, tag.state);
     }
-    m_line.resize(longest + 1);
+    m_line.resize(longest + 1 + kCopyPadding);
 }
 
 void WorkingTemplate::requireEndTags() const {
@@ -104,22 +115,29 @@ void WorkingTemplate::settleLine(std::int64_t line) {
 
 namespace {
 
-char *copyText(char *out, std::string_view text) {
-    if (text.empty()) // an empty view may hold no pointer at all
-        return out;
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+// Pieces are short, so they go in blocks of 8 bytes instead of through memcpy's size
+// dispatch. The template copy and the scratch line both carry kCopyPadding spare bytes, so
+// the bytes a block takes past a piece's end are the run's own.
+char *copyPiece(char *out, std::string_view piece) {
+    const char *source = piece.data();
+    for (std::size_t i = 0; i < piece.size(); i += kCopyBlock)
+        std::memcpy(out + i, source + i, kCopyBlock);
+    return out + piece.size();
 }
 
 } // namespace
 
 std::string_view WorkingTemplate::assembleLine() {
     char *const begin = m_line.data();
-    char *out = copyText(begin, m_textBefore);
+    char *out = copyPiece(begin, m_textBefore);
     for (const WorkingTag &tag : m_tags) {
-        if (tag.showsValue && tag.hasPlace)
-            out = std::visit([out](const auto &state) { return state.writeValue(out); }, tag.state);
-        out = copyText(out, tag.textAfter);
+        if (tag.showsValue && tag.hasPlace) {
+            if (const auto *counter = std::get_if<TagCounter>(&tag.state))
+                out = counter->writeValue(out);
+            else
+                out = copyPiece(out, std::get<TagList>(tag.state).value());
+        }
+        out = copyPiece(out, tag.textAfter);
     }
     *out++ = '\n';
     return std::string_view(begin, static_cast<std::size_t>(out - begin));
@@ -134,6 +152,11 @@ std::optional<LineText> runGeneration(const GenerationParams &params, RunControl
     if (!working.hasTags())
         return result;
     ProgressReporter progress(control, lineCount);
+    // Room for the longest lines up front: the result is never copied to grow, and pages
+    // that stay unused are never touched.
+    result.reserve(std::min<std::size_t>(
+        params.resultByteLimit,
+        working.longestLine() * static_cast<std::size_t>(std::max<std::int64_t>(lineCount, 0))));
     for (std::int64_t line = 1; line <= lineCount && working.anyTagLeft(); ++line) {
         if (control.stopRequested())
             return std::nullopt;
@@ -145,9 +168,6 @@ std::optional<LineText> runGeneration(const GenerationParams &params, RunControl
         if (text.size() == 1 || !working.anyTagLeft())
             continue;
         result.appendTerminatedLine(text);
-        if (line == 1)
-            result.reserve(std::min<std::size_t>(
-                params.resultByteLimit, text.size() * static_cast<std::size_t>(lineCount)));
     }
     return result;
 }

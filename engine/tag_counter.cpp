@@ -4,7 +4,6 @@
 #include "run_error.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace tally {
@@ -132,12 +131,6 @@ bool TagCounter::turn() {
 
 char *TagCounter::writeValue(char *out) const {
     return writeCounterText(out, m_value, m_zeros);
-}
-
-char *TagList::writeValue(char *out) const {
-    const std::string_view item = m_items[m_shown];
-    std::memcpy(out, item.data(), item.size());
-    return out + item.size();
 }
 
 bool TagList::settle(std::int64_t line) {

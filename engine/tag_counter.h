@@ -61,7 +61,7 @@ public:
 
     bool settle(std::int64_t line);
     bool removed() const { return m_removed; }
-    char *writeValue(char *out) const;
+    std::string_view value() const { return m_items[m_shown]; }
     std::size_t maxValueLength() const { return m_fields.items.text.size(); }
 
 private:
