@@ -5,8 +5,7 @@
 
 namespace {
 
-std::string manyTagTemplate()
-{
+std::string manyTagTemplate() {
     const int gaps[] = {12, 11, 15, 17, 17};
     std::string text;
     for (int group = 0; group < 6; ++group) {
@@ -20,8 +19,7 @@ std::string manyTagTemplate()
     return text;
 }
 
-void generate(benchmark::State &state, const std::string &templateText, const char *count)
-{
+void generate(benchmark::State &state, const std::string &templateText, const char *count) {
     tally::GenerationParams params;
     params.templateText = templateText;
     params.lineCount = count;
@@ -35,19 +33,16 @@ void generate(benchmark::State &state, const std::string &templateText, const ch
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines));
 }
 
-void BM_OneCounterTenMillion(benchmark::State &state)
-{
+void BM_OneCounterTenMillion(benchmark::State &state) {
     generate(state, "pic<c:1|10000000,1[+,1,1,8]>.jpg", "10000000");
 }
 
-void BM_FortyTwoTags(benchmark::State &state)
-{
+void BM_FortyTwoTags(benchmark::State &state) {
     // All tags end after line 13, so a Repeat tag keeps the run going for the count.
     generate(state, manyTagTemplate() + "<c:1|9,1[+,1,1,1]>", "1000000");
 }
 
-void BM_ThreeLists(benchmark::State &state)
-{
+void BM_ThreeLists(benchmark::State &state) {
     generate(state,
              "<c:add(a,b,c,d,а,б,в)[+,3]>   <c:add(x,-,z,e,y)[*,1]>   <c:add(6,5,4,2,4,0)[+,1]>",
              "10000000");

@@ -8,8 +8,7 @@ namespace tally::cli {
 
 namespace {
 
-const OptionSpec *findSpec(const std::vector<OptionSpec> &specs, const std::string &name)
-{
+const OptionSpec *findSpec(const std::vector<OptionSpec> &specs, const std::string &name) {
     for (const auto &spec : specs) {
         if (name == spec.name)
             return &spec;
@@ -19,9 +18,8 @@ const OptionSpec *findSpec(const std::vector<OptionSpec> &specs, const std::stri
 
 } // namespace
 
-CommandLine::CommandLine(const std::vector<std::string> &args,
-                         const std::vector<OptionSpec> &specs, std::size_t maxPositional)
-{
+CommandLine::CommandLine(const std::vector<std::string> &args, const std::vector<OptionSpec> &specs,
+                         std::size_t maxPositional) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
@@ -60,14 +58,12 @@ CommandLine::CommandLine(const std::vector<std::string> &args,
         throw UsageError("unexpected argument '" + m_positional[maxPositional] + "'");
 }
 
-std::string CommandLine::value(const std::string &name, const std::string &fallback) const
-{
+std::string CommandLine::value(const std::string &name, const std::string &fallback) const {
     auto it = m_values.find(name);
     return it == m_values.end() ? fallback : it->second;
 }
 
-CounterEndMode CommandLine::endMode(const std::string &name) const
-{
+CounterEndMode CommandLine::endMode(const std::string &name) const {
     const std::string mode = value(name, "norepeat");
     if (mode == "norepeat")
         return CounterEndMode::NoRepeat;
@@ -78,8 +74,7 @@ CounterEndMode CommandLine::endMode(const std::string &name) const
     throw UsageError("--" + name + " takes norepeat, repeat or inversion");
 }
 
-NumberingMode CommandLine::numbering(const std::string &name) const
-{
+NumberingMode CommandLine::numbering(const std::string &name) const {
     const std::string mode = value(name, "once");
     if (mode == "once")
         return NumberingMode::Once;
@@ -90,8 +85,7 @@ NumberingMode CommandLine::numbering(const std::string &name) const
     throw UsageError("--" + name + " takes once, column or row");
 }
 
-LineText readStandardInput()
-{
+LineText readStandardInput() {
     std::string text;
     char chunk[1 << 16];
     std::size_t got;
@@ -100,15 +94,13 @@ LineText readStandardInput()
     return LineText::fromText(text);
 }
 
-void writeLines(const LineText &lines)
-{
+void writeLines(const LineText &lines) {
     const std::string &text = lines.text();
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 
-void writeSummary(const std::string &summary)
-{
+void writeSummary(const std::string &summary) {
     std::fprintf(stderr, "%s\n", summary.c_str());
 }
 

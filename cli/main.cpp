@@ -30,8 +30,7 @@ const Command kCommands[] = {
     {"update", tally::cli::updateCommand},
 };
 
-int usage(const char *problem)
-{
+int usage(const char *problem) {
     if (problem)
         std::fprintf(stderr, "tallyline-cli: %s\n", problem);
     std::fputs(kUsage, stderr);
@@ -40,8 +39,7 @@ int usage(const char *problem)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 2)
         return usage("missing command");
     for (const Command &command : kCommands) {

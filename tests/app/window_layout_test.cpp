@@ -16,7 +16,9 @@ void resizeClient(WindowFixture &f, int width) {
 }
 
 // Room for a button's caption inside its frame.
-int captionRoom(const QWidget &control) { return control.width() - 4; }
+int captionRoom(const QWidget &control) {
+    return control.width() - 4;
+}
 
 QString captionOf(const QWidget &control) {
     if (auto *button = qobject_cast<const QAbstractButton *>(&control))

@@ -4,15 +4,14 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-std::string tempPath(const char *role)
-{
+std::string tempPath(const char *role) {
     char path[] = "/tmp/tallyline-cli-test-XXXXXX";
     const int fd = mkstemp(path);
     if (fd >= 0) {
@@ -22,8 +21,7 @@ std::string tempPath(const char *role)
     return std::string(path) + "." + role;
 }
 
-std::string slurp(const std::string &path)
-{
+std::string slurp(const std::string &path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
@@ -32,10 +30,8 @@ std::string slurp(const std::string &path)
 
 } // namespace
 
-CliResult runCli(const std::vector<std::string> &args, const std::string &input)
-{
-    const std::string inPath = tempPath("in"), outPath = tempPath("out"),
-                      errPath = tempPath("err");
+CliResult runCli(const std::vector<std::string> &args, const std::string &input) {
+    const std::string inPath = tempPath("in"), outPath = tempPath("out"), errPath = tempPath("err");
     std::ofstream(inPath, std::ios::binary) << input;
 
     posix_spawn_file_actions_t actions;

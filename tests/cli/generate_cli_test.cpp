@@ -11,12 +11,13 @@ struct GenerateCase {
     int lines;            // the count in the summary
 };
 
-std::ostream &operator<<(std::ostream &out, const GenerateCase &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const GenerateCase &c) {
+    return out << c.name;
+}
 
 class GenerateCli : public testing::TestWithParam<GenerateCase> {};
 
-TEST_P(GenerateCli, printsKeptLinesAndSummary)
-{
+TEST_P(GenerateCli, printsKeptLinesAndSummary) {
     const GenerateCase &c = GetParam();
     std::vector<std::string> args{"generate"};
     args.insert(args.end(), c.args.begin(), c.args.end());
@@ -130,12 +131,13 @@ struct FailureCase {
     const char *message;
 };
 
-std::ostream &operator<<(std::ostream &out, const FailureCase &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const FailureCase &c) {
+    return out << c.name;
+}
 
 class GenerateCliFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(GenerateCliFailure, exitsTwoWithOneLineAndNoOutput)
-{
+TEST_P(GenerateCliFailure, exitsTwoWithOneLineAndNoOutput) {
     std::vector<std::string> args{"generate"};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     const CliResult result = runCli(args);
@@ -171,12 +173,13 @@ struct EstimateCase {
     const char *expected;
 };
 
-std::ostream &operator<<(std::ostream &out, const EstimateCase &c) { return out << c.name; }
+std::ostream &operator<<(std::ostream &out, const EstimateCase &c) {
+    return out << c.name;
+}
 
 class EstimateCli : public testing::TestWithParam<EstimateCase> {};
 
-TEST_P(EstimateCli, printsTheNeed)
-{
+TEST_P(EstimateCli, printsTheNeed) {
     std::vector<std::string> args{"estimate"};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     const CliResult result = runCli(args);
@@ -205,8 +208,7 @@ const EstimateCase kEstimateCases[] = {
 INSTANTIATE_TEST_SUITE_P(Templates, EstimateCli, testing::ValuesIn(kEstimateCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(EstimateCliFailure, stepZeroAndBadFieldExitTwo)
-{
+TEST(EstimateCliFailure, stepZeroAndBadFieldExitTwo) {
     for (const char *tmpl : {"<c:1|5,0[-,1,1,1]>", "<c:|5,1[-,1,1,1]>"}) {
         const CliResult result = runCli({"estimate", tmpl});
         EXPECT_EQ(result.exitCode, 2) << tmpl;
@@ -216,11 +218,15 @@ TEST(EstimateCliFailure, stepZeroAndBadFieldExitTwo)
               "tallyline-cli: step: \"0\" must not be 0\n");
 }
 
-TEST(CliUsage, wrongArgumentsExitSixtyFour)
-{
-    for (const auto &args : std::vector<std::vector<std::string>>{
-             {}, {"frobnicate"}, {"generate"}, {"generate", "--count"},
-             {"generate", "--colour", "red", "x"}, {"generate", "a", "b"}, {"estimate"}}) {
+TEST(CliUsage, wrongArgumentsExitSixtyFour) {
+    for (const auto &args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"frobnicate"},
+                                               {"generate"},
+                                               {"generate", "--count"},
+                                               {"generate", "--colour", "red", "x"},
+                                               {"generate", "a", "b"},
+                                               {"estimate"}}) {
         const CliResult result = runCli(args);
         EXPECT_EQ(result.exitCode, 64) << testing::PrintToString(args);
         EXPECT_EQ(result.out, "");
@@ -228,8 +234,7 @@ TEST(CliUsage, wrongArgumentsExitSixtyFour)
     }
 }
 
-TEST(CliUsage, optionsMayFollowTheTemplate)
-{
+TEST(CliUsage, optionsMayFollowTheTemplate) {
     const CliResult result = runCli({"generate", "<c:1|9,1[-,1,1,1]>", "--count", "2"});
     EXPECT_EQ(result.out, "1\n2\n");
 }

@@ -12,8 +12,7 @@ struct RecordingControl : tally::RunControl {
     std::vector<int> reports;
 };
 
-TEST(RoundedPercent, halvesGoToTheEvenNeighbour)
-{
+TEST(RoundedPercent, halvesGoToTheEvenNeighbour) {
     EXPECT_EQ(tally::roundedPercent(1, 8), 12); // 12.5
     EXPECT_EQ(tally::roundedPercent(3, 8), 38); // 37.5
     EXPECT_EQ(tally::roundedPercent(5, 8), 62); // 62.5
@@ -26,8 +25,7 @@ TEST(RoundedPercent, halvesGoToTheEvenNeighbour)
 }
 
 // The reporter skips work between changes; it must still report exactly the changes.
-TEST(ProgressReporter, reportsEveryChangeOnceForAnyLineCount)
-{
+TEST(ProgressReporter, reportsEveryChangeOnceForAnyLineCount) {
     for (std::int64_t n : {1, 2, 3, 7, 8, 99, 100, 101, 199, 200, 201, 333, 1000, 4099}) {
         RecordingControl control;
         tally::ProgressReporter reporter(control, n);
@@ -42,8 +40,7 @@ TEST(ProgressReporter, reportsEveryChangeOnceForAnyLineCount)
     }
 }
 
-TEST(ProgressReporter, generationLinesOfEight)
-{
+TEST(ProgressReporter, generationLinesOfEight) {
     RecordingControl control;
     tally::ProgressReporter reporter(control, 8);
     for (int i = 1; i <= 8; ++i)
