@@ -18,6 +18,7 @@ const FieldRow kTagFields[] = {
     {"start line", "с какой строки начинать", "the line number from which to start"},
     {"repeat each", "повтор каждого числа счетчика", "repeat each counter number"},
     {"zeros", "выравнивание нулями", "the alignment of zeros"},
+    {"items", "элементы списка", "list items"},
 };
 
 const FieldRow kGenerateFields[] = {

@@ -1,6 +1,7 @@
 #include "line_count_action.h"
 
 #include "error_box.h"
+#include "failure_messages.h"
 #include "line_count_estimate.h"
 #include "run_error.h"
 
@@ -8,14 +9,17 @@
 #include <QString>
 
 bool applyLineCountEstimate(const QString &templateText, const QString &startTag,
-                            QLineEdit &countField, QWidget *errorParent) {
+                            QLineEdit &countField, QWidget *errorParent,
+                            InterfaceLanguage language) {
     try {
         const std::int32_t estimate =
             tally::estimateLineCount(templateText.toStdString(), startTag.toStdString());
         countField.setText(QString::number(estimate));
         return true;
     } catch (const tally::FieldError &error) {
-        showErrorBox(errorParent, QString::fromStdString(error.what()));
+        const RunFailure failure{RunFailure::Kind::Field, error.field(), error.text(),
+                                 error.what()};
+        showErrorBox(errorParent, failureMessage(Operation::Generate, failure, language));
         return false;
     }
 }

@@ -161,5 +161,5 @@ void TfMain::applyDeleteMode(bool on) {
 
 void TfMain::Gen_bCountingLinesClick() {
     applyLineCountEstimate(edit("Gen_eMainEdit")->text(), edit("Gen_eTegCounter_Start")->text(),
-                           *edit("Gen_eCountString"), this);
+                           *edit("Gen_eCountString"), this, interfaceLanguage());
 }

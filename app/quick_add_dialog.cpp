@@ -206,6 +206,7 @@ void TQuickAdd::fitCaptions() {
 }
 
 void TQuickAdd::setLanguage(InterfaceLanguage language) {
+    m_language = language;
     const QuickAddCaptions &captions = quickAddCaptions(language);
     m_typeBox->setTitle(captions.Q_GBType);
     m_typeCounter->setText(captions.Q_GBTypeCounter);
@@ -318,7 +319,7 @@ void TQuickAdd::Q_bAddClick() {
     templateEdit.setCursorPosition(m_savedCaret);
 
     applyLineCountEstimate(templateEdit.text(), m_targets.startTagEdit->text(),
-                           *m_targets.countEdit, templateEdit.window());
+                           *m_targets.countEdit, templateEdit.window(), m_language);
     focusTemplate();
 }
 

@@ -82,6 +82,7 @@ private:
     };
 
     QuickAddTargets m_targets;
+    InterfaceLanguage m_language = InterfaceLanguage::Russian;
     int m_savedCaret = 0;
     std::vector<Follower> m_followers;
 

@@ -16,6 +16,9 @@ private slots:
     void examplesCycleInTheCurrentLanguage();
     void addCountShowsTheDialogAndEnterAddsATag();
     void pageChangeAndEscHideTheDialog();
+    void dialogFollowsTheWindow();
+    void countingRowsExplainsABadFieldInTheInterfaceLanguage_data();
+    void countingRowsExplainsABadFieldInTheInterfaceLanguage();
 };
 
 void HelpAndDialogInWindowTest::editorStartsWithTheRussianHelp() {
@@ -90,6 +93,41 @@ void HelpAndDialogInWindowTest::pageChangeAndEscHideTheDialog() {
     QTest::keyClick(f.edit("Gen_eMainEdit"), Qt::Key_Escape);
     QVERIFY(!f.window().quickAddShowing());
     QCOMPARE(f.edit("Gen_eMainEdit")->text(), QStringLiteral("keep"));
+}
+
+void HelpAndDialogInWindowTest::dialogFollowsTheWindow() {
+    WindowFixture f(InterfaceLanguage::English);
+    f.button("Gen_bAddCount")->click();
+    QWidget *dialog = f.find("QuickAdd");
+    const QPoint before = dialog->pos();
+    f.window().move(f.window().pos() + QPoint(40, 25));
+    QTRY_COMPARE(dialog->pos(), before + QPoint(40, 25));
+}
+
+void HelpAndDialogInWindowTest::countingRowsExplainsABadFieldInTheInterfaceLanguage_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QString>("templateText");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty from, Russian")
+        << InterfaceLanguage::Russian << "a<c:|5,1[-,1,1,1]>"
+        << QStringLiteral("Поле тега \"от\" не принимает текст \"\".");
+    QTest::newRow("step 0, English") << InterfaceLanguage::English << "<c:1|5,0[-,1,1,1]>"
+                                     << "The tag field \"step\" cannot take the text \"0\".";
+}
+
+void HelpAndDialogInWindowTest::countingRowsExplainsABadFieldInTheInterfaceLanguage() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QString, templateText);
+    QFETCH(QString, message);
+    WindowFixture f(language);
+    f.setText("Gen_eMainEdit", templateText);
+    f.setText("Gen_eCountString", "33");
+    f.button("Gen_bCountingLines")->click();
+    QCOMPARE(f.edit("Gen_eCountString")->text(), QStringLiteral("33"));
+    QMessageBox *box = f.errorBox();
+    QVERIFY(box);
+    QCOMPARE(box->text(), message);
+    box->close();
 }
 
 QTEST_MAIN(HelpAndDialogInWindowTest)
