@@ -107,6 +107,8 @@ const GenerateCase kGenerateCases[] = {
      "   x   2\n   x   4\n   -   0\n   z   6\n   e   5\n   y   4\n", 15},
     {"otherTagDelimiters", {"--start-tag", "{", "--end-tag", "}", "a{:1|3,1[-,1,1,1]}b"},
      "a1b\na2b\na3b\n", 3},
+    {"defaultTagIsPlainTextUnderOtherDelimiters", {"--start-tag", "{", "--end-tag", "}", "a<c:1|3,1[-,1,1,1]>b"},
+     "", 0},
     {"textBeforeEndTagGoesWithTag", {"x<c:1|3,1[-,1,1,1]zz>y"}, "x1y\nx2y\nx3y\n", 3},
     {"unusedBadToField", {"--count", "1", "<c:1|x,1[-,1,1,1]>"}, "1\n", 1},
     {"otherMarkActsAsNoRepeat", {"<c:1|2,1[?,1,1,1]>"}, "1\n2\n", 2},
