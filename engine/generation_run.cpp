@@ -169,6 +169,8 @@ std::optional<LineText> runGeneration(const GenerationParams &params, RunControl
             continue;
         result.appendTerminatedLine(text);
     }
+    if (params.templateText.find('\n') != std::string::npos)
+        result.recountLines();
     return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include "run_error.h"
 
+#include <cstring>
+
 namespace tally {
 
 LineText LineText::fromText(std::string_view text) {
@@ -30,6 +32,14 @@ void LineText::appendLine(std::string_view line) {
     ensureFits(line.size() + 1);
     m_text.append(line);
     endLine();
+}
+
+void LineText::recountLines() {
+    m_lineCount = 0;
+    for (const char *p = m_text.data(), *end = p + m_text.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
+         ++p)
+        ++m_lineCount;
 }
 
 std::string_view LineText::joined() const {

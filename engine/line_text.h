@@ -41,6 +41,9 @@ public:
     }
 
     std::size_t lineCount() const { return m_lineCount; }
+    // Counts the lines again from the breaks in the text: for a result whose pieces came from a
+    // user text that holds a line break (a single-line field takes one when pasted into).
+    void recountLines();
     bool empty() const { return m_lineCount == 0; }
     // Every line followed by "\n".
     const std::string &text() const { return m_text; }

@@ -16,6 +16,10 @@ struct AddFrame {
     std::string after;
 
     static AddFrame around(std::string_view addText, std::string_view tag);
+    // A frame pasted with a line break splits every line it goes into.
+    bool breaksLines() const {
+        return before.find('\n') != std::string::npos || after.find('\n') != std::string::npos;
+    }
 };
 
 } // namespace tally

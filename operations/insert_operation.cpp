@@ -61,6 +61,8 @@ public:
             });
         if (!finished)
             return std::nullopt;
+        if (m_frame.breaksLines())
+            m_result.lines.recountLines();
         return std::move(m_result);
     }
 

@@ -29,6 +29,8 @@ public:
         if (!forEachLine(m_input, m_control, m_builder,
                          [this](std::string_view line) { return replaceIn(line); }))
             return std::nullopt;
+        if (m_frame.breaksLines())
+            m_result.lines.recountLines();
         return std::move(m_result);
     }
 

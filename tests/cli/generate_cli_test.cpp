@@ -109,6 +109,7 @@ const GenerateCase kGenerateCases[] = {
      "a1b\na2b\na3b\n", 3},
     {"defaultTagIsPlainTextUnderOtherDelimiters", {"--start-tag", "{", "--end-tag", "}", "a<c:1|3,1[-,1,1,1]>b"},
      "", 0},
+    {"templateWithLineBreakCountsTheLinesMade", {"--count", "2", "a<c:1|3,1[-,1,1,1]>\nb"}, "a1\nb\na2\nb\n", 4},
     {"textBeforeEndTagGoesWithTag", {"x<c:1|3,1[-,1,1,1]zz>y"}, "x1y\nx2y\nx3y\n", 3},
     {"unusedBadToField", {"--count", "1", "<c:1|x,1[-,1,1,1]>"}, "1\n", 1},
     {"otherMarkActsAsNoRepeat", {"<c:1|2,1[?,1,1,1]>"}, "1\n2\n", 2},

@@ -54,6 +54,7 @@ const OperationCase kInsertCases[] = {
     {"lineWithoutAfterTextKeepsCounter", {"insert", "--after", "x"}, "axb\nab\ncxd\n", "ax1b\nab\ncx2d\n", "In all: 3  Added: 2"},
     {"emptyLineSkipped", {"insert", "--position", "0"}, "a\nb\n\nc\nd\n", "a1\nb2\n\nc3\nd4\n", "In all: 5  Added: 4"},
     {"resetAtBreak", {"insert", "--position", "0", "--reset"}, "a\nb\n\nc\nd\n", "a1\nb2\n\nc1\nd2\n", "In all: 5  Added: 4"},
+    {"addTextWithLineBreakCountsTheLinesMade", {"insert", "--position", "0", "--add", "--add-text", "<s>\nx"}, "a\nb\n", "a1\nx\nb2\nx\n", "In all: 4  Added: 2"},
     {"emptyLineUsesRepetition", {"insert", "--position", "0", "--repeat", "2"}, "a\nb\n\nc\nd\n", "a1\nb1\n\nc2\nd3\n", "In all: 5  Added: 4"},
     {"noRepeatStops", {"insert", "--position", "0", "--to", "3"}, kSevenLines,
      "a1\nb2\nc3\nd\ne\nf\ng\n", "In all: 7  Added: 3"},
