@@ -29,7 +29,7 @@ struct WorkingTag {
 
 class WorkingTemplate {
 public:
-    WorkingTemplate(const GenerationParams &params);
+    explicit WorkingTemplate(const GenerationParams &params);
 
     bool hasTags() const { return !m_tags.empty(); }
     bool anyTagLeft() const { return m_tagsLeft > 0; }
