@@ -52,17 +52,15 @@ public:
 
     std::optional<OperationResult> run() {
         m_result.lines.reserve(expectedSize());
-        const bool finished =
-            forEachLine(m_input, m_control, m_builder, [this](std::string_view line) {
-                if (!numberLine(line))
-                    return LineOutcome::LastLine;
-                m_counter.runDownRepeat();
-                return LineOutcome::Next;
-            });
+        const bool finished = forEachLine(m_input, m_control, m_builder, m_frame.breaksLines(),
+                                          [this](std::string_view line) {
+                                              if (!numberLine(line))
+                                                  return LineOutcome::LastLine;
+                                              m_counter.runDownRepeat();
+                                              return LineOutcome::Next;
+                                          });
         if (!finished)
             return std::nullopt;
-        if (m_frame.breaksLines())
-            m_result.lines.recountLines();
         return std::move(m_result);
     }
 

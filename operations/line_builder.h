@@ -43,6 +43,7 @@ public:
     void endLine();
 
     void appendUnchanged(std::string_view line) { m_out.appendLine(line); }
+    void recountLines() { m_out.recountLines(); }
 
     // Characters of the current line built so far.
     std::size_t lineCharacters();

@@ -12,9 +12,11 @@ enum class LineOutcome { Next, LastLine, Stopped };
 
 // Hands every input line to `handle` after the line's progress report and stop check;
 // `handle` writes the line to the result. The lines after one that ends the run are copied
-// unchanged. False when stopped.
+// unchanged. When the inserted pieces hold line breaks (`piecesBreakLines`), the result's
+// lines are counted again at the end. False when stopped.
 template <typename Handle>
-bool forEachLine(const LineText &input, RunControl &control, LineBuilder &builder, Handle handle) {
+bool forEachLine(const LineText &input, RunControl &control, LineBuilder &builder,
+                 bool piecesBreakLines, Handle handle) {
     ProgressReporter progress(control, static_cast<std::int64_t>(input.lineCount()));
     LineWalk walk(input);
     for (std::int64_t i = 0; !walk.atEnd(); ++i) {
@@ -29,6 +31,8 @@ bool forEachLine(const LineText &input, RunControl &control, LineBuilder &builde
     }
     while (!walk.atEnd())
         builder.appendUnchanged(walk.next());
+    if (piecesBreakLines)
+        builder.recountLines();
     return true;
 }
 

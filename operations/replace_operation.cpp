@@ -26,11 +26,9 @@ public:
 
     std::optional<OperationResult> run() {
         m_result.lines.reserve(m_input.text().size());
-        if (!forEachLine(m_input, m_control, m_builder,
+        if (!forEachLine(m_input, m_control, m_builder, m_frame.breaksLines(),
                          [this](std::string_view line) { return replaceIn(line); }))
             return std::nullopt;
-        if (m_frame.breaksLines())
-            m_result.lines.recountLines();
         return std::move(m_result);
     }
 
