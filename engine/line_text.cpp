@@ -42,13 +42,6 @@ void LineText::recountLines() {
         ++m_lineCount;
 }
 
-std::string_view LineText::joined() const {
-    std::string_view all(m_text);
-    if (!all.empty())
-        all.remove_suffix(1);
-    return all;
-}
-
 std::vector<std::string_view> LineText::lines() const {
     std::vector<std::string_view> result;
     result.reserve(m_lineCount);

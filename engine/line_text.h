@@ -47,9 +47,6 @@ public:
     bool empty() const { return m_lineCount == 0; }
     // Every line followed by "\n".
     const std::string &text() const { return m_text; }
-    std::string takeText() { return std::move(m_text); }
-    // The lines joined by "\n", with no break after the last one.
-    std::string_view joined() const;
 
     std::vector<std::string_view> lines() const;
 

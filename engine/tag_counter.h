@@ -26,7 +26,6 @@ public:
     // Writes the value; `out` has room for maxValueLength() characters.
     char *writeValue(char *out) const;
     static std::size_t maxValueLength() { return kMaxCounterTextLength; }
-    std::int32_t value() const { return m_value; }
 
 private:
     enum class Phase { FirstLeg, SecondLeg };
