@@ -1,0 +1,114 @@
+#include "text_file_reader.h"
+
+#include "utf8_check.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace tally::files {
+
+namespace {
+
+constexpr qint64 kChunkBytes = qint64{1} << 20;
+
+FileError readError(const QString &filePath, const QString &reason) {
+    return {FileError::Action::Read, filePath, reason};
+}
+
+QString tooLargeReason(qint64 byteLimit) {
+    return QCoreApplication::translate("FileError", "the text is larger than %1")
+        .arg(QLocale::c().formattedDataSize(byteLimit, 0, QLocale::DataSizeIecFormat));
+}
+
+// Refuses before opening what cannot be read as a text: opening a FIFO would wait for a
+// writer, and a device has no end.
+std::optional<QString> unreadableReason(const QFileInfo &info, qint64 byteLimit) {
+    if (!info.exists())
+        return std::nullopt; // opening says why in the system's words
+    if (info.isDir())
+        return QCoreApplication::translate("FileError", "it is a folder");
+    if (!info.isFile())
+        return QCoreApplication::translate("FileError", "it is not a regular file");
+    if (info.size() > byteLimit)
+        return tooLargeReason(byteLimit);
+    return std::nullopt;
+}
+
+// Reads to the end rather than to the size seen before opening, which the file may outgrow.
+std::optional<QString> readAllBytes(QFile &file, qint64 byteLimit, std::string &bytes) {
+    qint64 filled = 0;
+    bytes.resize(static_cast<std::size_t>(std::min(file.size(), byteLimit) + 1));
+    for (;;) {
+        if (filled == static_cast<qint64>(bytes.size())) {
+            if (filled > byteLimit)
+                return tooLargeReason(byteLimit);
+            bytes.resize(static_cast<std::size_t>(std::min(filled + kChunkBytes, byteLimit + 1)));
+        }
+        const qint64 got = file.read(bytes.data() + filled, qint64(bytes.size()) - filled);
+        if (got < 0)
+            return file.errorString();
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > byteLimit)
+        return tooLargeReason(byteLimit);
+    bytes.resize(static_cast<std::size_t>(filled));
+    return std::nullopt;
+}
+
+// Windows-1251 maps every byte to one character, so chunks decode independently.
+std::optional<QString> decodeWindows1251(std::string_view bytes, qint64 byteLimit,
+                                         std::string &utf8) {
+    QStringDecoder decoder(converterName(TextEncoding::Windows1251));
+    if (!decoder.isValid())
+        return QCoreApplication::translate("FileError", "Windows-1251 is not available");
+    utf8.clear();
+    utf8.reserve(bytes.size());
+    for (std::size_t offset = 0; offset < bytes.size(); offset += kChunkBytes) {
+        const auto chunk = bytes.substr(offset, kChunkBytes);
+        const QByteArray converted =
+            QString(decoder(QByteArrayView(chunk.data(), chunk.size()))).toUtf8();
+        if (qint64(utf8.size()) + converted.size() > byteLimit)
+            return tooLargeReason(byteLimit);
+        utf8.append(converted.constData(), std::size_t(converted.size()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ReadResult readTextFile(const QString &filePath, qint64 byteLimit) {
+    ReadResult result;
+    if (auto reason = unreadableReason(QFileInfo(filePath), byteLimit)) {
+        result.error = readError(filePath, *reason);
+        return result;
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.error = readError(filePath, file.errorString());
+        return result;
+    }
+    std::string bytes;
+    if (auto reason = readAllBytes(file, byteLimit, bytes)) {
+        result.error = readError(filePath, *reason);
+        return result;
+    }
+    if (isValidUtf8(bytes)) {
+        result.text = {std::move(bytes), TextEncoding::Utf8};
+        return result;
+    }
+    result.text.encoding = TextEncoding::Windows1251;
+    if (auto reason = decodeWindows1251(bytes, byteLimit, result.text.utf8)) {
+        result.text = {};
+        result.error = readError(filePath, *reason);
+    }
+    return result;
+}
+
+} // namespace tally::files
