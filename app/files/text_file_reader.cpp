@@ -40,43 +40,40 @@ std::optional<QString> unreadableReason(const QFileInfo &info, qint64 byteLimit)
 }
 
 // Reads to the end rather than to the size seen before opening, which the file may outgrow.
-std::optional<QString> readAllBytes(QFile &file, qint64 byteLimit, std::string &bytes) {
+// The buffer is not filled before the read: touching 160 MB twice costs as much as reading.
+std::optional<QString> readAllBytes(QFile &file, qint64 byteLimit, QByteArray &bytes) {
     qint64 filled = 0;
-    bytes.resize(static_cast<std::size_t>(std::min(file.size(), byteLimit) + 1));
+    bytes = QByteArray(std::min(file.size(), byteLimit) + 1, Qt::Uninitialized);
     for (;;) {
-        if (filled == static_cast<qint64>(bytes.size())) {
+        if (filled == bytes.size()) {
             if (filled > byteLimit)
                 return tooLargeReason(byteLimit);
-            bytes.resize(static_cast<std::size_t>(std::min(filled + kChunkBytes, byteLimit + 1)));
+            bytes.resize(std::min(filled + kChunkBytes, byteLimit + 1));
         }
-        const qint64 got = file.read(bytes.data() + filled, qint64(bytes.size()) - filled);
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
         if (got < 0)
             return file.errorString();
         if (got == 0)
             break;
         filled += got;
     }
-    if (filled > byteLimit)
-        return tooLargeReason(byteLimit);
-    bytes.resize(static_cast<std::size_t>(filled));
+    bytes.resize(filled);
     return std::nullopt;
 }
 
 // Windows-1251 maps every byte to one character, so chunks decode independently.
-std::optional<QString> decodeWindows1251(std::string_view bytes, qint64 byteLimit,
-                                         std::string &utf8) {
+std::optional<QString> decodeWindows1251(QByteArrayView bytes, qint64 byteLimit, QByteArray &utf8) {
     QStringDecoder decoder(converterName(TextEncoding::Windows1251));
     if (!decoder.isValid())
         return QCoreApplication::translate("FileError", "Windows-1251 is not available");
-    utf8.clear();
-    utf8.reserve(bytes.size());
-    for (std::size_t offset = 0; offset < bytes.size(); offset += kChunkBytes) {
-        const auto chunk = bytes.substr(offset, kChunkBytes);
-        const QByteArray converted =
-            QString(decoder(QByteArrayView(chunk.data(), chunk.size()))).toUtf8();
-        if (qint64(utf8.size()) + converted.size() > byteLimit)
+    // Cyrillic takes two bytes in UTF-8; room that stays unused is never touched.
+    utf8.reserve(std::min(2 * bytes.size(), byteLimit));
+    for (qsizetype offset = 0; offset < bytes.size(); offset += kChunkBytes) {
+        const auto chunk = bytes.sliced(offset, std::min(kChunkBytes, bytes.size() - offset));
+        const QByteArray converted = QString(decoder(chunk)).toUtf8();
+        if (utf8.size() + converted.size() > byteLimit)
             return tooLargeReason(byteLimit);
-        utf8.append(converted.constData(), std::size_t(converted.size()));
+        utf8.append(converted);
     }
     return std::nullopt;
 }
@@ -94,7 +91,7 @@ ReadResult readTextFile(const QString &filePath, qint64 byteLimit) {
         result.error = readError(filePath, file.errorString());
         return result;
     }
-    std::string bytes;
+    QByteArray bytes;
     if (auto reason = readAllBytes(file, byteLimit, bytes)) {
         result.error = readError(filePath, *reason);
         return result;

@@ -3,10 +3,10 @@
 #include "file_error.h"
 #include "text_encoding.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
-#include <string>
 
 namespace tally::files {
 
@@ -14,7 +14,7 @@ namespace tally::files {
 inline constexpr qint64 kMaxTextBytes = qint64{1} << 30;
 
 struct OpenedText {
-    std::string utf8;                           // the file's bytes, or their UTF-8 form
+    QByteArray utf8;                            // the file's bytes, or their UTF-8 form
     TextEncoding encoding = TextEncoding::Utf8; // what the file was read as
 };
 

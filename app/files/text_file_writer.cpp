@@ -8,11 +8,13 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace tally::files {
 
 namespace {
 
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+constexpr qsizetype kChunkBytes = qsizetype{1} << 20;
 
 FileError writeError(const QString &filePath, const QString &reason) {
     return {FileError::Action::Write, filePath, reason};
@@ -62,8 +64,7 @@ QString unmappableReason(QStringView chunk, qsizetype linesBefore, TextEncoding 
 
 // Converts chunk by chunk so that a large text never needs a second full copy in memory. A
 // UTF-8 byte-order mark has no place in a single-byte encoding: the decoder drops it.
-std::optional<QString> writeConverted(QSaveFile &file, std::string_view utf8,
-                                      TextEncoding encoding) {
+std::optional<QString> writeConverted(QSaveFile &file, QByteArrayView utf8, TextEncoding encoding) {
     if (!isValidUtf8(utf8))
         return QCoreApplication::translate("FileError", "the text is not valid UTF-8");
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -72,9 +73,9 @@ std::optional<QString> writeConverted(QSaveFile &file, std::string_view utf8,
         return QCoreApplication::translate("FileError", "%1 is not available")
             .arg(encodingName(encoding));
     qsizetype linesBefore = 0;
-    for (std::size_t offset = 0; offset < utf8.size(); offset += kChunkBytes) {
-        const auto bytes = utf8.substr(offset, kChunkBytes);
-        const QString chunk = decoder(QByteArrayView(bytes.data(), bytes.size()));
+    for (qsizetype offset = 0; offset < utf8.size(); offset += kChunkBytes) {
+        const QString chunk =
+            decoder(utf8.sliced(offset, std::min(kChunkBytes, utf8.size() - offset)));
         const QByteArray encoded = encoder(chunk);
         if (encoder.hasError())
             return unmappableReason(chunk, linesBefore, encoding);
@@ -85,15 +86,15 @@ std::optional<QString> writeConverted(QSaveFile &file, std::string_view utf8,
     return std::nullopt;
 }
 
-std::optional<QString> writeContent(QSaveFile &file, std::string_view utf8, TextEncoding encoding) {
+std::optional<QString> writeContent(QSaveFile &file, QByteArrayView utf8, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8)
-        return writeAll(file, QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+        return writeAll(file, utf8);
     return writeConverted(file, utf8, encoding);
 }
 
 } // namespace
 
-std::optional<FileError> writeTextFile(const QString &filePath, std::string_view utf8,
+std::optional<FileError> writeTextFile(const QString &filePath, QByteArrayView utf8,
                                        TextEncoding encoding) {
     if (auto reason = unwritableReason(QFileInfo(filePath)))
         return writeError(filePath, *reason);

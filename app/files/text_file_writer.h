@@ -3,10 +3,10 @@
 #include "file_error.h"
 #include "text_encoding.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
-#include <string_view>
 
 namespace tally::files {
 
@@ -16,7 +16,7 @@ namespace tally::files {
 // that encoding cannot hold is an error (naming the character and its line) instead of a
 // silent "?". A target that is a folder or not a regular file is refused. Returns the error,
 // or nothing on success. Touches no widget: callable from a worker thread.
-std::optional<FileError> writeTextFile(const QString &filePath, std::string_view utf8,
+std::optional<FileError> writeTextFile(const QString &filePath, QByteArrayView utf8,
                                        TextEncoding encoding);
 
 } // namespace tally::files

@@ -11,16 +11,16 @@ namespace {
 
 // Decoding into one reused buffer keeps memory flat for a file of any size; the spare room
 // holds a character left pending by the chunk before.
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+constexpr qsizetype kChunkBytes = qsizetype{1} << 20;
 
 } // namespace
 
-bool isValidUtf8(std::string_view bytes) {
+bool isValidUtf8(QByteArrayView bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     std::vector<QChar> buffer(decoder.requiredSpace(kChunkBytes + 4));
-    for (std::size_t offset = 0; offset < bytes.size(); offset += kChunkBytes) {
-        const auto chunk = bytes.substr(offset, std::min(kChunkBytes, bytes.size() - offset));
-        decoder.appendToBuffer(buffer.data(), QByteArrayView(chunk.data(), chunk.size()));
+    for (qsizetype offset = 0; offset < bytes.size(); offset += kChunkBytes) {
+        decoder.appendToBuffer(buffer.data(),
+                               bytes.sliced(offset, std::min(kChunkBytes, bytes.size() - offset)));
         if (decoder.hasError())
             return false;
     }

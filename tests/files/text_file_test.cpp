@@ -39,10 +39,6 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray toBytes(const std::string &text) {
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
 QByteArray all1251Bytes() {
     QByteArray bytes;
     for (int value = 0; value < 256; ++value)
@@ -115,7 +111,7 @@ void TextFileTest::roundTripKeepsBytes() {
     const ReadResult read = readTextFile(file);
     QVERIFY2(read.ok(), qPrintable(read.error ? read.error->message() : QString()));
     QCOMPARE(read.text.encoding, encoding);
-    QCOMPARE(toBytes(read.text.utf8), utf8);
+    QCOMPARE(read.text.utf8, utf8);
 
     const auto error = writeTextFile(file, read.text.utf8, read.text.encoding);
     QVERIFY2(!error, qPrintable(error ? error->message() : QString()));
@@ -145,7 +141,7 @@ void TextFileTest::utf8Validity_data() {
 void TextFileTest::utf8Validity() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, valid);
-    QCOMPARE(isValidUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size()))), valid);
+    QCOMPARE(isValidUtf8(bytes), valid);
 }
 
 void TextFileTest::windows1251ReadsAsUtf8AndSavesBack() {
@@ -158,7 +154,7 @@ void TextFileTest::windows1251ReadsAsUtf8AndSavesBack() {
     QCOMPARE(encodingName(read.text.encoding), QStringLiteral("Windows-1251"));
 
     // An edit in Cyrillic goes back in the file's own encoding.
-    const std::string edited = read.text.utf8 + "\xd0\x96\r\n"; // "Ж"
+    const QByteArray edited = read.text.utf8 + "\xd0\x96\r\n"; // "Ж"
     QVERIFY(!writeTextFile(file, edited, TextEncoding::Windows1251));
     QCOMPARE(fileBytes(file), bytes + "\xc6\r\n");
 }
@@ -206,7 +202,7 @@ void TextFileTest::readErrorsNameFileAndReason() {
     const ReadResult read = readTextFile(file, byteLimit);
     QVERIFY(!read.ok());
     QCOMPARE(read.error->reason, reason);
-    QVERIFY(read.text.utf8.empty());
+    QVERIFY(read.text.utf8.isEmpty());
     QCOMPARE(read.error->message(), QStringLiteral("Cannot open “%1”: %2").arg(file, reason));
 }
 
@@ -249,7 +245,7 @@ void TextFileTest::failedSaveKeepsOldFile() {
     QCOMPARE(mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
     const QStringList before = dir().entryList(QDir::AllEntries | QDir::System);
 
-    const auto error = writeTextFile(path(target), utf8.toStdString(), encoding);
+    const auto error = writeTextFile(path(target), utf8, encoding);
     QVERIFY(error);
     QCOMPARE(error->action, FileError::Action::Write);
     QCOMPARE(error->filePath, path(target));
