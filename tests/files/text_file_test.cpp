@@ -68,7 +68,7 @@ private slots:
     void readErrorsNameFileAndReason();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
-    void saveKeepsPermissionsOfOldFile();
+    void saveKeepsLinkAndPermissions();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -257,11 +257,16 @@ void TextFileTest::failedSaveKeepsOldFile() {
     QCOMPARE(dir().entryList(QDir::AllEntries | QDir::System), before);
 }
 
-void TextFileTest::saveKeepsPermissionsOfOldFile() {
+// Replacing the file must not turn a link into a plain file nor drop the old file's mode.
+void TextFileTest::saveKeepsLinkAndPermissions() {
     const QString file = path("script.txt");
+    const QString link = path("link.txt");
     writeBytes(file, "old\n");
     QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(!writeTextFile(file, "new\n", TextEncoding::Utf8));
+    QVERIFY(QFile::link(file, link));
+
+    QVERIFY(!writeTextFile(link, "new\n", TextEncoding::Utf8));
+    QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fileBytes(file), QByteArray("new\n"));
     QVERIFY(QFileInfo(file).permission(QFile::ExeOwner));
 }
