@@ -1,5 +1,6 @@
 #include "text_file_reader.h"
 
+#include "regular_file.h"
 #include "utf8_check.h"
 
 #include <QCoreApplication>
@@ -26,15 +27,11 @@ QString tooLargeReason(qint64 byteLimit) {
 }
 
 // Refuses before opening what cannot be read as a text: opening a FIFO would wait for a
-// writer, and a device has no end.
+// writer, and a device has no end. A missing file is left to opening, which says why.
 std::optional<QString> unreadableReason(const QFileInfo &info, qint64 byteLimit) {
-    if (!info.exists())
-        return std::nullopt; // opening says why in the system's words
-    if (info.isDir())
-        return QCoreApplication::translate("FileError", "it is a folder");
-    if (!info.isFile())
-        return QCoreApplication::translate("FileError", "it is not a regular file");
-    if (info.size() > byteLimit)
+    if (auto reason = notRegularFileReason(info))
+        return reason;
+    if (info.exists() && info.size() > byteLimit)
         return tooLargeReason(byteLimit);
     return std::nullopt;
 }

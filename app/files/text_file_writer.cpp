@@ -1,5 +1,6 @@
 #include "text_file_writer.h"
 
+#include "regular_file.h"
 #include "utf8_check.h"
 
 #include <QCoreApplication>
@@ -18,17 +19,6 @@ constexpr qsizetype kChunkBytes = qsizetype{1} << 20;
 
 FileError writeError(const QString &filePath, const QString &reason) {
     return {FileError::Action::Write, filePath, reason};
-}
-
-// Renaming a new file over a device or FIFO would replace it rather than write to it.
-std::optional<QString> unwritableReason(const QFileInfo &info) {
-    if (!info.exists())
-        return std::nullopt;
-    if (info.isDir())
-        return QCoreApplication::translate("FileError", "it is a folder");
-    if (!info.isFile())
-        return QCoreApplication::translate("FileError", "it is not a regular file");
-    return std::nullopt;
 }
 
 std::optional<QString> writeAll(QSaveFile &file, QByteArrayView bytes) {
@@ -96,7 +86,8 @@ std::optional<QString> writeContent(QSaveFile &file, QByteArrayView utf8, TextEn
 
 std::optional<FileError> writeTextFile(const QString &filePath, QByteArrayView utf8,
                                        TextEncoding encoding) {
-    if (auto reason = unwritableReason(QFileInfo(filePath)))
+    // Renaming a new file over a device or FIFO would replace it rather than write to it.
+    if (auto reason = notRegularFileReason(QFileInfo(filePath)))
         return writeError(filePath, *reason);
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
