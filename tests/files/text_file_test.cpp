@@ -1,0 +1,275 @@
+#include "text_file_reader.h"
+#include "text_file_writer.h"
+#include "utf8_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace tally::files;
+
+Q_DECLARE_METATYPE(tally::files::TextEncoding)
+
+namespace {
+
+// "Привет" in each encoding.
+const QByteArray kHelloUtf8 = QByteArray("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82");
+const QByteArray kHello1251 = QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2");
+
+// The validator works on 1 MiB chunks: a character across a chunk edge must still be whole.
+constexpr qsizetype kChunk = qsizetype{1} << 20;
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray all1251Bytes() {
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes.append(char(value));
+    return bytes;
+}
+
+} // namespace
+
+class TextFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A fresh folder for every row, so that each starts from the same files.
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void roundTripKeepsBytes_data();
+    void roundTripKeepsBytes();
+    void utf8Validity_data();
+    void utf8Validity();
+    void windows1251ReadsAsUtf8AndSavesBack();
+    void savingAsUtf8ConvertsAWindows1251Text();
+    void readErrorsNameFileAndReason_data();
+    void readErrorsNameFileAndReason();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+    void saveKeepsLinkAndPermissions();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QDir dir() const { return QDir(m_dir->path()); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TextFileTest::roundTripKeepsBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QByteArray>("utf8");
+
+    QTest::newRow("LF") << QByteArray("a\nb\n") << TextEncoding::Utf8 << QByteArray("a\nb\n");
+    QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << TextEncoding::Utf8
+                          << QByteArray("a\r\nb\r\n");
+    QTest::newRow("no final break")
+        << QByteArray("a\r\nb") << TextEncoding::Utf8 << QByteArray("a\r\nb");
+    QTest::newRow("lone CR and blank lines")
+        << QByteArray("a\rb\n\n\r\n") << TextEncoding::Utf8 << QByteArray("a\rb\n\n\r\n");
+    QTest::newRow("empty") << QByteArray() << TextEncoding::Utf8 << QByteArray();
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xef\xbb\xbf") + kHelloUtf8 << TextEncoding::Utf8
+        << QByteArray("\xef\xbb\xbf") + kHelloUtf8;
+    QTest::newRow("Windows-1251 CRLF, no final break")
+        << kHello1251 + "\r\n" + kHello1251 << TextEncoding::Windows1251
+        << kHelloUtf8 + "\r\n" + kHelloUtf8;
+    QTest::newRow("Windows-1251 every byte")
+        << all1251Bytes() << TextEncoding::Windows1251
+        << QString(QStringDecoder("windows-1251")(all1251Bytes())).toUtf8();
+}
+
+void TextFileTest::roundTripKeepsBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QByteArray, utf8);
+    const QString file = path("text.txt");
+    writeBytes(file, bytes);
+
+    const ReadResult read = readTextFile(file);
+    QVERIFY2(read.ok(), qPrintable(read.error ? read.error->message() : QString()));
+    QCOMPARE(read.text.encoding, encoding);
+    QCOMPARE(read.text.utf8, utf8);
+
+    const auto error = writeTextFile(file, read.text.utf8, read.text.encoding);
+    QVERIFY2(!error, qPrintable(error ? error->message() : QString()));
+    QCOMPARE(fileBytes(file), bytes);
+}
+
+void TextFileTest::utf8Validity_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+
+    const QByteArray euro("\xe2\x82\xac");
+    QTest::newRow("ASCII") << QByteArray("plain\n") << true;
+    QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x98\x80") << true;
+    QTest::newRow("character across a chunk edge")
+        << QByteArray(kChunk - 1, 'a') + euro + "b" << true;
+    QTest::newRow("lone continuation byte") << QByteArray("a\x82z") << false;
+    QTest::newRow("overlong NUL") << QByteArray("\xc0\x80") << false;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("cut off at the end") << QByteArray("ab\xe2\x82") << false;
+    QTest::newRow("cut off at the end of a later chunk")
+        << QByteArray(kChunk + 5, 'a') + euro.left(2) << false;
+    QTest::newRow("bad byte in a later chunk")
+        << QByteArray(kChunk + 5, 'a') + "\xff" + QByteArray(10, 'a') << false;
+}
+
+void TextFileTest::utf8Validity() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidUtf8(bytes), valid);
+}
+
+void TextFileTest::windows1251ReadsAsUtf8AndSavesBack() {
+    const QString file = path("old.txt");
+    const QByteArray bytes = "N1 " + kHello1251 + "\r\n";
+    writeBytes(file, bytes);
+    const ReadResult read = readTextFile(file);
+    QVERIFY(read.ok());
+    QCOMPARE(read.text.encoding, TextEncoding::Windows1251);
+    QCOMPARE(encodingName(read.text.encoding), QStringLiteral("Windows-1251"));
+
+    // An edit in Cyrillic goes back in the file's own encoding.
+    const QByteArray edited = read.text.utf8 + "\xd0\x96\r\n"; // "Ж"
+    QVERIFY(!writeTextFile(file, edited, TextEncoding::Windows1251));
+    QCOMPARE(fileBytes(file), bytes + "\xc6\r\n");
+}
+
+void TextFileTest::savingAsUtf8ConvertsAWindows1251Text() {
+    const QString file = path("old.txt");
+    writeBytes(file, kHello1251 + "\n");
+    const ReadResult read = readTextFile(file);
+    QVERIFY(read.ok());
+    QVERIFY(!writeTextFile(file, read.text.utf8, TextEncoding::Utf8));
+    QCOMPARE(fileBytes(file), kHelloUtf8 + "\n");
+    QCOMPARE(readTextFile(file).text.encoding, TextEncoding::Utf8);
+}
+
+void TextFileTest::readErrorsNameFileAndReason_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("byteLimit");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing file") << "missing.txt" << QByteArray() << kMaxTextBytes
+                                  << "No such file or directory";
+    QTest::newRow("folder") << "folder" << QByteArray() << kMaxTextBytes << "it is a folder";
+    QTest::newRow("FIFO") << "fifo" << QByteArray() << kMaxTextBytes << "it is not a regular file";
+    QTest::newRow("larger than the limit")
+        << "big.txt" << QByteArray(11, 'a') << qint64{10} << "the text is larger than 10 bytes";
+    // Six bytes of Windows-1251 become twelve of UTF-8.
+    QTest::newRow("larger than the limit once decoded")
+        << "big1251.txt" << kHello1251 << qint64{10} << "the text is larger than 10 bytes";
+}
+
+void TextFileTest::readErrorsNameFileAndReason() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, byteLimit);
+    QFETCH(QString, reason);
+    const QString file = path(name);
+    if (name == "folder")
+        QVERIFY(dir().mkdir(name));
+    else if (name == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (!bytes.isEmpty())
+        writeBytes(file, bytes);
+
+    const ReadResult read = readTextFile(file, byteLimit);
+    QVERIFY(!read.ok());
+    QCOMPARE(read.error->reason, reason);
+    QVERIFY(read.text.utf8.isEmpty());
+    QCOMPARE(read.error->message(), QStringLiteral("Cannot open “%1”: %2").arg(file, reason));
+}
+
+void TextFileTest::failedSaveKeepsOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QString>("reason");
+
+    // Running as root, permissions stop nothing: these fail for root as well.
+    QTest::newRow("parent is a regular file")
+        << "old.txt/new.txt" << QByteArray("new\n") << TextEncoding::Utf8 << QString();
+    QTest::newRow("target is a folder")
+        << "folder" << QByteArray("new\n") << TextEncoding::Utf8 << "it is a folder";
+    QTest::newRow("target is a FIFO")
+        << "fifo" << QByteArray("new\n") << TextEncoding::Utf8 << "it is not a regular file";
+    QTest::newRow("character outside Windows-1251")
+        << "old.txt" << QByteArray("a\r\n") + kHelloUtf8 + "\r\nb\xe6\x97\xa5" // 日
+        << TextEncoding::Windows1251
+        << "the character “日” (U+65E5) on line 3 has no Windows-1251 code; save it as UTF-8";
+    QTest::newRow("character outside Windows-1251 in a later chunk")
+        << "old.txt" << QByteArray(kChunk + 7, '\n') + "\xf0\x9f\x98\x80"
+        << TextEncoding::Windows1251
+        << QString("the character “😀” (U+1F600) on line %1 has no Windows-1251 code; "
+                   "save it as UTF-8")
+               .arg(kChunk + 8);
+    QTest::newRow("invalid UTF-8 to convert")
+        << "old.txt" << QByteArray("a\xff") << TextEncoding::Windows1251
+        << "the text is not valid UTF-8";
+}
+
+void TextFileTest::failedSaveKeepsOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QByteArray, utf8);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QString, reason);
+    const QByteArray old = "old\r\ntext";
+    writeBytes(path("old.txt"), old);
+    QVERIFY(dir().mkdir("folder"));
+    QCOMPARE(mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    const QStringList before = dir().entryList(QDir::AllEntries | QDir::System);
+
+    const auto error = writeTextFile(path(target), utf8, encoding);
+    QVERIFY(error);
+    QCOMPARE(error->action, FileError::Action::Write);
+    QCOMPARE(error->filePath, path(target));
+    if (!reason.isEmpty())
+        QCOMPARE(error->reason, reason);
+    QVERIFY(!error->reason.isEmpty());
+    QVERIFY(error->message().startsWith("Cannot save “" + path(target) + "”: "));
+    QCOMPARE(fileBytes(path("old.txt")), old);
+    QCOMPARE(dir().entryList(QDir::AllEntries | QDir::System), before);
+}
+
+// Replacing the file must not turn a link into a plain file nor drop the old file's mode.
+void TextFileTest::saveKeepsLinkAndPermissions() {
+    const QString file = path("script.txt");
+    const QString link = path("link.txt");
+    writeBytes(file, "old\n");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::link(file, link));
+
+    QVERIFY(!writeTextFile(link, "new\n", TextEncoding::Utf8));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(fileBytes(file), QByteArray("new\n"));
+    QVERIFY(QFileInfo(file).permission(QFile::ExeOwner));
+}
+
+QTEST_GUILESS_MAIN(TextFileTest)
+#include "text_file_test.moc"
