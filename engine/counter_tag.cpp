@@ -136,10 +136,10 @@ std::int32_t tagPlainNumber(const TagField &field, const char *name) {
     return requirePlainNumber(field.text, name);
 }
 
-int tagZeroFill(const TagField &field) {
+CounterFormat tagCounterFormat(const TagField &field) {
     if (!field.found)
         throw missingField(field, "zeros");
-    return requireZeroFill(field.text, "zeros");
+    return requireCounterFormat(field.text, "zeros");
 }
 
 } // namespace tally

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "counter_notation.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,6 +55,6 @@ std::vector<std::string_view> splitListItems(std::string_view items);
 // Conversion of a tag field, naming the field in the error.
 std::int32_t tagNumber(const TagField &field, const char *name);
 std::int32_t tagPlainNumber(const TagField &field, const char *name);
-int tagZeroFill(const TagField &field);
+CounterFormat tagCounterFormat(const TagField &field);
 
 } // namespace tally

@@ -60,7 +60,7 @@ bool TagCounter::waitForStart(std::int64_t line) {
 
 void TagCounter::activate() {
     m_from = tagNumber(m_fields.from, "from");
-    m_zeros = tagZeroFill(m_fields.zeros);
+    m_format = tagCounterFormat(m_fields.zeros);
     m_value = m_from;
     m_active = true;
 }
@@ -130,7 +130,7 @@ bool TagCounter::turn() {
 }
 
 char *TagCounter::writeValue(char *out) const {
-    return writeCounterText(out, m_value, m_zeros);
+    return writeCounterText(out, m_value, m_format);
 }
 
 bool TagList::settle(std::int64_t line) {
