@@ -48,13 +48,13 @@ std::optional<std::int32_t> parsePlainNumber(std::string_view text) {
 std::int32_t requireSignedNumber(std::string_view text, const char *field) {
     if (auto value = parseSignedNumber(text))
         return *value;
-    throw FieldError(field, std::string(text), "is not a whole number");
+    throw FieldError(field, std::string(text), FieldProblem::NotWholeNumber);
 }
 
 std::int32_t requirePlainNumber(std::string_view text, const char *field) {
     if (auto value = parsePlainNumber(text))
         return *value;
-    throw FieldError(field, std::string(text), "is not a number of plain digits");
+    throw FieldError(field, std::string(text), FieldProblem::NotPlainDigits);
 }
 
 namespace {
@@ -91,17 +91,15 @@ std::optional<CounterFormat> parseCounterFormat(std::string_view text) {
 CounterFormat requireCounterFormat(std::string_view text, const char *field) {
     if (const auto format = parseCounterFormat(text))
         return *format;
-    throw FieldError(field, std::string(text),
-                     "is not digits with an optional format letter (x, X, o, b, a, A, r, R)");
+    throw FieldError(field, std::string(text), FieldProblem::NotZerosFormat);
 }
 
 int requireZeroFill(std::string_view text, const char *field) {
     const auto format = parseCounterFormat(text);
     if (!format)
-        throw FieldError(field, std::string(text), "is not a number of plain digits");
+        throw FieldError(field, std::string(text), FieldProblem::NotPlainDigits);
     if (format->notation != CounterNotation::Decimal)
-        throw FieldError(field, std::string(text),
-                         "takes no format letter: the numbers it finds are decimal");
+        throw FieldError(field, std::string(text), FieldProblem::FormatLetterRefused);
     return format->width;
 }
 

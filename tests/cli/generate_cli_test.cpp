@@ -160,15 +160,22 @@ const FailureCase kFailureCases[] = {
      "line count: \"abc\" is not a whole number"},
     {"lineCountWithTrailingSpace", {"--count", "20 ", "x"}, "line count: \"20 \" is not a whole number"},
     {"lineCountHexadecimal", {"--count", "0x10", "x"}, "line count: \"0x10\" is not a whole number"},
-    {"emptyFrom", {"<c:|20,1[-,1,1,1]>"}, "from: \"\" is not a whole number"},
-    {"missingStep", {"<c:1|10[-,1,1,1]>"}, "zeros: \"\" cannot be found in its tag"},
-    {"badStepOnSecondLine", {"<c:1|10,z[-,1,1,1]>"}, "step: \"z\" is not a whole number"},
-    {"signedStartLine", {"<c:1|10,1[-,+1,1,1]>"}, "start line: \"+1\" is not a number of plain digits"},
-    {"zerosWithSpace", {"<c:1|10,1[-,1,1, 2]>"}, "zeros: \" 2\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
-    {"missingEndTag", {"<c:1|3,1[-,1,1,1]"}, "end tag: \">\" does not close the tag"},
-    {"emptyEndTag", {"--end-tag", "", "<c:1|3,1[-,1,1,1]>"}, "end tag: \"\" is empty"},
-    {"capitalKeywordIsBadCounter", {"<c:ADD(a,b)[+,1]>"}, "start line: \"1]>\" cannot be found in its tag"},
-    {"fromOutOfRange", {"<c:2147483648|1,1[-,1,1,1]>"}, "from: \"2147483648\" is not a whole number"},
+    {"emptyFrom", {"<c:|20,1[-,1,1,1]>"}, "tag 1 (characters 1-18), from: \"\" is not a whole number"},
+    {"missingStep", {"<c:1|10[-,1,1,1]>"}, "tag 1 (characters 1-17), step: missing (looked for \",\")"},
+    {"missingStepInSecondTag", {"<c:1|3,1[-,1,1,1]>-<c:1|10[-,1,1,1]>"},
+     "tag 2 (characters 20-36), step: missing (looked for \",\")"},
+    {"badStepOnSecondLine", {"<c:1|10,z[-,1,1,1]>"}, "tag 1 (characters 1-19), step: \"z\" is not a whole number"},
+    {"signedStartLine", {"<c:1|10,1[-,+1,1,1]>"},
+     "tag 1 (characters 1-20), start line: \"+1\" is not a number of plain digits"},
+    {"zerosWithSpace", {"<c:1|10,1[-,1,1, 2]>"},
+     "tag 1 (characters 1-20), zeros: \" 2\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+    {"missingEndTag", {"<c:1|3,1[-,1,1,1]"}, "tag 1 (characters 1-17), end tag: missing (looked for \">\")"},
+    {"emptyEndTag", {"--end-tag", "", "<c:1|3,1[-,1,1,1]>"}, "end tag: must not be empty"},
+    {"capitalKeywordIsBadCounter", {"<c:ADD(a,b)[+,1]>"}, "tag 1 (characters 1-17), to: missing (looked for \"|\")"},
+    {"listWithoutClosingParenthesis", {"--count", "2", "Ж<c:add(a,b[+,1]>"},
+     "tag 1 (characters 2-17), items: missing (looked for \")\")"},
+    {"fromOutOfRange", {"<c:2147483648|1,1[-,1,1,1]>"},
+     "tag 1 (characters 1-27), from: \"2147483648\" is not a whole number"},
 };
 // clang-format on
 
@@ -223,7 +230,10 @@ TEST(EstimateCliFailure, stepZeroAndBadFieldExitTwo) {
         EXPECT_EQ(result.out, "") << tmpl;
     }
     EXPECT_EQ(runCli({"estimate", "<c:1|5,0[-,1,1,1]>"}).err,
-              "tallyline-cli: step: \"0\" must not be 0\n");
+              "tallyline-cli: tag 1 (characters 1-17), step: \"0\" must not be 0\n");
+    // With no end tag to look for, a tag's place ends with its "]".
+    EXPECT_EQ(runCli({"estimate", "<c:1|3,1[-,1,1,1]>-<c:1|10[-,1,1,1]>"}).err,
+              "tallyline-cli: tag 2 (characters 20-35), step: missing (looked for \",\")\n");
 }
 
 TEST(CliUsage, wrongArgumentsExitSixtyFour) {
