@@ -1,10 +1,8 @@
 #pragma once
 
-#include "counter_notation.h"
 #include "run_error.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,11 +40,10 @@ struct TagField {
 enum class CounterField { From, To, Step, Mark, StartLine, Repeat, Zeros };
 enum class ListField { Items, Mark, StartLine };
 
-// The first delimiter missing from a tag read from left to right, named after the field it
-// opens (the closing "]" after the field it closes). `order` is that field's place in the tag.
+// The first delimiter missing from a tag read from left to right. `order` is the field it
+// opens (for the closing "]", the field it closes), as a CounterField or ListField.
 struct TagGap {
     int order;
-    const char *field;
     const char *lookedFor;
 };
 
@@ -74,17 +71,5 @@ ListTagText splitListTag(std::string_view tagText, std::size_t openingLength,
 
 // n commas give n + 1 items; "" is one empty item.
 std::vector<std::string_view> splitListItems(std::string_view items);
-
-// Conversion of a tag field. A bad field is a FieldError with its tag's place; a field that a
-// missing delimiter spoiled (its own, or the one that should have ended it) is reported as
-// that delimiter.
-std::int32_t tagNumber(const CounterTagText &tag, CounterField field);
-std::int32_t tagPlainNumber(const CounterTagText &tag, CounterField field);
-CounterFormat tagCounterFormat(const CounterTagText &tag);
-std::int32_t listStartLine(const ListTagText &tag);
-std::vector<std::string_view> listItems(const ListTagText &tag);
-
-// An error about a field whose text converts but cannot be used.
-FieldError tagFieldError(const CounterTagText &tag, CounterField field, FieldProblem problem);
 
 } // namespace tally

@@ -2,6 +2,7 @@
 
 #include "counter_tag.h"
 #include "run_error.h"
+#include "tag_fields.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tag_counter.h"
 
 #include "number_text.h"
-#include "run_error.h"
+#include "tag_fields.h"
 
 #include <algorithm>
 #include <limits>
