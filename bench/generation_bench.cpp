@@ -37,6 +37,11 @@ void BM_OneCounterTenMillion(benchmark::State &state) {
     generate(state, "pic<c:1|10000000,1[+,1,1,8]>.jpg", "10000000");
 }
 
+// The same lines with the counter in hexadecimal, the other notations' path.
+void BM_OneHexCounterTenMillion(benchmark::State &state) {
+    generate(state, "pic<c:1|10000000,1[+,1,1,8x]>.jpg", "10000000");
+}
+
 void BM_FortyTwoTags(benchmark::State &state) {
     // All tags end after line 13, so a Repeat tag keeps the run going for the count.
     generate(state, manyTagTemplate() + "<c:1|9,1[+,1,1,1]>", "1000000");
@@ -51,5 +56,6 @@ void BM_ThreeLists(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_OneCounterTenMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneHexCounterTenMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortyTwoTags)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreeLists)->Unit(benchmark::kMillisecond);

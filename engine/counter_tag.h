@@ -1,7 +1,9 @@
 #pragma once
 
+#include "run_error.h"
+
 #include <cstddef>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +11,13 @@
 namespace tally {
 
 // Where one tag stands in the template. `end` is one past its end tag, or npos when the end
-// tag does not follow the tag's start.
+// tag does not follow the tag's start. `place` gives the same in characters for error reports;
+// without an end tag to look for, a tag's place ends with the first "]" after its start.
 struct FoundTag {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool isList = false;
+    TagPlace place;
 };
 
 // Every opening sequence (start tag and ":") from left to right, the search resuming one
@@ -24,35 +28,48 @@ std::vector<FoundTag> findTags(std::string_view templateText, std::string_view s
 
 std::string openingSequence(std::string_view startTag);
 
-// The text of a field and whether the delimiters around it were there. A field that was not
-// found holds the rest of the tag text, so an error can show what was there.
+// The text of a field and whether the delimiters around it were there; for a field that was
+// not found, the delimiter that was missing.
 struct TagField {
     std::string_view text;
     bool found = false;
+    const char *lookedFor = "";
+};
+
+// The fields of each kind of tag in the order they are written.
+enum class CounterField { From, To, Step, Mark, StartLine, Repeat, Zeros };
+enum class ListField { Items, Mark, StartLine };
+
+// The first delimiter missing from a tag read from left to right. `order` is the field it
+// opens (for the closing "]", the field it closes), as a CounterField or ListField.
+struct TagGap {
+    int order;
+    const char *lookedFor;
 };
 
 struct CounterTagText {
     TagField from, to, step;
     char mark = '\0';
     TagField startLine, repeat, zeros;
+    std::optional<TagGap> gap;
+    TagPlace place;
 };
 
 struct ListTagText {
     TagField items;
     char mark = '\0';
     TagField startLine;
+    std::optional<TagGap> gap;
+    TagPlace place;
 };
 
 // Takes a tag apart; `tagText` runs from the opening sequence (of length `openingLength`).
-CounterTagText splitCounterTag(std::string_view tagText, std::size_t openingLength);
-ListTagText splitListTag(std::string_view tagText, std::size_t openingLength);
+CounterTagText splitCounterTag(std::string_view tagText, std::size_t openingLength,
+                               const TagPlace &place);
+ListTagText splitListTag(std::string_view tagText, std::size_t openingLength,
+                         const TagPlace &place);
 
 // n commas give n + 1 items; "" is one empty item.
 std::vector<std::string_view> splitListItems(std::string_view items);
-
-// Conversion of a tag field, naming the field in the error.
-std::int32_t tagNumber(const TagField &field, const char *name);
-std::int32_t tagPlainNumber(const TagField &field, const char *name);
-int tagZeroFill(const TagField &field);
 
 } // namespace tally

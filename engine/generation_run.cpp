@@ -69,11 +69,13 @@ WorkingTemplate::WorkingTemplate(const GenerationParams &params)
         const FoundTag &found = m_found[k];
         const std::size_t end = std::min(found.end, text.size());
         const std::string_view tagText = text.substr(found.begin, end - found.begin);
-        WorkingTag tag{found.isList ? TagState(TagList(splitListTag(tagText, openingLength)))
-                                    : TagState(TagCounter(splitCounterTag(tagText, openingLength))),
-                       found.begin >= coveredUntil,
-                       {},
-                       false};
+        WorkingTag tag{
+            found.isList
+                ? TagState(TagList(splitListTag(tagText, openingLength, found.place)))
+                : TagState(TagCounter(splitCounterTag(tagText, openingLength, found.place))),
+            found.begin >= coveredUntil,
+            {},
+            false};
         coveredUntil = std::max(coveredUntil, end);
         const std::size_t nextBegin = k + 1 < m_found.size() ? m_found[k + 1].begin : text.size();
         if (nextBegin > coveredUntil)
@@ -91,9 +93,11 @@ WorkingTemplate::WorkingTemplate(const GenerationParams &params)
 
 void WorkingTemplate::requireEndTags() const {
     for (const FoundTag &found : m_found) {
-        if (found.end == std::string_view::npos)
-            throw FieldError("end tag", m_params.endTag,
-                             m_params.endTag.empty() ? "is empty" : "does not close the tag");
+        if (found.end != std::string_view::npos)
+            continue;
+        if (m_params.endTag.empty())
+            throw FieldError("end tag", "", FieldProblem::Empty);
+        throw FieldError("end tag", "", FieldProblem::Missing, m_params.endTag, found.place);
     }
 }
 

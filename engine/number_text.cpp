@@ -48,26 +48,65 @@ std::optional<std::int32_t> parsePlainNumber(std::string_view text) {
 std::int32_t requireSignedNumber(std::string_view text, const char *field) {
     if (auto value = parseSignedNumber(text))
         return *value;
-    throw FieldError(field, std::string(text), "is not a whole number");
+    throw FieldError(field, std::string(text), FieldProblem::NotWholeNumber);
 }
 
 std::int32_t requirePlainNumber(std::string_view text, const char *field) {
     if (auto value = parsePlainNumber(text))
         return *value;
-    throw FieldError(field, std::string(text), "is not a number of plain digits");
+    throw FieldError(field, std::string(text), FieldProblem::NotPlainDigits);
 }
 
-int requireZeroFill(std::string_view text, const char *field) {
-    if (text.empty())
-        return 0;
+namespace {
+
+// Digits up to the width's limit; a longer run of digits is as good as any width past it.
+std::optional<int> parseWidth(std::string_view digits) {
     int width = 0;
-    for (char c : text) {
+    for (char c : digits) {
         if (c < '0' || c > '9')
-            throw FieldError(field, std::string(text), "is not a number of plain digits");
+            return std::nullopt;
         if (width <= kMaxZeroFill)
             width = width * 10 + (c - '0');
     }
     return width > kMaxZeroFill ? kMaxZeroFill + 1 : width;
+}
+
+std::optional<CounterFormat> parseCounterFormat(std::string_view text) {
+    CounterFormat format;
+    if (!text.empty()) {
+        if (const auto notation = notationOfLetter(text.back())) {
+            format.notation = *notation;
+            text.remove_suffix(1);
+        }
+    }
+    const auto width = parseWidth(text);
+    if (!width)
+        return std::nullopt;
+    format.width = *width;
+    return format;
+}
+
+} // namespace
+
+CounterFormat requireCounterFormat(std::string_view text, const char *field) {
+    if (const auto format = parseCounterFormat(text))
+        return *format;
+    throw FieldError(field, std::string(text), FieldProblem::NotZerosFormat);
+}
+
+int requireZeroFill(std::string_view text, const char *field) {
+    const auto format = parseCounterFormat(text);
+    if (!format)
+        throw FieldError(field, std::string(text), FieldProblem::NotPlainDigits);
+    if (format->notation != CounterNotation::Decimal)
+        throw FieldError(field, std::string(text), FieldProblem::FormatLetterRefused);
+    return format->width;
+}
+
+std::size_t counterTextRoom(std::string_view zerosText) {
+    constexpr std::size_t kDecimalRoom = 24;
+    constexpr std::size_t kBinaryRoom = 40;
+    return !zerosText.empty() && zerosText.back() == 'b' ? kBinaryRoom : kDecimalRoom;
 }
 
 namespace {
@@ -76,8 +115,6 @@ constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-
-} // namespace
 
 int decimalDigits(std::uint64_t magnitude) {
     int digits = 1;
@@ -90,7 +127,7 @@ int decimalDigits(std::uint64_t magnitude) {
 
 // Hot in generation: the length is known first, so the digits go straight to their place,
 // two at a time from the right.
-char *writeCounterText(char *out, std::int64_t value, int zeros) {
+char *writeDecimal(char *out, std::int64_t value, int zeros) {
     std::uint64_t magnitude =
         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     if (value < 0)
@@ -119,14 +156,22 @@ char *writeCounterText(char *out, std::int64_t value, int zeros) {
     return end;
 }
 
-void appendCounterText(std::string &out, std::int64_t value, int zeros) {
-    char buffer[kMaxCounterTextLength];
-    out.append(buffer, writeCounterText(buffer, value, zeros));
+} // namespace
+
+char *writeCounterText(char *out, std::int64_t value, CounterFormat format) {
+    if (format.notation == CounterNotation::Decimal)
+        return writeDecimal(out, value, format.width);
+    return writeInNotation(out, value, format);
 }
 
-std::string counterText(std::int64_t value, int zeros) {
+void appendCounterText(std::string &out, std::int64_t value, CounterFormat format) {
+    char buffer[kMaxCounterTextLength];
+    out.append(buffer, writeCounterText(buffer, value, format));
+}
+
+std::string counterText(std::int64_t value, CounterFormat format) {
     std::string text;
-    appendCounterText(text, value, zeros);
+    appendCounterText(text, value, format);
     return text;
 }
 

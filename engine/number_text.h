@@ -1,5 +1,7 @@
 #pragma once
 
+#include "counter_notation.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,19 +20,25 @@ std::optional<std::int32_t> parsePlainNumber(std::string_view text);
 std::int32_t requireSignedNumber(std::string_view text, const char *field);
 std::int32_t requirePlainNumber(std::string_view text, const char *field);
 
-// Width of the zero fill a zeros text asks for: empty means none; otherwise plain digits.
-// Any width past the largest fill comes back as that largest fill plus one, which fills
-// nothing; anything else is a FieldError.
+// The width and notation a zeros text asks for: digits for the least width (empty means
+// none), then at most one notation letter. Any width past the largest fill comes back as that
+// largest fill plus one, which fills nothing; anything else is a FieldError.
+CounterFormat requireCounterFormat(std::string_view text, const char *field);
+
+// The same for a zeros field whose numbers are searched for, which stay decimal: a notation
+// letter is a FieldError too. Returns the width.
 int requireZeroFill(std::string_view text, const char *field);
 
-constexpr int kMaxZeroFill = 16;
-
-// Appends `value` in decimal with at least `zeros` digits (leading zeros after the minus
-// sign). A width of 0 or 1, or above kMaxZeroFill, fills nothing.
-void appendCounterText(std::string &out, std::int64_t value, int zeros);
+// Appends `value` in `format`; in decimal with at least `format.width` digits (leading zeros
+// after the minus sign). A width of 0 or 1, or above kMaxZeroFill, fills nothing.
+void appendCounterText(std::string &out, std::int64_t value, CounterFormat format);
 // The same into `out`, which has room for kMaxCounterTextLength characters; returns the end.
-char *writeCounterText(char *out, std::int64_t value, int zeros);
-constexpr std::size_t kMaxCounterTextLength = 24;
-std::string counterText(std::int64_t value, int zeros);
+char *writeCounterText(char *out, std::int64_t value, CounterFormat format);
+constexpr std::size_t kMaxCounterTextLength = 72;
+std::string counterText(std::int64_t value, CounterFormat format);
+
+// Room the counter text of a 32-bit value takes at most under the zeros text `zerosText`, read
+// or not: only binary needs more than a decimal's room.
+std::size_t counterTextRoom(std::string_view zerosText);
 
 } // namespace tally

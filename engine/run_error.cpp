@@ -4,16 +4,57 @@ namespace tally {
 
 namespace {
 
-std::string describe(const std::string &field, const std::string &text,
-                     const std::string &problem) {
-    return field + ": \"" + text + "\" " + problem;
+std::string problemWords(FieldProblem problem, const std::string &lookedFor) {
+    switch (problem) {
+    case FieldProblem::NotWholeNumber:
+        return "is not a whole number";
+    case FieldProblem::NotPlainDigits:
+        return "is not a number of plain digits";
+    case FieldProblem::NotZerosFormat:
+        return "is not digits with an optional format letter (x, X, o, b, a, A, r, R)";
+    case FieldProblem::FormatLetterRefused:
+        return "takes no format letter: the numbers it finds are decimal";
+    case FieldProblem::MustNotBeZero:
+        return "must not be 0";
+    case FieldProblem::Missing:
+        return "missing (looked for \"" + lookedFor + "\")";
+    case FieldProblem::Empty:
+        return "must not be empty";
+    }
+    return "is not valid";
+}
+
+// A missing or empty field has no text worth quoting.
+bool quotesText(FieldProblem problem) {
+    return problem != FieldProblem::Missing && problem != FieldProblem::Empty;
+}
+
+// "tag 2 (characters 13-31), step: missing (looked for ",")"; characters count from 1 here.
+std::string describe(const std::string &field, const std::string &text, FieldProblem kind,
+                     const std::string &problem, const std::optional<TagPlace> &tag) {
+    std::string description;
+    if (tag) {
+        description += "tag " + std::to_string(tag->number) + " (characters " +
+                       std::to_string(tag->begin + 1) + "-" + std::to_string(tag->end) + "), ";
+    }
+    description += field + ": ";
+    if (quotesText(kind))
+        description += "\"" + text + "\" ";
+    return description + problem;
 }
 
 } // namespace
 
-FieldError::FieldError(std::string field, std::string text, std::string problem)
-    : RunError(describe(field, text, problem)), m_field(std::move(field)), m_text(std::move(text)),
-      m_problem(std::move(problem)) {}
+FieldError::FieldError(std::string field, std::string text, FieldProblem problem,
+                       std::string lookedFor, std::optional<TagPlace> tag)
+    : RunError(describe(field, text, problem, problemWords(problem, lookedFor), tag)),
+      m_field(std::move(field)), m_text(std::move(text)), m_problemKind(problem),
+      m_lookedFor(std::move(lookedFor)), m_tag(tag),
+      m_problem(problemWords(m_problemKind, m_lookedFor)) {}
+
+FieldError FieldError::inTag(const TagPlace &place) const {
+    return FieldError(m_field, m_text, m_problemKind, m_lookedFor, place);
+}
 
 ResultTooLargeError::ResultTooLargeError() : RunError("the result would be larger than 1 GiB") {}
 

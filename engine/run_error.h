@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -11,19 +13,51 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What is wrong with a field's text, for a caller that words it in its own language.
+enum class FieldProblem {
+    NotWholeNumber,      // not a signed 32-bit decimal
+    NotPlainDigits,      // not plain digits within 32 bits
+    NotZerosFormat,      // not digits with at most one trailing format letter
+    FormatLetterRefused, // a format letter in a zeros field that must stay decimal
+    MustNotBeZero,
+    Missing, // a delimiter of the tag was not found: lookedFor() names it
+    Empty,
+};
+
+// Where a tag stands in the template: its number (1 for the first) and its characters, code
+// points counted from 0, `end` one past its last character.
+struct TagPlace {
+    std::size_t number = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
 // A parameter text the run could not use. `field` is the name the user knows the field by
-// ("from", "step", "zeros", ...), `text` the text found there.
+// ("from", "step", "zeros", ...), `text` the text found there (empty for a missing field),
+// and a tag field carries the place of its tag.
 class FieldError : public RunError {
 public:
-    FieldError(std::string field, std::string text, std::string problem);
+    FieldError(std::string field, std::string text, FieldProblem problem,
+               std::string lookedFor = {}, std::optional<TagPlace> tag = std::nullopt);
 
     const std::string &field() const { return m_field; }
     const std::string &text() const { return m_text; }
+    // What is wrong, in plain English words.
     const std::string &problem() const { return m_problem; }
+    FieldProblem problemKind() const { return m_problemKind; }
+    // The delimiter a Missing field was looked for with.
+    const std::string &lookedFor() const { return m_lookedFor; }
+    const std::optional<TagPlace> &tag() const { return m_tag; }
+
+    // The same error, reported for the tag at `place`.
+    FieldError inTag(const TagPlace &place) const;
 
 private:
     std::string m_field;
     std::string m_text;
+    FieldProblem m_problemKind;
+    std::string m_lookedFor;
+    std::optional<TagPlace> m_tag;
     std::string m_problem;
 };
 

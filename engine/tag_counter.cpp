@@ -1,7 +1,7 @@
 #include "tag_counter.h"
 
 #include "number_text.h"
-#include "run_error.h"
+#include "tag_fields.h"
 
 #include <algorithm>
 #include <limits>
@@ -50,7 +50,7 @@ bool TagCounter::settle(std::int64_t line) {
 // A counter's countdown first moves on line 2, so it becomes active on its start line.
 bool TagCounter::waitForStart(std::int64_t line) {
     if (line == 1) {
-        m_startCountdown = atLeastOne(tagPlainNumber(m_fields.startLine, "start line"));
+        m_startCountdown = atLeastOne(tagPlainNumber(m_fields, CounterField::StartLine));
         return m_startCountdown == 1;
     }
     if (m_startCountdown >= 2)
@@ -59,16 +59,16 @@ bool TagCounter::waitForStart(std::int64_t line) {
 }
 
 void TagCounter::activate() {
-    m_from = tagNumber(m_fields.from, "from");
-    m_zeros = tagZeroFill(m_fields.zeros);
+    m_from = tagNumber(m_fields, CounterField::From);
+    m_format = tagCounterFormat(m_fields);
     m_value = m_from;
     m_active = true;
 }
 
 void TagCounter::readMovingFields() {
-    m_to = tagNumber(m_fields.to, "to");
-    m_step = tagNumber(m_fields.step, "step");
-    m_repeatEach = static_cast<std::int32_t>(atLeastOne(tagNumber(m_fields.repeat, "repeat each")));
+    m_to = tagNumber(m_fields, CounterField::To);
+    m_step = tagNumber(m_fields, CounterField::Step);
+    m_repeatEach = static_cast<std::int32_t>(atLeastOne(tagNumber(m_fields, CounterField::Repeat)));
     m_mode = endModeOfMark(m_fields.mark);
     m_legEnd = m_to;
     m_repeatCountdown = m_repeatEach;
@@ -130,7 +130,7 @@ bool TagCounter::turn() {
 }
 
 char *TagCounter::writeValue(char *out) const {
-    return writeCounterText(out, m_value, m_zeros);
+    return writeCounterText(out, m_value, m_format);
 }
 
 bool TagList::settle(std::int64_t line) {
@@ -172,7 +172,7 @@ bool TagList::settle(std::int64_t line) {
 // countdown reaches 1, so both kinds of tag start on their start line.
 bool TagList::waitForStart(std::int64_t line) {
     if (line == 1) {
-        m_startCountdown = atLeastOne(tagPlainNumber(m_fields.startLine, "start line"));
+        m_startCountdown = atLeastOne(listStartLine(m_fields));
         if (m_startCountdown == 1)
             return true;
     }
@@ -184,9 +184,7 @@ bool TagList::waitForStart(std::int64_t line) {
 }
 
 void TagList::readItems() {
-    if (!m_fields.items.found)
-        throw FieldError("items", std::string(m_fields.items.text), "cannot be found in its tag");
-    m_items = splitListItems(m_fields.items.text);
+    m_items = listItems(m_fields);
 }
 
 } // namespace tally

@@ -25,7 +25,7 @@ public:
     bool removed() const { return m_removed; }
     // Writes the value; `out` has room for maxValueLength() characters.
     char *writeValue(char *out) const;
-    static std::size_t maxValueLength() { return kMaxCounterTextLength; }
+    std::size_t maxValueLength() const { return counterTextRoom(m_fields.zeros.text); }
 
 private:
     enum class Phase { FirstLeg, SecondLeg };
@@ -45,7 +45,7 @@ private:
     std::int32_t m_to = 0;
     std::int32_t m_step = 0;
     std::int32_t m_repeatEach = 1;
-    int m_zeros = 0;
+    CounterFormat m_format;
     CounterEndMode m_mode = CounterEndMode::NoRepeat;
     std::int32_t m_value = 0;
     std::int32_t m_legEnd = 0;

@@ -52,4 +52,12 @@ std::size_t utf8CharIndex(std::string_view text, std::size_t byteOffset) {
     return count;
 }
 
+std::size_t Utf8IndexCursor::charIndex(std::size_t byteOffset) {
+    while (m_offset < byteOffset && m_offset < m_text.size()) {
+        m_offset += utf8CharLength(m_text, m_offset);
+        ++m_index;
+    }
+    return m_index;
+}
+
 } // namespace tally

@@ -20,4 +20,17 @@ std::size_t utf8ByteOffset(std::string_view text, std::size_t charIndex);
 // Number of characters in the first `byteOffset` bytes.
 std::size_t utf8CharIndex(std::string_view text, std::size_t byteOffset);
 
+// utf8CharIndex for offsets that never decrease, in one pass over the text.
+class Utf8IndexCursor {
+public:
+    explicit Utf8IndexCursor(std::string_view text) : m_text(text) {}
+
+    std::size_t charIndex(std::size_t byteOffset);
+
+private:
+    std::string_view m_text;
+    std::size_t m_offset = 0;
+    std::size_t m_index = 0;
+};
+
 } // namespace tally

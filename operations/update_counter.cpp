@@ -4,13 +4,15 @@
 
 namespace tally {
 
-const UpdateCounterNames kFindCounterNames = {"find from", "find to", "find step", "find zeros",
-                                              "find repeat each"};
-const UpdateCounterNames kReplaceCounterNames = {"replace from", "replace to", "replace step",
-                                                 "replace zeros", "replace repeat each"};
+const UpdateCounterNames kFindCounterNames = {"find from",        "find to",
+                                              "find step",        "find zeros",
+                                              "find repeat each", ZeroFill::Notations::DecimalOnly};
+const UpdateCounterNames kReplaceCounterNames = {"replace from",        "replace to",
+                                                 "replace step",        "replace zeros",
+                                                 "replace repeat each", ZeroFill::Notations::Any};
 
 UpdateCounter::UpdateCounter(const CounterFields &fields, const UpdateCounterNames &names)
-    : m_fields(fields), m_names(names), m_zeros(fields.zeros, names.zeros) {}
+    : m_fields(fields), m_names(names), m_zeros(fields.zeros, names.zeros, names.notations) {}
 
 void UpdateCounter::readFrom() {
     m_legs.start(requireSignedNumber(m_fields.from, m_names.from));

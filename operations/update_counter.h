@@ -9,13 +9,15 @@
 
 namespace tally {
 
-// The field names one Update counter reports its errors under.
+// The field names one Update counter reports its errors under, and the notations its zeros
+// field takes: the Find counter's text is searched for, so it stays decimal.
 struct UpdateCounterNames {
     const char *from;
     const char *to;
     const char *step;
     const char *zeros;
     const char *repeat;
+    ZeroFill::Notations notations;
 };
 
 extern const UpdateCounterNames kFindCounterNames;

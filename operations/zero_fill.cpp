@@ -5,9 +5,15 @@
 namespace tally {
 
 void ZeroFill::appendText(std::string &out, std::int64_t value) {
-    if (m_width < 0)
-        m_width = requireZeroFill(m_text, m_field);
-    appendCounterText(out, value, m_width);
+    if (!m_format)
+        m_format = readFormat();
+    appendCounterText(out, value, *m_format);
+}
+
+CounterFormat ZeroFill::readFormat() const {
+    if (m_notations == Notations::DecimalOnly)
+        return {requireZeroFill(m_text, m_field), CounterNotation::Decimal};
+    return requireCounterFormat(m_text, m_field);
 }
 
 } // namespace tally

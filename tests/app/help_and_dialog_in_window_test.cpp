@@ -25,7 +25,7 @@ void HelpAndDialogInWindowTest::editorStartsWithTheRussianHelp() {
     TfMain window; // not shown yet: no language has been chosen
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     QCOMPARE(QString::fromStdString(editor->bytes()), helpText(InterfaceLanguage::Russian));
-    QCOMPARE(editor->lineCountOfList(), 360);
+    QCOMPARE(editor->lineCountOfList(), 377);
 }
 
 void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage_data() {
@@ -45,7 +45,7 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
-    QCOMPARE(f.status(), QStringLiteral("360"));
+    QCOMPARE(f.status(), QStringLiteral("377"));
     // The help is no run: Undo still brings back the text from before the generation.
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();

@@ -56,6 +56,7 @@ const Lines kPicturePaths{"d:/Pics/Folder1/1.jpg", "d:/Pics/Folder2/2.jpg", "d:/
                           "d:/Pics/Folder4/4.jpg", "d:/Pics/Folder5/5.jpg"};
 const char *const kAddresses =
     "www<c:1|3,1[+,1,1,1]>/files<c:40|2,2[-,1,1,1]>/<c:1|21,1[-,1,2,1]>.jpg";
+const char *const kFormats = "v<c:254|256,1[-,1,1,4x]> <c:1|3,1[-,1,1,R]> <c:26|28,1[-,1,1,a]>";
 const char *const kLists =
     "<c:add(a,b,c,d,а,б,в)[-,3]>   <c:add(x,-,z,e,y)[*,1]>   <c:add(6,5,4,2,4,0)[+,1]>";
 
@@ -176,6 +177,10 @@ std::vector<WorkedExample> englishExamples() {
              R"(   "Replace": "From" 9, ">" 5, "Step" 1, "Zeros" 2; "Numbering": "Once")" +
              "   Result:",
          secondNumberOfPaths},
+        {"counter formats",
+         en,
+         {QString::fromUtf8("   Template: ") + kFormats, "   Number of rows: 3", "   Result:"},
+         [] { return generate(kFormats, 3); }},
         {"numbers in brackets", en,
          "   Text in the editor:" + indented(brackets) +
              R"(   "Search": 2, "After the text": (<c!>), "From": 1, ">": 20, "Numbering": "Once")" +
@@ -241,6 +246,10 @@ std::vector<WorkedExample> russianExamples() {
              R"(   "Заменить": "От" 9, ">" 5, "Шаг" 1, "Нули" 2; "Нумерация": "Единожды")" +
              "   Результат:",
          secondNumberOfPaths},
+        {"counter formats",
+         ru,
+         {QString::fromUtf8("   Шаблон: ") + kFormats, "   Количество строк: 3", "   Результат:"},
+         [] { return generate(kFormats, 3); }},
         {"numbers in brackets", ru,
          "   Текст в редакторе:" + indented(brackets) +
              R"(   "Найти": 2, "После текста": (<c!>), "От": 1, ">": 20, "Нумерация": "Единожды")" +

@@ -118,6 +118,11 @@ const GenerateCase kGenerateCases[] = {
     {"longListReverses",
      {"--count", "6", "<c:add(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69,70,71,72,73,74,75,76,77,78,79,80,81,82,83,84,85,86,87,88,89,90,91,92,93,94,95,96,97,98,99,100,101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,121,122,123,124,125,126,127,128,129,130,131,132,133,134,135,136,137,138,139,140,141,142,143,144,145,146,147,148,149,150,151,152,153,154,155,156,157,158,159,160,161,162,163,164,165,166,167,168,169,170,171,172,173,174,175,176,177,178,179,180,181,182,183,184,185,186,187,188,189,190,191,192,193,194,195,196,197,198,199,200,201,202,203,204,205,206,207,208,209,210,211,212,213,214,215,216,217,218,219,220,221,222,223,224,225,226,227,228,229,230,231,232,233,234,235,236,237,238,239,240,241,242,243,244,245,246,247,248,249,250,251,252,253,254,255,256,257,258,259,260)[*,256]>"},
      "", 0},
+    {"hexadecimalWidth", {"--count", "3", "v<c:254|256,1[-,1,1,4x]>"}, "v00fe\nv00ff\nv0100\n", 3},
+    {"romanNumerals", {"<c:1|4,1[-,1,1,r]>"}, "i\nii\niii\niv\n", 4},
+    {"capitalLettersCarry", {"<c:26|28,1[-,1,1,A]>"}, "Z\nAA\nAB\n", 3},
+    {"lettersFillWithBlanksAndFallBackToDecimal", {"<c:-1|2,1[-,1,1,3a]>|"}, " -1|\n  0|\n  a|\n  b|\n", 4},
+    {"negativeBinaryBesideDecimal", {"<c:-2|0,1[-,1,1,3b]> <c:-2|0,1[-,1,1,3]>"}, "-010 -002\n-001 -001\n000 000\n", 3},
     {"nearMaximumStopsInsteadOfOverflowing", {"--count", "5", "<c:2147483646|2147483647,1[+,1,1,1]>"},
      "2147483646\n2147483647\n2147483646\n2147483647\n2147483646\n", 5},
     {"overflowPastRangeEnds", {"--count", "5", "<c:2147483646|2147483647,5[-,1,1,1]>"},
@@ -155,15 +160,22 @@ const FailureCase kFailureCases[] = {
      "line count: \"abc\" is not a whole number"},
     {"lineCountWithTrailingSpace", {"--count", "20 ", "x"}, "line count: \"20 \" is not a whole number"},
     {"lineCountHexadecimal", {"--count", "0x10", "x"}, "line count: \"0x10\" is not a whole number"},
-    {"emptyFrom", {"<c:|20,1[-,1,1,1]>"}, "from: \"\" is not a whole number"},
-    {"missingStep", {"<c:1|10[-,1,1,1]>"}, "zeros: \"\" cannot be found in its tag"},
-    {"badStepOnSecondLine", {"<c:1|10,z[-,1,1,1]>"}, "step: \"z\" is not a whole number"},
-    {"signedStartLine", {"<c:1|10,1[-,+1,1,1]>"}, "start line: \"+1\" is not a number of plain digits"},
-    {"zerosWithSpace", {"<c:1|10,1[-,1,1, 2]>"}, "zeros: \" 2\" is not a number of plain digits"},
-    {"missingEndTag", {"<c:1|3,1[-,1,1,1]"}, "end tag: \">\" does not close the tag"},
-    {"emptyEndTag", {"--end-tag", "", "<c:1|3,1[-,1,1,1]>"}, "end tag: \"\" is empty"},
-    {"capitalKeywordIsBadCounter", {"<c:ADD(a,b)[+,1]>"}, "start line: \"1]>\" cannot be found in its tag"},
-    {"fromOutOfRange", {"<c:2147483648|1,1[-,1,1,1]>"}, "from: \"2147483648\" is not a whole number"},
+    {"emptyFrom", {"<c:|20,1[-,1,1,1]>"}, "tag 1 (characters 1-18), from: \"\" is not a whole number"},
+    {"missingStep", {"<c:1|10[-,1,1,1]>"}, "tag 1 (characters 1-17), step: missing (looked for \",\")"},
+    {"missingStepInSecondTag", {"<c:1|3,1[-,1,1,1]>-<c:1|10[-,1,1,1]>"},
+     "tag 2 (characters 20-36), step: missing (looked for \",\")"},
+    {"badStepOnSecondLine", {"<c:1|10,z[-,1,1,1]>"}, "tag 1 (characters 1-19), step: \"z\" is not a whole number"},
+    {"signedStartLine", {"<c:1|10,1[-,+1,1,1]>"},
+     "tag 1 (characters 1-20), start line: \"+1\" is not a number of plain digits"},
+    {"zerosWithSpace", {"<c:1|10,1[-,1,1, 2]>"},
+     "tag 1 (characters 1-20), zeros: \" 2\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+    {"missingEndTag", {"<c:1|3,1[-,1,1,1]"}, "tag 1 (characters 1-17), end tag: missing (looked for \">\")"},
+    {"emptyEndTag", {"--end-tag", "", "<c:1|3,1[-,1,1,1]>"}, "end tag: must not be empty"},
+    {"capitalKeywordIsBadCounter", {"<c:ADD(a,b)[+,1]>"}, "tag 1 (characters 1-17), to: missing (looked for \"|\")"},
+    {"listWithoutClosingParenthesis", {"--count", "2", "Ж<c:add(a,b[+,1]>"},
+     "tag 1 (characters 2-17), items: missing (looked for \")\")"},
+    {"fromOutOfRange", {"<c:2147483648|1,1[-,1,1,1]>"},
+     "tag 1 (characters 1-27), from: \"2147483648\" is not a whole number"},
 };
 // clang-format on
 
@@ -218,7 +230,10 @@ TEST(EstimateCliFailure, stepZeroAndBadFieldExitTwo) {
         EXPECT_EQ(result.out, "") << tmpl;
     }
     EXPECT_EQ(runCli({"estimate", "<c:1|5,0[-,1,1,1]>"}).err,
-              "tallyline-cli: step: \"0\" must not be 0\n");
+              "tallyline-cli: tag 1 (characters 1-17), step: \"0\" must not be 0\n");
+    // With no end tag to look for, a tag's place ends with its "]".
+    EXPECT_EQ(runCli({"estimate", "<c:1|3,1[-,1,1,1]>-<c:1|10[-,1,1,1]>"}).err,
+              "tallyline-cli: tag 2 (characters 20-35), step: missing (looked for \",\")\n");
 }
 
 TEST(CliUsage, wrongArgumentsExitSixtyFour) {

@@ -73,6 +73,8 @@ const OperationCase kInsertCases[] = {
     {"zeros", {"insert", "--position", "0", "--from", "7", "--zeros", "3"}, "a\n", "a007\n", "In all: 1  Added: 1"},
     {"zerosNegative", {"insert", "--position", "0", "--from", "-7", "--zeros", "3"}, "a\n", "a-007\n", "In all: 1  Added: 1"},
     {"zerosAboveSixteen", {"insert", "--position", "0", "--from", "7", "--zeros", "17"}, "a\n", "a7\n", "In all: 1  Added: 1"},
+    {"zerosHexadecimal", {"insert", "--position", "0", "--from", "254", "--to", "256", "--zeros", "4x"}, "a\nb\nc\n",
+     "a00fe\nb00ff\nc0100\n", "In all: 3  Added: 3"},
     {"onlyFirstTagReplaced", {"insert", "--add", "--add-text", "<s>-<s>"}, "x\n", "1-<s>x\n", "In all: 1  Added: 1"},
     {"addTextWithoutTag", {"insert", "--add", "--add-text", "abc"}, "x\n", "1x\n", "In all: 1  Added: 1"},
     {"emptyTagNumberAlone", {"insert", "--add", "--add-text", "abc", "--tag", ""}, "x\n", "1x\n", "In all: 1  Added: 1"},
@@ -86,6 +88,8 @@ const OperationCase kInsertCases[] = {
 };
 
 const OperationCase kReplaceCases[] = {
+    {"inRowLetters", {"replace", "--search", "ab", "--numbering", "row", "--from", "25", "--to", "30", "--zeros", "2a"}, "ab.ab.ab\n",
+     " y. z.aa\n", "In all: 1  Replaced: 3"},
     {"onceSkipOne", {"replace", "--search", "ab", "--to", "4", "--mode", "repeat", "--skip", "1"}, kAbLines,
      "ab.1.ab.1\nab.2.ab.5\nab.3.ab.9\nab.4.ab.13\n", "In all: 4  Replaced: 4"},
     {"inColumn", {"replace", "--search", "ab", "--to", "4", "--mode", "repeat", "--numbering", "column"}, kAbLines,
@@ -127,6 +131,9 @@ const OperationCase kReplaceCases[] = {
 };
 
 const OperationCase kUpdateCases[] = {
+    {"replaceZerosRoman", {"update", "--find-to", "5", "--skip", "1", "--replace-from", "9", "--replace-to", "5", "--replace-zeros", "R"}, kPicLines,
+     "d:/Pics/Folder1/IX.jpg\nd:/Pics/Folder2/VIII.jpg\nd:/Pics/Folder3/VII.jpg\nd:/Pics/Folder4/VI.jpg\nd:/Pics/Folder5/V.jpg\n",
+     "In all: 5  Replaced: 5"},
     {"secondNumberOfPath", {"update", "--find-to", "5", "--skip", "1", "--replace-from", "9", "--replace-to", "5"}, kPicLines,
      "d:/Pics/Folder1/9.jpg\nd:/Pics/Folder2/8.jpg\nd:/Pics/Folder3/7.jpg\nd:/Pics/Folder4/6.jpg\nd:/Pics/Folder5/5.jpg\n",
      "In all: 5  Replaced: 5"},
@@ -216,14 +223,18 @@ const FailureCase kFailureCases[] = {
     {"insertOutOfRange", {"insert", "--to", "2147483648"}, "a\n", "to: \"2147483648\" is not a whole number"},
     {"insertPosition", {"insert", "--position", "one"}, "a\n", "position: \"one\" is not a whole number"},
     {"insertSkip", {"insert", "--skip", ""}, "a\n", "skip: \"\" is not a whole number"},
-    {"insertZerosMinus", {"insert", "--zeros", "-1"}, "a\n", "zeros: \"-1\" is not a number of plain digits"},
-    {"insertZerosPlus", {"insert", "--zeros", "+3"}, "a\n", "zeros: \"+3\" is not a number of plain digits"},
+    {"insertZerosMinus", {"insert", "--zeros", "-1"}, "a\n", "zeros: \"-1\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+    {"insertZerosPlus", {"insert", "--zeros", "+3"}, "a\n", "zeros: \"+3\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
     {"replaceStep", {"replace", "--search", "a", "--step", "1.5"}, "", "step: \"1.5\" is not a whole number"},
-    {"replaceZeros", {"replace", "--search", "a", "--zeros", " 3"}, "a\n", "zeros: \" 3\" is not a number of plain digits"},
+    {"replaceZeros", {"replace", "--search", "a", "--zeros", " 3"}, "a\n", "zeros: \" 3\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
     {"updateFindFrom", {"update", "--find-from", "x"}, "", "find from: \"x\" is not a whole number"},
     {"updatePosition", {"update", "--position", "x"}, "1\n", "position: \"x\" is not a whole number"},
     {"updateReplaceStepFirst", {"update", "--find-step", "x", "--replace-step", "y"}, "1\n", "replace step: \"y\" is not a whole number"},
-    {"updateFindZeros", {"update", "--find-zeros", "3x"}, "a\n", "find zeros: \"3x\" is not a number of plain digits"},
+    {"updateFindZerosWithSpace", {"update", "--find-zeros", "3 "}, "a\n", "find zeros: \"3 \" is not a number of plain digits"},
+    {"updateFindZerosTakesNoFormat", {"update", "--find-zeros", "3x"}, "a\n", "find zeros: \"3x\" takes no format letter: the numbers it finds are decimal"},
+    {"insertZerosTwoLetters", {"insert", "--zeros", "4xx"}, "a\n", "zeros: \"4xx\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+    {"replaceZerosLetterFirst", {"replace", "--search", "a", "--zeros", "x4"}, "a\n", "zeros: \"x4\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+    {"updateReplaceZerosOtherLetter", {"update", "--replace-zeros", "2y"}, "1\n", "replace zeros: \"2y\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
     {"updateDeleteCount", {"update", "--delete", "--add-text", "<s> 3"}, "a\n1\n", "delete count: \"\" is not a whole number"},
 };
 // clang-format on

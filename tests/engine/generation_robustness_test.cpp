@@ -3,6 +3,7 @@
 #include "generation_run.h"
 #include "line_count_estimate.h"
 #include "run_error.h"
+#include "utf8_text.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,15 @@ std::string randomTemplate(std::mt19937 &random) {
     return text;
 }
 
+// A tag's place must lie within the template, or a caller that marks it would run off its end.
+void expectPlaceInside(const tally::FieldError &error, const std::string &templateText) {
+    if (!error.tag())
+        return;
+    EXPECT_GE(error.tag()->number, 1u) << templateText;
+    EXPECT_LT(error.tag()->begin, error.tag()->end) << templateText;
+    EXPECT_LE(error.tag()->end, tally::utf8CharCount(templateText)) << templateText;
+}
+
 TEST(GenerationRobustness, anyTemplateEndsInLinesOrAFieldError) {
     std::mt19937 random(20261212);
     tally::NullRunControl control;
@@ -57,11 +67,14 @@ TEST(GenerationRobustness, anyTemplateEndsInLinesOrAFieldError) {
             ASSERT_TRUE(result);
             EXPECT_LE(result->lineCount(), static_cast<std::size_t>(round % 9))
                 << params.templateText;
-        } catch (const tally::FieldError &) {
+        } catch (const tally::FieldError &error) {
+            expectPlaceInside(error, params.templateText);
         }
         try {
-            EXPECT_GE(tally::estimateLineCount(params.templateText, "<c"), 0);
-        } catch (const tally::FieldError &) {
+            const std::string endTag = round % 2 == 0 ? params.endTag : std::string();
+            EXPECT_GE(tally::estimateLineCount(params.templateText, "<c", endTag), 0);
+        } catch (const tally::FieldError &error) {
+            expectPlaceInside(error, params.templateText);
         }
     }
 }
