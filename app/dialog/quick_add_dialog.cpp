@@ -2,7 +2,7 @@
 
 #include "line_count_action.h"
 #include "quick_add_captions.h"
-#include "ui_fonts.h"
+#include "window_fonts.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -68,7 +68,7 @@ QPoint quickAddPlace(const QRect &frame, const QSize &client) {
     return {left, top};
 }
 
-TQuickAdd::TQuickAdd(const QuickAddTargets &targets, QWidget *parent)
+QuickAddDialog::QuickAddDialog(const QuickAddTargets &targets, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_targets(targets) {
     setObjectName(QStringLiteral("QuickAdd"));
@@ -87,7 +87,7 @@ TQuickAdd::TQuickAdd(const QuickAddTargets &targets, QWidget *parent)
     setLanguage(InterfaceLanguage::Russian);
 }
 
-void TQuickAdd::buildTypeBox() {
+void QuickAddDialog::buildTypeBox() {
     m_typeBox = addControl<QGroupBox>("Q_GBType", m_background, kTypeBoxPlace);
     m_typeCounter =
         addControl<QRadioButton>("Q_GBTypeCounter", m_typeBox, within(m_typeBox, {15, 19, 63, 17}));
@@ -97,15 +97,15 @@ void TQuickAdd::buildTypeBox() {
     m_typeCounter->setChecked(true);
     connect(m_typeCounter, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            Q_GBTypeCounterClick();
+            onCounterTypeClicked();
     });
     connect(m_typeListText, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            Q_GBTypeListTextClick();
+            onListTypeClicked();
     });
 }
 
-void TQuickAdd::buildCounterBox() {
+void QuickAddDialog::buildCounterBox() {
     QGroupBox *box = addControl<QGroupBox>("Q_GBCounter", m_background, {5, 51, 308, 70});
     m_counterBox = box;
     m_fromLabel = addControl<QLabel>("Q_GBCounter_lFrom", box, within(box, {12, 70, 18, 13}));
@@ -130,14 +130,14 @@ void TQuickAdd::buildCounterBox() {
     follow(m_repeatLabel, m_repeat);
 }
 
-void TQuickAdd::buildListBox() {
+void QuickAddDialog::buildListBox() {
     m_listBox = addControl<QGroupBox>("Q_GBListText", m_background, {5, 127, 308, 50});
     m_listText = addControl<QLineEdit>("Q_GBListText_eText", m_listBox,
                                        within(m_listBox, {13, 144, 291, 21}));
     m_listText->setEnabled(false);
 }
 
-void TQuickAdd::buildSettingsBox() {
+void QuickAddDialog::buildSettingsBox() {
     QGroupBox *box = addControl<QGroupBox>("Q_RBGlobalSetting", m_background, {5, 183, 308, 73});
     m_settingsBox = box;
     m_marks = new QButtonGroup(this);
@@ -154,25 +154,25 @@ void TQuickAdd::buildSettingsBox() {
     follow(m_startLabel, m_startLine);
 }
 
-void TQuickAdd::buildButtons() {
+void QuickAddDialog::buildButtons() {
     m_add = addControl<QPushButton>("Q_bAdd", m_background,
                                     {kButtonsLeft, 7, kButtonsRight - kButtonsLeft, 23});
     m_close = addControl<QPushButton>("Q_bClose", m_background,
                                       {kButtonsLeft, 33, kButtonsRight - kButtonsLeft, 20});
     m_clear = addControl<QPushButton>("Q_bClear", m_background, {5, 258, 64, 20});
-    connect(m_add, &QPushButton::clicked, this, &TQuickAdd::Q_bAddClick);
-    connect(m_close, &QPushButton::clicked, this, &TQuickAdd::Q_bCloseClick);
-    connect(m_clear, &QPushButton::clicked, this, &TQuickAdd::Q_bClearClick);
+    connect(m_add, &QPushButton::clicked, this, &QuickAddDialog::onAddClicked);
+    connect(m_close, &QPushButton::clicked, this, &QuickAddDialog::onCloseClicked);
+    connect(m_clear, &QPushButton::clicked, this, &QuickAddDialog::onClearClicked);
 }
 
 // The dialog sees every key before the control that has the focus.
-void TQuickAdd::watchKeysOfAllControls() {
+void QuickAddDialog::watchKeysOfAllControls() {
     installEventFilter(this);
     for (QWidget *control : findChildren<QWidget *>())
         control->installEventFilter(this);
 }
 
-void TQuickAdd::follow(QWidget *leader, QWidget *control) {
+void QuickAddDialog::follow(QWidget *leader, QWidget *control) {
     m_followers.push_back({leader, control, control->x(), control->width()});
 }
 
@@ -180,7 +180,7 @@ void TQuickAdd::follow(QWidget *leader, QWidget *control) {
 // follows them in a row moves right if it would otherwise be covered, and a field at the end
 // of a row gives up width to stay inside its box. The type box grows to hold its two
 // captions, and the buttons beside it narrow to make room.
-void TQuickAdd::fitCaptions() {
+void QuickAddDialog::fitCaptions() {
     for (QWidget *caption : findChildren<QWidget *>()) {
         if (qobject_cast<QLabel *>(caption) || qobject_cast<QRadioButton *>(caption))
             caption->resize(caption->sizeHint().width(), caption->height());
@@ -205,7 +205,7 @@ void TQuickAdd::fitCaptions() {
                             button->height());
 }
 
-void TQuickAdd::setLanguage(InterfaceLanguage language) {
+void QuickAddDialog::setLanguage(InterfaceLanguage language) {
     m_language = language;
     const QuickAddCaptions &captions = quickAddCaptions(language);
     m_typeBox->setTitle(captions.Q_GBType);
@@ -233,53 +233,53 @@ void TQuickAdd::setLanguage(InterfaceLanguage language) {
     fitCaptions();
 }
 
-void TQuickAdd::placeBeside(const QWidget &mainWindow) {
+void QuickAddDialog::placeBeside(const QWidget &mainWindow) {
     move(quickAddPlace(mainWindow.frameGeometry(), mainWindow.size()));
 }
 
-void TQuickAdd::showEvent(QShowEvent *event) {
+void QuickAddDialog::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     placeBeside(*m_targets.templateEdit->window());
     m_savedCaret = caretOffset(*m_targets.templateEdit);
 }
 
-bool TQuickAdd::eventFilter(QObject *watched, QEvent *event) {
+bool QuickAddDialog::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            FormKeyPress(key);
+            handleKey(key);
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TQuickAdd::FormKeyPress(int key) {
+void QuickAddDialog::handleKey(int key) {
     if (key == Qt::Key_Escape)
         escape();
     else
-        Q_bAddClick();
+        onAddClicked();
 }
 
-void TQuickAdd::escape() {
+void QuickAddDialog::escape() {
     hide();
     focusTemplate();
     m_targets.templateEdit->setCursorPosition(m_savedCaret);
 }
 
-void TQuickAdd::Q_GBTypeCounterClick() {
+void QuickAddDialog::onCounterTypeClicked() {
     for (QLineEdit *field : {m_from, m_to, m_step, m_digits, m_repeat})
         field->setEnabled(true);
     m_listText->setEnabled(false);
 }
 
-void TQuickAdd::Q_GBTypeListTextClick() {
+void QuickAddDialog::onListTypeClicked() {
     for (QLineEdit *field : {m_from, m_to, m_step, m_digits, m_repeat})
         field->setEnabled(false);
     m_listText->setEnabled(true);
 }
 
-QString TQuickAdd::markText() const {
+QString QuickAddDialog::markText() const {
     switch (m_marks->checkedId()) {
     case 0:
         return QStringLiteral("-");
@@ -293,7 +293,7 @@ QString TQuickAdd::markText() const {
 }
 
 // The fields go in as typed: the dialog builds text, it does not judge it.
-QString TQuickAdd::tagText() const {
+QString QuickAddDialog::tagText() const {
     const QString opening = m_targets.startTagEdit->text() + QLatin1Char(':');
     const QString closing = QLatin1Char(']') + m_targets.endTagEdit->text();
     const QString mark = markText();
@@ -306,7 +306,7 @@ QString TQuickAdd::tagText() const {
            QLatin1Char(',') + m_startLine->text() + closing;
 }
 
-void TQuickAdd::Q_bAddClick() {
+void QuickAddDialog::onAddClicked() {
     QLineEdit &templateEdit = *m_targets.templateEdit;
     const QString tag = tagText();
     m_savedCaret = caretOffset(templateEdit);
@@ -323,15 +323,15 @@ void TQuickAdd::Q_bAddClick() {
     focusTemplate();
 }
 
-void TQuickAdd::Q_bClearClick() {
+void QuickAddDialog::onClearClicked() {
     m_targets.templateEdit->clear();
 }
 
-void TQuickAdd::Q_bCloseClick() {
+void QuickAddDialog::onCloseClicked() {
     hide();
 }
 
-void TQuickAdd::focusTemplate() {
+void QuickAddDialog::focusTemplate() {
     m_targets.templateEdit->activateWindow();
     m_targets.templateEdit->setFocus();
 }

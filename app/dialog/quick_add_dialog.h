@@ -31,13 +31,14 @@ QPoint quickAddPlace(const QRect &frame, const QSize &client);
 
 // A small frameless window that builds counter and list tags from fields and inserts them into
 // the template line at the caret.
-class TQuickAdd : public QWidget {
+class QuickAddDialog : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TQuickAdd(const QuickAddTargets &targets, QWidget *parent = nullptr);
+    explicit QuickAddDialog(const QuickAddTargets &targets, QWidget *parent = nullptr);
 
     void setLanguage(InterfaceLanguage language);
+    QPushButton *addButton() const { return m_add; }
     // Places the dialog by the rule of quickAddPlace, whether it is shown or not; the main
     // window calls this whenever it moves.
     void placeBeside(const QWidget &mainWindow);
@@ -45,9 +46,9 @@ public:
     int savedCaret() const { return m_savedCaret; }
 
 public slots:
-    void Q_bAddClick();
-    void Q_bClearClick();
-    void Q_bCloseClick();
+    void onAddClicked();
+    void onClearClicked();
+    void onCloseClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,9 +64,9 @@ private:
     void follow(QWidget *leader, QWidget *control);
     void fitCaptions();
 
-    void Q_GBTypeCounterClick();
-    void Q_GBTypeListTextClick();
-    void FormKeyPress(int key);
+    void onCounterTypeClicked();
+    void onListTypeClicked();
+    void handleKey(int key);
     void escape();
 
     QString tagText() const;

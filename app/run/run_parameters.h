@@ -1,15 +1,29 @@
 #pragma once
 
-#include "generation_run.h"
-#include "insert_operation.h"
+#include "counter_fields.h"
 #include "replace_operation.h"
-#include "update_operation.h"
 
-class QWidget;
+#include <string>
 
-// The fields of each page as a run captures them when it starts, read by object name
-// below `window`.
-tally::GenerationParams captureGeneration(const QWidget &window);
-tally::InsertParams captureInsert(const QWidget &window);
-tally::ReplaceParams captureReplace(const QWidget &window);
-tally::UpdateParams captureUpdate(const QWidget &window);
+class QComboBox;
+class QLineEdit;
+
+// What the pages' fields mean to an operation: each page captures its own fields through these.
+
+std::string fieldText(const QLineEdit &field);
+
+// The end-mode and numbering lists show their modes in this order; a list with nothing
+// chosen counts as its first item.
+tally::CounterEndMode counterEndMode(const QComboBox &list);
+tally::NumberingMode numberingMode(const QComboBox &list);
+
+struct CounterControls {
+    const QLineEdit &from;
+    const QLineEdit &to;
+    const QLineEdit &step;
+    const QComboBox &endMode;
+    const QLineEdit &zeros;
+    const QLineEdit &repeat;
+};
+
+tally::CounterFields counterFields(const CounterControls &controls);
