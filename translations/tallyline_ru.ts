@@ -161,6 +161,102 @@
     </message>
 </context>
 <context>
+    <name>QuickAddDialog</name>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="38"/>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="50"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="80"/>
+        <source>Counter</source>
+        <translation>Счетчик</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="66"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="223"/>
+        <source>List of text</source>
+        <translation>Набор текста</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="92"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="118"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="144"/>
+        <source>Step:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="170"/>
+        <source>Digits(align the zeros):</source>
+        <translation>Выровнять нулями:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="196"/>
+        <source>Repeat for each:</source>
+        <translation>Повтор каджого:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="238"/>
+        <source>This,text,should,be,added</source>
+        <translation>Этот,текст,должен,быть,добавлен</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="252"/>
+        <source>General options</source>
+        <translation>Общие параметры</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="264"/>
+        <source>Not repeat</source>
+        <translation>Не повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="280"/>
+        <source>Repeat</source>
+        <translation>Повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="293"/>
+        <source>Repeating the inversion</source>
+        <translation>Повторяющая инверсия</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="306"/>
+        <source>   Start from:</source>
+        <translation>Начинать с:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="333"/>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="346"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="359"/>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.cpp" line="114"/>
+        <source>43</source>
+        <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
+        <translation>39</translation>
+    </message>
+</context>
+<context>
     <name>ReplacePage</name>
     <message>
         <location filename="../app/pages/replace_page.ui" line="6"/>
@@ -282,13 +378,13 @@
     </message>
     <message>
         <location filename="../app/pages/update_page.ui" line="109"/>
-        <location filename="../app/pages/update_page.cpp" line="81"/>
+        <location filename="../app/pages/update_page.cpp" line="80"/>
         <source>  Add text:</source>
         <translation>Добавить:</translation>
     </message>
     <message>
         <location filename="../app/pages/update_page.ui" line="122"/>
-        <location filename="../app/pages/update_page.cpp" line="84"/>
+        <location filename="../app/pages/update_page.cpp" line="83"/>
         <source>text &lt;s&gt; text</source>
         <translation>текст &lt;s&gt; текст</translation>
     </message>
@@ -376,7 +472,7 @@
         <translation>В строку</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.cpp" line="81"/>
+        <location filename="../app/pages/update_page.cpp" line="80"/>
         <source>     Delete:</source>
         <translation>  Удалить:</translation>
     </message>

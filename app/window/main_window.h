@@ -41,8 +41,6 @@ public:
 signals:
     // The window moved; the quick-add dialog follows it.
     void moved();
-    // The window has taken the new language; the quick-add dialog follows it.
-    void languageSwitched(InterfaceLanguage language);
 
 public slots:
     void onLanguageClicked();

@@ -27,7 +27,6 @@ void MainWindow::createQuickAdd() {
                                       this);
     dialog->hide();
     connect(this, &MainWindow::moved, dialog, [this, dialog] { dialog->placeBeside(*this); });
-    connect(this, &MainWindow::languageSwitched, dialog, &QuickAddDialog::setLanguage);
     setQuickAddDialog(dialog, dialog->addButton());
 }
 

@@ -27,7 +27,6 @@ void MainWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         m_control->setLanguage(m_language);
-        emit languageSwitched(m_language);
     }
     QWidget::changeEvent(event);
 }
