@@ -2,6 +2,175 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>FailureMessages</name>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="19"/>
+        <source>from</source>
+        <translation>от</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="20"/>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="21"/>
+        <source>step</source>
+        <translation>шаг</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="22"/>
+        <source>the line number from which to start</source>
+        <translation>с какой строки начинать</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="23"/>
+        <source>repeat each counter number</source>
+        <translation>повтор каждого числа счетчика</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="24"/>
+        <source>the alignment of zeros</source>
+        <translation>выравнивание нулями</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="25"/>
+        <source>list items</source>
+        <translation>элементы списка</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="29"/>
+        <source>Number of rows</source>
+        <translation>Количество строк</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="30"/>
+        <source>Tag for counter</source>
+        <translation>Тег для счетчика</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="34"/>
+        <source>Skip found</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="35"/>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="36"/>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="37"/>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="38"/>
+        <source>Zeros</source>
+        <translation>Нули</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="39"/>
+        <source>Repeat for each</source>
+        <translation>Повтор каждого</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="43"/>
+        <source>Number of position</source>
+        <translation>Номер позиции</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="45"/>
+        <location filename="../app/run/failure_messages.cpp" line="48"/>
+        <source>Search from pos.</source>
+        <translation>Поиск с позиции</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="49"/>
+        <source>Skip counter</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="50"/>
+        <source>Search: From</source>
+        <translation>Найти: От</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="51"/>
+        <source>Search: To</source>
+        <translation>Найти: До</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="52"/>
+        <source>Search: Step</source>
+        <translation>Найти: Шаг</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="53"/>
+        <source>Search: Zeros</source>
+        <translation>Найти: Нули</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="54"/>
+        <source>Search: Repeat for each</source>
+        <translation>Найти: Повтор каждого</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="55"/>
+        <source>Replace: From</source>
+        <translation>Заменить: От</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="56"/>
+        <source>Replace: To</source>
+        <translation>Заменить: До</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="57"/>
+        <source>Replace: Step</source>
+        <translation>Заменить: Шаг</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="58"/>
+        <source>Replace: Zeros</source>
+        <translation>Заменить: Нули</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="59"/>
+        <source>Replace: Repeat for each</source>
+        <translation>Заменить: Повтор каждого</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="60"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="102"/>
+        <source>The tag field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
+        <translation>Поле тега "%1" не принимает текст "%2".</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="119"/>
+        <source>The field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
+        <translation>Поле "%1" не принимает текст "%2".</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="131"/>
+        <source>The result would be larger than 1 GiB.</source>
+        <translation>Результат был бы больше 1 ГиБ.</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="135"/>
+        <source>There was not enough memory for the result.</source>
+        <translation>Не хватило памяти для результата.</translation>
+    </message>
+</context>
+<context>
     <name>GeneratePage</name>
     <message>
         <location filename="../app/pages/generate_page.ui" line="6"/>
@@ -352,6 +521,34 @@
         <location filename="../app/pages/replace_page.ui" line="363"/>
         <source>In row</source>
         <translation>В строку</translation>
+    </message>
+</context>
+<context>
+    <name>RunTexts</name>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="18"/>
+        <source>Stop </source>
+        <translation>Стоп </translation>
+    </message>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="19"/>
+        <source> - Generated</source>
+        <translation> - Сгенерировано</translation>
+    </message>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="20"/>
+        <source>In all: </source>
+        <translation>Всего строк: </translation>
+    </message>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="21"/>
+        <source>Added: </source>
+        <translation>Добавлено: </translation>
+    </message>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="22"/>
+        <source>Replaced: </source>
+        <translation>Заменено: </translation>
     </message>
 </context>
 <context>

@@ -1,24 +1,34 @@
 #include "interface_texts.h"
 
+#include "interface_translation.h"
+
+#include <QtGlobal>
+
+#include <map>
+
 namespace {
 
-const InterfaceTexts kRussianTexts{
-    QStringLiteral("Стоп "),         QStringLiteral(" - Сгенерировано"),
-    QStringLiteral("Всего строк: "), QStringLiteral("Добавлено: "),
-    QStringLiteral("Заменено: "),
-};
+const char *const kContext = "RunTexts";
 
-const InterfaceTexts kEnglishTexts{
-    QStringLiteral("Stop "),   QStringLiteral(" - Generated"), QStringLiteral("In all: "),
-    QStringLiteral("Added: "), QStringLiteral("Replaced: "),
-};
+InterfaceTexts textsIn(InterfaceLanguage language) {
+    const auto text = [language](const char *source) {
+        return translatedText(language, kContext, source);
+    };
+    return {
+        text(QT_TRANSLATE_NOOP("RunTexts", "Stop ")),
+        text(QT_TRANSLATE_NOOP("RunTexts", " - Generated")),
+        text(QT_TRANSLATE_NOOP("RunTexts", "In all: ")),
+        text(QT_TRANSLATE_NOOP("RunTexts", "Added: ")),
+        text(QT_TRANSLATE_NOOP("RunTexts", "Replaced: ")),
+    };
+}
 
 } // namespace
 
 const InterfaceTexts &interfaceTexts(InterfaceLanguage language) {
-    return language == InterfaceLanguage::Russian ? kRussianTexts : kEnglishTexts;
-}
-
-QString languageText(const char *russian, const char *english, InterfaceLanguage language) {
-    return QString::fromUtf8(language == InterfaceLanguage::Russian ? russian : english);
+    static std::map<InterfaceLanguage, InterfaceTexts> texts;
+    auto found = texts.find(language);
+    if (found == texts.end())
+        found = texts.emplace(language, textsIn(language)).first;
+    return found->second;
 }

@@ -3,13 +3,9 @@
 #include "interface_language.h"
 
 #include <QString>
-#include <QStringList>
 
-#include <span>
-
-class QObject;
-
-// The five texts a run shows on the Stop button and in the status panel.
+// The five texts a run shows on the Stop button and in the status panel, in the given
+// language.
 struct InterfaceTexts {
     QString StopCaptionPrefix;
     QString GeneratedSuffix;
@@ -19,5 +15,3 @@ struct InterfaceTexts {
 };
 
 const InterfaceTexts &interfaceTexts(InterfaceLanguage language);
-
-QString languageText(const char *russian, const char *english, InterfaceLanguage language);

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include <iterator>
+#include <map>
 #include <memory>
 
 namespace {
@@ -60,6 +61,22 @@ InterfaceLanguage startupLanguage(const QLocale &systemLocale) {
 
 InterfaceLanguage installedLanguage() {
     return installed();
+}
+
+QString translatedText(InterfaceLanguage language, const char *context, const char *source) {
+    static std::map<InterfaceLanguage, std::unique_ptr<QTranslator>> translators;
+    const char *file = offered(language).translation;
+    if (!file)
+        return QString::fromUtf8(source);
+    std::unique_ptr<QTranslator> &translator = translators[language];
+    if (!translator) {
+        loadTranslationResources();
+        translator = std::make_unique<QTranslator>();
+        if (!translator->load(QString::fromLatin1(file)))
+            qWarning("The translation %s is missing", file);
+    }
+    const QString text = translator->translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
 bool installLanguage(InterfaceLanguage language) {

@@ -18,6 +18,11 @@ InterfaceLanguage installedLanguage();
 // translation changed; if it did, Qt has posted QEvent::LanguageChange to every window.
 bool installLanguage(InterfaceLanguage language);
 
+// A text of `context` in the given language, whichever language is installed: for texts that
+// name their language, as the run's messages do. The source marks them with
+// QT_TRANSLATE_NOOP(context, text) so that lupdate finds them.
+QString translatedText(InterfaceLanguage language, const char *context, const char *source);
+
 // The language button offers the languages in turn, each by its own name.
 InterfaceLanguage nextLanguage(InterfaceLanguage language);
 QString languageName(InterfaceLanguage language);

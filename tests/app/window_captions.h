@@ -1,6 +1,8 @@
 #pragma once
 
-#include "interface_texts.h"
+#include "interface_language.h"
+
+#include <QString>
 
 // The window's captions in both languages, exactly as they show, leading blanks included.
 
@@ -21,6 +23,10 @@ struct ItemsRow {
     const char *russian[3];
     const char *english[3];
 };
+
+inline QString languageText(const char *russian, const char *english, InterfaceLanguage language) {
+    return QString::fromUtf8(language == InterfaceLanguage::Russian ? russian : english);
+}
 
 namespace window_captions {
 
