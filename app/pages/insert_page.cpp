@@ -23,12 +23,10 @@ InsertPage::~InsertPage() = default;
 
 tally::InsertParams InsertPage::parameters(const std::string &addTag) const {
     tally::InsertParams params;
-    params.position = fieldText(*ui->Ins_ePosition);
-    params.afterText = fieldText(*ui->Ins_eWithText);
-    params.skip = fieldText(*ui->Ins_eStartFrom);
-    params.addText = fieldText(*ui->Ins_eAddText);
-    params.addEnabled = ui->Ins_CheckAddText->isChecked();
-    params.addTag = addTag;
+    readPlaceAndAddText(params,
+                        {*ui->Ins_ePosition, *ui->Ins_eWithText, *ui->Ins_eStartFrom,
+                         *ui->Ins_eAddText, *ui->Ins_CheckAddText},
+                        addTag);
     params.counter = counterFields({*ui->Ins_eFrom, *ui->Ins_eTo, *ui->Ins_eStep,
                                     *ui->Ins_cbTypeCounter, *ui->Ins_eZeros, *ui->Ins_eRepeat});
     params.resetAtBreak = ui->Ins_CheckReset->isChecked();

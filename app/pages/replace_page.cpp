@@ -24,12 +24,10 @@ ReplacePage::~ReplacePage() = default;
 tally::ReplaceParams ReplacePage::parameters(const std::string &addTag) const {
     tally::ReplaceParams params;
     params.searchText = fieldText(*ui->Replace_eSearch);
-    params.position = fieldText(*ui->Replace_ePosition);
-    params.afterText = fieldText(*ui->Replace_eWithText);
-    params.skip = fieldText(*ui->Replace_eStartFrom);
-    params.addText = fieldText(*ui->Replace_eAddText);
-    params.addEnabled = ui->Replace_CheckAddText->isChecked();
-    params.addTag = addTag;
+    readPlaceAndAddText(params,
+                        {*ui->Replace_ePosition, *ui->Replace_eWithText, *ui->Replace_eStartFrom,
+                         *ui->Replace_eAddText, *ui->Replace_CheckAddText},
+                        addTag);
     params.counter =
         counterFields({*ui->Replace_eFrom, *ui->Replace_eTo, *ui->Replace_eStep,
                        *ui->Replace_cbTypeCounter, *ui->Replace_eZeros, *ui->Replace_eRepeat});

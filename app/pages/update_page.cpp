@@ -36,12 +36,10 @@ UpdatePage::~UpdatePage() = default;
 
 tally::UpdateParams UpdatePage::parameters(const std::string &addTag) const {
     tally::UpdateParams params;
-    params.position = fieldText(*ui->Update_ePosition);
-    params.afterText = fieldText(*ui->Update_eWithText);
-    params.skip = fieldText(*ui->Update_eStartFrom);
-    params.addText = fieldText(*ui->Update_eAddText);
-    params.addEnabled = ui->Update_CheckAddText->isChecked();
-    params.addTag = addTag;
+    readPlaceAndAddText(params,
+                        {*ui->Update_ePosition, *ui->Update_eWithText, *ui->Update_eStartFrom,
+                         *ui->Update_eAddText, *ui->Update_CheckAddText},
+                        addTag);
     params.deleteMode = ui->Update_CheckDelete->isChecked();
     params.find =
         counterFields({*ui->Update_Find_eFrom, *ui->Update_Find_eTo, *ui->Update_Find_eStep,

@@ -1,5 +1,6 @@
 #include "run_parameters.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -15,6 +16,10 @@ int chosenItem(const QComboBox &list) {
 
 std::string fieldText(const QLineEdit &field) {
     return field.text().toStdString();
+}
+
+bool isChecked(const QCheckBox &box) {
+    return box.isChecked();
 }
 
 tally::CounterEndMode counterEndMode(const QComboBox &list) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -27,3 +28,24 @@ struct CounterControls {
 };
 
 tally::CounterFields counterFields(const CounterControls &controls);
+
+// The fields the three line operations share: where in the line, and the added text.
+struct PlaceControls {
+    const QLineEdit &position;
+    const QLineEdit &afterText;
+    const QLineEdit &skip;
+    const QLineEdit &addText;
+    const QCheckBox &addEnabled;
+};
+
+bool isChecked(const QCheckBox &box);
+
+template <class Params>
+void readPlaceAndAddText(Params &params, const PlaceControls &controls, const std::string &addTag) {
+    params.position = fieldText(controls.position);
+    params.afterText = fieldText(controls.afterText);
+    params.skip = fieldText(controls.skip);
+    params.addText = fieldText(controls.addText);
+    params.addEnabled = isChecked(controls.addEnabled);
+    params.addTag = addTag;
+}
