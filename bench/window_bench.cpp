@@ -30,13 +30,13 @@ const std::string &millionLineText() {
     return text;
 }
 
-template <class T> T *find(TfMain &window, const char *name) {
+template <class T> T *find(MainWindow &window, const char *name) {
     return window.findChild<T *>(QString::fromLatin1(name));
 }
 
 // Spins the event loop until the window is idle; returns the longest time the loop was
 // kept from a 1 ms timer meanwhile.
-qint64 runUntilIdle(TfMain &window) {
+qint64 runUntilIdle(MainWindow &window) {
     QElapsedTimer sinceTick;
     sinceTick.start();
     qint64 longestStall = 0;
@@ -66,7 +66,7 @@ void BM_EditorTakesMillionLines(benchmark::State &state) {
 BENCHMARK(BM_EditorTakesMillionLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GenerateMillionLinesToSummary(benchmark::State &state) {
-    TfMain window;
+    MainWindow window;
     window.show();
     find<QLineEdit>(window, "Gen_eMainEdit")->setText(QString::fromLatin1(kMillionLines));
     find<QLineEdit>(window, "Gen_eCountString")->setText(QString::fromLatin1(kLineCount));
@@ -89,7 +89,7 @@ BENCHMARK(BM_GenerateMillionLinesToSummary)->Unit(benchmark::kMillisecond)->UseR
 
 // From the click on Stop until the window is idle, while a long run is under way.
 void BM_StopDuringLongRun(benchmark::State &state) {
-    TfMain window;
+    MainWindow window;
     window.show();
     find<QLineEdit>(window, "Gen_eMainEdit")->setText(QStringLiteral("<c:1|9,1[+,1,1,1]>"));
     find<QLineEdit>(window, "Gen_eCountString")->setText(QStringLiteral("2000000000"));

@@ -5,15 +5,12 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
-class QFrame;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QRect;
 class QSize;
 
@@ -29,45 +26,49 @@ struct QuickAddTargets {
 // coordinates) and client size: just inside the window, below the template line.
 QPoint quickAddPlace(const QRect &frame, const QSize &client);
 
+namespace Ui {
+class QuickAddDialog;
+}
+
 // A small frameless window that builds counter and list tags from fields and inserts them into
 // the template line at the caret.
-class TQuickAdd : public QWidget {
+class QuickAddDialog : public QWidget {
     Q_OBJECT
-
 public:
-    explicit TQuickAdd(const QuickAddTargets &targets, QWidget *parent = nullptr);
+    explicit QuickAddDialog(const QuickAddTargets &targets, QWidget *parent = nullptr);
+    ~QuickAddDialog() override;
 
+    // Shows the interface in this language: installs its translation and retranslates the
+    // dialog at once. Inside the main window the language switch does this for every window.
     void setLanguage(InterfaceLanguage language);
+    QPushButton *addButton() const;
+
     // Places the dialog by the rule of quickAddPlace, whether it is shown or not; the main
     // window calls this whenever it moves.
     void placeBeside(const QWidget &mainWindow);
+
     // Where in the template line the next tag goes and where Esc puts the caret back.
     int savedCaret() const { return m_savedCaret; }
 
 public slots:
-    void Q_bAddClick();
-    void Q_bClearClick();
-    void Q_bCloseClick();
+    void onAddClicked();
+    void onClearClicked();
+    void onCloseClicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildTypeBox();
-    void buildCounterBox();
-    void buildListBox();
-    void buildSettingsBox();
-    void buildButtons();
+    void connectControls();
     void watchKeysOfAllControls();
+    void followInRows();
     void follow(QWidget *leader, QWidget *control);
     void fitCaptions();
-
-    void Q_GBTypeCounterClick();
-    void Q_GBTypeListTextClick();
-    void FormKeyPress(int key);
+    void setCounterFieldsEnabled(bool counter);
+    void handleKey(int key);
     void escape();
-
     QString tagText() const;
     QString markText() const;
     void focusTemplate();
@@ -81,33 +82,9 @@ private:
         int designWidth;
     };
 
+    std::unique_ptr<Ui::QuickAddDialog> ui;
     QuickAddTargets m_targets;
-    InterfaceLanguage m_language = InterfaceLanguage::Russian;
     int m_savedCaret = 0;
     std::vector<Follower> m_followers;
-
-    QFrame *m_background = nullptr;
-    QGroupBox *m_typeBox = nullptr;
-    QRadioButton *m_typeCounter = nullptr;
-    QRadioButton *m_typeListText = nullptr;
-    QGroupBox *m_counterBox = nullptr;
-    QLabel *m_fromLabel = nullptr;
-    QLineEdit *m_from = nullptr;
-    QLabel *m_toLabel = nullptr;
-    QLineEdit *m_to = nullptr;
-    QLabel *m_stepLabel = nullptr;
-    QLineEdit *m_step = nullptr;
-    QLabel *m_digitsLabel = nullptr;
-    QLineEdit *m_digits = nullptr;
-    QLabel *m_repeatLabel = nullptr;
-    QLineEdit *m_repeat = nullptr;
-    QGroupBox *m_listBox = nullptr;
-    QLineEdit *m_listText = nullptr;
-    QGroupBox *m_settingsBox = nullptr;
     QButtonGroup *m_marks = nullptr;
-    QLabel *m_startLabel = nullptr;
-    QLineEdit *m_startLine = nullptr;
-    QPushButton *m_add = nullptr;
-    QPushButton *m_close = nullptr;
-    QPushButton *m_clear = nullptr;
 };

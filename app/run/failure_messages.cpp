@@ -1,57 +1,63 @@
 #include "failure_messages.h"
 
-#include "interface_texts.h"
+#include "interface_translation.h"
+
+#include <QtGlobal>
 
 namespace {
 
+const char *const kContext = "FailureMessages";
+
+// An agreed field name and the English caption that the translations take up.
 struct FieldRow {
     const char *field;
-    const char *russian;
-    const char *english;
+    const char *caption;
 };
 
 // Fields of the template's tags: the user knows them by their place in the tag.
 const FieldRow kTagFields[] = {
-    {"from", "от", "from"},
-    {"to", "до", "to"},
-    {"step", "шаг", "step"},
-    {"start line", "с какой строки начинать", "the line number from which to start"},
-    {"repeat each", "повтор каждого числа счетчика", "repeat each counter number"},
-    {"zeros", "выравнивание нулями", "the alignment of zeros"},
-    {"items", "элементы списка", "list items"},
+    {"from", QT_TRANSLATE_NOOP("FailureMessages", "from")},
+    {"to", QT_TRANSLATE_NOOP("FailureMessages", "to")},
+    {"step", QT_TRANSLATE_NOOP("FailureMessages", "step")},
+    {"start line", QT_TRANSLATE_NOOP("FailureMessages", "the line number from which to start")},
+    {"repeat each", QT_TRANSLATE_NOOP("FailureMessages", "repeat each counter number")},
+    {"zeros", QT_TRANSLATE_NOOP("FailureMessages", "the alignment of zeros")},
+    {"items", QT_TRANSLATE_NOOP("FailureMessages", "list items")},
 };
 
 const FieldRow kGenerateFields[] = {
-    {"line count", "Количество строк", "Number of rows"},
-    {"end tag", "Тег для счетчика", "Tag for counter"},
+    {"line count", QT_TRANSLATE_NOOP("FailureMessages", "Number of rows")},
+    {"end tag", QT_TRANSLATE_NOOP("FailureMessages", "Tag for counter")},
 };
 
 const FieldRow kCounterFields[] = {
-    {"skip", "Пропустить", "Skip found"},
-    {"from", "От", "From"},
-    {"to", "До", "To"},
-    {"step", "Шаг", "Step"},
-    {"zeros", "Нули", "Zeros"},
-    {"repeat each", "Повтор каждого", "Repeat for each"},
+    {"skip", QT_TRANSLATE_NOOP("FailureMessages", "Skip found")},
+    {"from", QT_TRANSLATE_NOOP("FailureMessages", "From")},
+    {"to", QT_TRANSLATE_NOOP("FailureMessages", "To")},
+    {"step", QT_TRANSLATE_NOOP("FailureMessages", "Step")},
+    {"zeros", QT_TRANSLATE_NOOP("FailureMessages", "Zeros")},
+    {"repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Repeat for each")},
 };
 
-const FieldRow kInsertFields[] = {{"position", "Номер позиции", "Number of position"}};
-const FieldRow kReplaceFields[] = {{"position", "Поиск с позиции", "Search from pos."}};
+const FieldRow kInsertFields[] = {
+    {"position", QT_TRANSLATE_NOOP("FailureMessages", "Number of position")}};
+const FieldRow kReplaceFields[] = {
+    {"position", QT_TRANSLATE_NOOP("FailureMessages", "Search from pos.")}};
 
 const FieldRow kUpdateFields[] = {
-    {"position", "Поиск с позиции", "Search from pos."},
-    {"skip", "Пропустить", "Skip counter"},
-    {"find from", "Найти: От", "Search: From"},
-    {"find to", "Найти: До", "Search: To"},
-    {"find step", "Найти: Шаг", "Search: Step"},
-    {"find zeros", "Найти: Нули", "Search: Zeros"},
-    {"find repeat each", "Найти: Повтор каждого", "Search: Repeat for each"},
-    {"replace from", "Заменить: От", "Replace: From"},
-    {"replace to", "Заменить: До", "Replace: To"},
-    {"replace step", "Заменить: Шаг", "Replace: Step"},
-    {"replace zeros", "Заменить: Нули", "Replace: Zeros"},
-    {"replace repeat each", "Заменить: Повтор каждого", "Replace: Repeat for each"},
-    {"delete count", "Удалить", "Delete"},
+    {"position", QT_TRANSLATE_NOOP("FailureMessages", "Search from pos.")},
+    {"skip", QT_TRANSLATE_NOOP("FailureMessages", "Skip counter")},
+    {"find from", QT_TRANSLATE_NOOP("FailureMessages", "Search: From")},
+    {"find to", QT_TRANSLATE_NOOP("FailureMessages", "Search: To")},
+    {"find step", QT_TRANSLATE_NOOP("FailureMessages", "Search: Step")},
+    {"find zeros", QT_TRANSLATE_NOOP("FailureMessages", "Search: Zeros")},
+    {"find repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Search: Repeat for each")},
+    {"replace from", QT_TRANSLATE_NOOP("FailureMessages", "Replace: From")},
+    {"replace to", QT_TRANSLATE_NOOP("FailureMessages", "Replace: To")},
+    {"replace step", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Step")},
+    {"replace zeros", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Zeros")},
+    {"replace repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Repeat for each")},
+    {"delete count", QT_TRANSLATE_NOOP("FailureMessages", "Delete")},
 };
 
 template <std::size_t N>
@@ -91,8 +97,10 @@ QString fieldMessage(Operation operation, const RunFailure &failure, InterfaceLa
     const QString caption = fieldCaption(operation, failure.field, language);
     const QString text = QString::fromStdString(failure.text);
     if (isTagField(operation, failure.field)) {
-        return languageText("Поле тега \"%1\" не принимает текст \"%2\".",
-                            "The tag field \"%1\" cannot take the text \"%2\".", language)
+        return translatedText(
+                   language, kContext,
+                   QT_TRANSLATE_NOOP("FailureMessages",
+                                     "The tag field \"%1\" cannot take the text \"%2\"."))
             .arg(caption, text);
     }
     return badNumberMessage(caption, text, language);
@@ -102,13 +110,14 @@ QString fieldMessage(Operation operation, const RunFailure &failure, InterfaceLa
 
 QString fieldCaption(Operation operation, std::string_view field, InterfaceLanguage language) {
     if (const FieldRow *row = findCaption(operation, field))
-        return languageText(row->russian, row->english, language);
+        return translatedText(language, kContext, row->caption);
     return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
 }
 
 QString badNumberMessage(const QString &caption, const QString &text, InterfaceLanguage language) {
-    return languageText("Поле \"%1\" не принимает текст \"%2\".",
-                        "The field \"%1\" cannot take the text \"%2\".", language)
+    return translatedText(language, kContext,
+                          QT_TRANSLATE_NOOP("FailureMessages",
+                                            "The field \"%1\" cannot take the text \"%2\"."))
         .arg(caption, text);
 }
 
@@ -117,11 +126,13 @@ QString failureMessage(Operation operation, const RunFailure &failure, Interface
     case RunFailure::Kind::Field:
         return fieldMessage(operation, failure, language);
     case RunFailure::Kind::TooLarge:
-        return languageText("Результат был бы больше 1 ГиБ.",
-                            "The result would be larger than 1 GiB.", language);
+        return translatedText(
+            language, kContext,
+            QT_TRANSLATE_NOOP("FailureMessages", "The result would be larger than 1 GiB."));
     case RunFailure::Kind::OutOfMemory:
-        return languageText("Не хватило памяти для результата.",
-                            "There was not enough memory for the result.", language);
+        return translatedText(
+            language, kContext,
+            QT_TRANSLATE_NOOP("FailureMessages", "There was not enough memory for the result."));
     case RunFailure::Kind::Other:
         break;
     }

@@ -1,196 +1,34 @@
 #include "interface_texts.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
+#include "interface_translation.h"
 
-#include <iterator>
+#include <QtGlobal>
+
+#include <map>
 
 namespace {
 
-const InterfaceTexts kRussianTexts{
-    QStringLiteral("Стоп "),         QStringLiteral(" - Сгенерировано"),
-    QStringLiteral("Всего строк: "), QStringLiteral("Добавлено: "),
-    QStringLiteral("Заменено: "),
-};
+const char *const kContext = "RunTexts";
 
-const InterfaceTexts kEnglishTexts{
-    QStringLiteral("Stop "),   QStringLiteral(" - Generated"), QStringLiteral("In all: "),
-    QStringLiteral("Added: "), QStringLiteral("Replaced: "),
-};
-
-using T = CaptionTarget;
-
-const CaptionRow kCaptions[] = {
-    // Frame.
-    {"bLang", T::Text, "English", "Русский"},
-    {"bHelp", T::Text, "Помощь", "Help"},
-    {"bClear", T::Text, "Очистить", "Clear"},
-    {"bUndo", T::Text, "Отменить", "Undo"},
-    {"bStop", T::Text, "Стоп", "Stop"},
-    // Generate page.
-    {"Gen_Tab", T::PageCaption, "Генерировать", "Generation"},
-    {"Gen_bGeneration", T::Text, "Генерировать", "Generation"},
-    {"Gen_bAddCount", T::Text, "Добавить счетчик", "Add counter"},
-    {"Gen_bCountingLines", T::Text, "Подсчет строк", "Counting rows"},
-    {"Gen_bExamples", T::Text, "Примеры", "Examples"},
-    {"Gen_lCountString", T::Text, "Количество строк:", "     Number of rows:"},
-    {"Gen_lTegCounter", T::Text, "Тег для счетчика:", "     Tag for counter:"},
-    {"lTagAdd", T::Text, "Тег для добавления:", "           Tag for adding:"},
-    // Insert at position page.
-    {"Ins_Tab", T::PageCaption, "Вставить с позиции", "Insert to position"},
-    {"Ins_bInsertToPos", T::Text, "Вставить с позиции", "Insert to position"},
-    {"Ins_lPosition", T::Text, "Номер позиции:", "Number of position:"},
-    {"Ins_lWithText", T::Text, "После текста:", "After the text:"},
-    {"Ins_lStartFrom", T::Text, "Пропустить:", "Skip found:"},
-    {"Ins_lAddText", T::Text, "Добавить:", "    Add text:"},
-    {"Ins_eAddText", T::Text, "текст <s> текст", "text <s> text"},
-    {"Ins_lFrom", T::Text, "От:", "From:"},
-    {"Ins_lStep", T::Text, "Шаг:", "Step:"},
-    {"Ins_lTypeCounter", T::Text, "Счетчик:", "Counter:"},
-    {"Ins_lZeros", T::Text, "Нули:", "Zeros:"},
-    {"Ins_lRepeat", T::Text, "Повтор каждого:", "Repeat for each:"},
-    {"Ins_CheckReset", T::Text, "Сброс при разрыве", "Reset at break"},
-    // Find and replace page.
-    {"Replace_Tab", T::PageCaption, "Найти и заменить", "Search and replace"},
-    {"Replace_bSReplace", T::Text, "Найти и заменить", "Search and replace"},
-    {"Replace_lSearch", T::Text, "Найти:", "Search:"},
-    {"Replace_lPosition", T::Text, "Поиск с позиции:", "Search from pos.:"},
-    {"Replace_lWithText", T::Text, "После текста:", "After the text:"},
-    {"Replace_lStartFrom", T::Text, "Пропустить:", "Skip found:"},
-    {"Replace_lAddText", T::Text, "Добавить:", "    Add text:"},
-    {"Replace_eAddText", T::Text, "текст <s> текст", "text <s> text"},
-    {"Replace_lFrom", T::Text, "От:", "From:"},
-    {"Replace_lStep", T::Text, "Шаг:", "Step:"},
-    {"Replace_lTypeCounter", T::Text, "Счетчик:", "Counter:"},
-    {"Replace_lZeros", T::Text, "Нули:", "Zeros:"},
-    {"Replace_lRepeat", T::Text, "Повтор каждого:", "Repeat for each:"},
-    {"Replace_lRecursion", T::Text, "Нумерация:", "Numbering:"},
-    // Update counter page.
-    {"Update_Tab", T::PageCaption, "Обновить счетчик", "Update counter"},
-    {"Update_bUpdate", T::Text, "Обновить", "Update"},
-    {"Update_lPosition", T::Text, "Поиск с позиции:", "Search from pos.:"},
-    {"Update_lWithText", T::Text, "После текста:", "After the text:"},
-    {"Update_lStartFrom", T::Text, "Пропустить:", "Skip counter:"},
-    {"Update_lAddText", T::Text, "Добавить:", "  Add text:"},
-    {"Update_eAddText", T::Text, "текст <s> текст", "text <s> text"},
-    {"Update_lFind", T::Text, "Найти:", "Search:"},
-    {"Update_lReplace", T::Text, "Заменить:", "Replace:"},
-    {"Update_Find_lFrom", T::Text, "От:", "From:"},
-    {"Update_Replace_lFrom", T::Text, "От:", "From:"},
-    {"Update_Find_lStep", T::Text, "Шаг:", "Step:"},
-    {"Update_Replace_lStep", T::Text, "Шаг:", "Step:"},
-    {"Update_lTypeCounterS", T::Text, "Счетчик:", "Counter:"},
-    {"Update_lTypeCounterR", T::Text, "Счетчик:", "Counter:"},
-    {"Update_lZerosS", T::Text, "Нули:", "Zeros:"},
-    {"Update_lZeros", T::Text, "Нули:", "Zeros:"},
-    {"Update_lRepeatS", T::Text, "Повтор каждого:", "Repeat for each:"},
-    {"Update_lRepeatR", T::Text, "Повтор каждого:", "Repeat for each:"},
-    {"Update_lRecursion", T::Text, "Нумерация:", "Numbering:"},
-    {"Update_CheckDelete", T::Text, "Удалять", "Remove"},
-};
-
-#define END_MODES                                                                                  \
-    {"Не повторять", "Повторять", "Инверсия"}, {                                                   \
-        "Not repeat", "Repeat", "Inversion"                                                        \
-    }
-#define NUMBERING_MODES                                                                            \
-    {"Единожды", "В столбец", "В строку"}, {                                                       \
-        "Once", "In column", "In row"                                                              \
-    }
-
-const ItemsRow kItemLists[] = {
-    {"Ins_cbTypeCounter", END_MODES},         {"Replace_cbTypeCounter", END_MODES},
-    {"Replace_cbRecursion", NUMBERING_MODES}, {"Update_cbRecursion", NUMBERING_MODES},
-    {"Update_cbTypeCounterS", END_MODES},     {"Update_cbTypeCounterR", END_MODES},
-};
-
-#undef END_MODES
-#undef NUMBERING_MODES
-
-void setCaption(QObject &control, const QString &text) {
-    if (auto *label = qobject_cast<QLabel *>(&control))
-        label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(&control))
-        button->setText(text);
-    else if (auto *edit = qobject_cast<QLineEdit *>(&control))
-        edit->setText(text);
-}
-
-void setPageCaption(QObject &page, const QString &text) {
-    auto *widget = qobject_cast<QWidget *>(&page);
-    if (!widget)
-        return;
-    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(parent)) {
-            tabs->setTabText(tabs->indexOf(widget), text);
-            return;
-        }
-    }
+InterfaceTexts textsIn(InterfaceLanguage language) {
+    const auto text = [language](const char *source) {
+        return translatedText(language, kContext, source);
+    };
+    return {
+        text(QT_TRANSLATE_NOOP("RunTexts", "Stop ")),
+        text(QT_TRANSLATE_NOOP("RunTexts", " - Generated")),
+        text(QT_TRANSLATE_NOOP("RunTexts", "In all: ")),
+        text(QT_TRANSLATE_NOOP("RunTexts", "Added: ")),
+        text(QT_TRANSLATE_NOOP("RunTexts", "Replaced: ")),
+    };
 }
 
 } // namespace
 
 const InterfaceTexts &interfaceTexts(InterfaceLanguage language) {
-    return language == InterfaceLanguage::Russian ? kRussianTexts : kEnglishTexts;
-}
-
-std::span<const CaptionRow> windowCaptions() {
-    return kCaptions;
-}
-std::span<const ItemsRow> windowItemLists() {
-    return kItemLists;
-}
-
-QString languageText(const char *russian, const char *english, InterfaceLanguage language) {
-    return QString::fromUtf8(language == InterfaceLanguage::Russian ? russian : english);
-}
-
-void applyCaptions(QObject &root, std::span<const CaptionRow> rows, InterfaceLanguage language) {
-    for (const CaptionRow &row : rows) {
-        QObject *control = root.findChild<QObject *>(QString::fromLatin1(row.control));
-        if (!control)
-            continue;
-        const QString text = languageText(row.russian, row.english, language);
-        if (row.target == CaptionTarget::PageCaption)
-            setPageCaption(*control, text);
-        else
-            setCaption(*control, text);
-    }
-}
-
-void applyItemLists(QObject &root, std::span<const ItemsRow> rows, InterfaceLanguage language) {
-    for (const ItemsRow &row : rows) {
-        auto *combo = root.findChild<QComboBox *>(QString::fromLatin1(row.control));
-        if (!combo)
-            continue;
-        const auto &items = language == InterfaceLanguage::Russian ? row.russian : row.english;
-        combo->clear();
-        for (const char *item : items)
-            combo->addItem(QString::fromUtf8(item));
-        combo->setCurrentIndex(0);
-    }
-}
-
-QString languageSwitchCaption(InterfaceLanguage current) {
-    return languageText("English", "Русский", current);
-}
-
-InterfaceLanguage languageNamedBy(const QString &switchCaption) {
-    return switchCaption == QStringLiteral("Русский") ? InterfaceLanguage::Russian
-                                                      : InterfaceLanguage::English;
-}
-
-QString deleteModeLabel(InterfaceLanguage language) {
-    return languageText("  Удалить:", "     Delete:", language);
-}
-
-QString addTextDefault(InterfaceLanguage language) {
-    return languageText("текст <s> текст", "text <s> text", language);
-}
-
-QString addTextLabel(InterfaceLanguage language) {
-    return languageText("Добавить:", "  Add text:", language);
+    static std::map<InterfaceLanguage, InterfaceTexts> texts;
+    auto found = texts.find(language);
+    if (found == texts.end())
+        found = texts.emplace(language, textsIn(language)).first;
+    return found->second;
 }

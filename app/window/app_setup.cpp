@@ -1,6 +1,6 @@
 #include "app_setup.h"
 
-#include "ui_fonts.h"
+#include "window_fonts.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -2,15 +2,15 @@
 
 #include "app_setup.h"
 #include "click_label.h"
-#include "design_places.h"
 #include "editor_view.h"
-#include "interface_texts.h"
+#include "generate_page.h"
+#include "insert_page.h"
 #include "operation_control.h"
-#include "page_builder.h"
-#include "ui_fonts.h"
+#include "replace_page.h"
+#include "update_page.h"
+#include "window_fonts.h"
 
 #include <QDesktopServices>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +18,9 @@
 #include <QUrl>
 
 namespace {
+
+constexpr int kDesignClientWidth = 856;
+constexpr int kDesignClientHeight = 433;
 
 // Rows of the top panel: the short layout on the first three pages, the tall one on the
 // Update page, which has a third row of fields.
@@ -33,34 +36,22 @@ constexpr PanelLayout kTallLayout{105, 110, 136, 108};
 constexpr int kUpdatePage = 3;
 constexpr int kBottomPanelHeight = 19;
 
-const char *const kActionButtons[kOperationCount] = {"Gen_bGeneration", "Ins_bInsertToPos",
-                                                     "Replace_bSReplace", "Update_bUpdate"};
+// The right-hand buttons keep their distance from the right edge.
+constexpr int kActionRightOffset = 120;
+constexpr int kUndoRightOffset = 194;
+constexpr int kClearRightOffset = 267;
+constexpr int kTabsRightOffset = 7;
 
-struct FrameButton {
-    const char *name;
-    int left; // from the left edge; right-anchored buttons are placed by the anchors
-    int width;
-    int height;
-};
-
-const FrameButton kFrameButtons[] = {
-    {"bLang", 3, 60, 21},
-    {"bHelp", 66, 70, 21},
-    {"bClear", kDesignClientWidth - 267, 70, 21},
-    {"bUndo", kDesignClientWidth - 194, 70, 21},
-    {"bStop", kDesignClientWidth - 194, 74, 20},
-};
+QPushButton *addButton(QWidget *parent, const char *name, const QRect &place) {
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
 
 } // namespace
 
-InterfaceLanguage startupLanguage(const QLocale &systemLocale) {
-    const QLocale::Language language = systemLocale.language();
-    return language == QLocale::Russian || language == QLocale::Ukrainian
-               ? InterfaceLanguage::Russian
-               : InterfaceLanguage::English;
-}
-
-TfMain::TfMain(QWidget *parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kProgramTitle),
                                                  QString::fromLatin1(kContactAddress)));
@@ -71,53 +62,50 @@ TfMain::TfMain(QWidget *parent) : QWidget(parent) {
     connectFrame();
     connectPages();
 
-    m_control = new OperationControl(
-        {{control<QAbstractButton>(kActionButtons[0]), control<QAbstractButton>(kActionButtons[1]),
-          control<QAbstractButton>(kActionButtons[2]), control<QAbstractButton>(kActionButtons[3])},
-         m_bStop,
-         m_bUndo,
-         m_editor,
-         m_bottomPanel,
-         this},
-        this);
+    m_control = new OperationControl({{m_actions[0], m_actions[1], m_actions[2], m_actions[3]},
+                                      m_bStop,
+                                      m_bUndo,
+                                      m_editor,
+                                      m_bottomPanel,
+                                      this},
+                                     this);
 
+    retranslate();
     m_tabs->setCurrentIndex(0);
     applyPageLayout(0);
     createQuickAdd();
     showHelpText();
 }
 
-TfMain::~TfMain() = default;
+MainWindow::~MainWindow() = default;
 
-QLineEdit *TfMain::edit(const char *name) const {
-    return control<QLineEdit>(name);
-}
-
-void TfMain::buildFrame() {
+void MainWindow::buildFrame() {
     m_topPanel = new QWidget(this);
     m_topPanel->setObjectName(QStringLiteral("TopPanel"));
     m_tabs = new QTabWidget(m_topPanel);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
     m_tabs->move(4, 2);
 
-    for (const FrameButton &place : kFrameButtons) {
-        auto *button = new QPushButton(m_topPanel);
-        button->setObjectName(QString::fromLatin1(place.name));
-        button->setGeometry(place.left, kShortLayout.buttonsTop, place.width, place.height);
-    }
+    const int top = kShortLayout.buttonsTop;
+    m_bLang = addButton(m_topPanel, "bLang", {3, top, 60, 21});
+    m_bHelp = addButton(m_topPanel, "bHelp", {66, top, 70, 21});
+    m_bClear =
+        addButton(m_topPanel, "bClear", {kDesignClientWidth - kClearRightOffset, top, 70, 21});
+    m_bUndo = addButton(m_topPanel, "bUndo", {kDesignClientWidth - kUndoRightOffset, top, 70, 21});
+    m_bStop = addButton(m_topPanel, "bStop", {kDesignClientWidth - kUndoRightOffset, top, 74, 20});
     QFont bold = windowFont();
     bold.setBold(true);
-    control<QPushButton>("bLang")->setFont(bold);
-    m_bUndo = control<QPushButton>("bUndo");
+    m_bLang->setFont(bold);
     m_bUndo->setEnabled(false);
-    m_bStop = control<QPushButton>("bStop");
     m_bStop->hide();
     placeStopOverUndo();
 
-    for (const char *name : kActionButtons) {
-        auto *button = new QPushButton(m_topPanel);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(kDesignClientWidth - 120, kShortLayout.actionTop, 116, 25);
+    const char *const actionNames[kOperationCount] = {"Gen_bGeneration", "Ins_bInsertToPos",
+                                                      "Replace_bSReplace", "Update_bUpdate"};
+    for (int i = 0; i < kOperationCount; ++i) {
+        m_actions[i] =
+            addButton(m_topPanel, actionNames[i],
+                      {kDesignClientWidth - kActionRightOffset, kShortLayout.actionTop, 116, 25});
     }
 
     m_editor = new EditorView(this);
@@ -139,82 +127,96 @@ void TfMain::buildFrame() {
     m_link->resize(m_link->sizeHint());
 }
 
-void TfMain::buildPages() {
-    for (const PagePlaces &places : pagePlaces()) {
-        auto *page = new QWidget(m_tabs);
-        page->setObjectName(QString::fromLatin1(places.name));
-        buildPage(*page, places.controls);
-        m_tabs->addTab(page, QString());
+// Each tab shows its page's title.
+void MainWindow::buildPages() {
+    m_generate = new GeneratePage(m_tabs);
+    m_insert = new InsertPage(m_tabs);
+    m_replace = new ReplacePage(m_tabs);
+    m_update = new UpdatePage(m_tabs);
+    for (QWidget *page : {static_cast<QWidget *>(m_generate), static_cast<QWidget *>(m_insert),
+                          static_cast<QWidget *>(m_replace), static_cast<QWidget *>(m_update)}) {
+        m_tabs->addTab(page, page->windowTitle());
+        connect(page, &QWidget::windowTitleChanged, m_tabs, [this, page](const QString &title) {
+            m_tabs->setTabText(m_tabs->indexOf(page), title);
+        });
     }
 }
 
-void TfMain::connectFrame() {
-    const std::pair<const char *, void (TfMain::*)()> clicks[] = {
-        {"bLang", &TfMain::bLangClick},
-        {"bHelp", &TfMain::bHelpClick},
-        {"bClear", &TfMain::bClearClick},
-        {"bUndo", &TfMain::bUndoClick},
-        {"bStop", &TfMain::bStopClick},
-        {"Gen_bGeneration", &TfMain::Gen_bGenerationClick},
-        {"Ins_bInsertToPos", &TfMain::Ins_bInsertToPosClick},
-        {"Replace_bSReplace", &TfMain::Replace_bSReplaceClick},
-        {"Update_bUpdate", &TfMain::Update_bUpdateClick},
-    };
-    for (const auto &[name, handler] : clicks)
-        connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this, handler);
+void MainWindow::connectFrame() {
+    connect(m_bLang, &QPushButton::clicked, this, &MainWindow::onLanguageClicked);
+    connect(m_bHelp, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
+    connect(m_bClear, &QPushButton::clicked, this, &MainWindow::onClearClicked);
+    connect(m_bUndo, &QPushButton::clicked, this, &MainWindow::onUndoClicked);
+    connect(m_bStop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
+    connect(m_actions[0], &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
+    connect(m_actions[1], &QPushButton::clicked, this, &MainWindow::onInsertClicked);
+    connect(m_actions[2], &QPushButton::clicked, this, &MainWindow::onReplaceClicked);
+    connect(m_actions[3], &QPushButton::clicked, this, &MainWindow::onUpdateClicked);
 
-    connect(m_tabs, &QTabWidget::currentChanged, this, &TfMain::TabsChange);
-    connect(m_editor, &EditorView::textChanged, this, &TfMain::EditorChange);
-    connect(m_editor, &EditorView::clicked, this, &TfMain::EditorClick);
-    connect(m_editor, &EditorView::mouseDown, this, &TfMain::EditorMouseDown);
-    connect(m_editor, &EditorView::mouseUp, this, &TfMain::EditorMouseUp);
-    connect(m_editor, &EditorView::shiftKeyDown, this, &TfMain::EditorKeyDown);
-    connect(m_editor, &EditorView::shiftKeyUp, this, &TfMain::EditorKeyUp);
-    connect(m_bottomPanel, &ClickLabel::clicked, this, &TfMain::BottomPanelClick);
-    connect(m_link, &ClickLabel::doubleClicked, this, &TfMain::lLinkToSiteDblClick);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
+    connect(m_editor, &EditorView::textChanged, this, &MainWindow::showLineCount);
+    connect(m_editor, &EditorView::clicked, this, &MainWindow::onEditorClicked);
+    for (auto selectionMoved : {&EditorView::mouseDown, &EditorView::mouseUp,
+                                &EditorView::shiftKeyDown, &EditorView::shiftKeyUp})
+        connect(m_editor, selectionMoved, this, &MainWindow::selectionToSearchField);
+    connect(m_bottomPanel, &ClickLabel::clicked, this, &MainWindow::showLineCount);
+    connect(m_link, &ClickLabel::doubleClicked, this, &MainWindow::openWebSite);
 }
 
-void TfMain::TabsChange() {
+void MainWindow::retranslate() {
+    m_bLang->setText(languageName(nextLanguage(m_language)));
+    m_bHelp->setText(tr("Help"));
+    m_bClear->setText(tr("Clear"));
+    m_bUndo->setText(tr("Undo"));
+    m_bStop->setText(tr("Stop"));
+    m_actions[0]->setText(tr("Generation"));
+    m_actions[1]->setText(tr("Insert to position"));
+    m_actions[2]->setText(tr("Search and replace"));
+    m_actions[3]->setText(tr("Update"));
+}
+
+void MainWindow::onPageChanged(int page) {
     hideQuickAdd();
-    applyPageLayout(m_tabs->currentIndex());
+    applyPageLayout(page);
 }
 
 // Only the visible action button of the page; the short or the tall layout; Stop follows
 // Undo into it.
-void TfMain::applyPageLayout(int page) {
+void MainWindow::applyPageLayout(int page) {
     const PanelLayout &layout = page == kUpdatePage ? kTallLayout : kShortLayout;
     for (int i = 0; i < kOperationCount; ++i) {
-        auto *button = control<QWidget>(kActionButtons[i]);
-        button->setVisible(i == page);
-        button->move(button->x(), layout.actionTop);
+        m_actions[i]->setVisible(i == page);
+        m_actions[i]->move(m_actions[i]->x(), layout.actionTop);
     }
     m_tabs->resize(m_tabs->width(), layout.tabsHeight);
-    for (const char *name : {"bLang", "bHelp", "bUndo", "bClear"})
-        control<QWidget>(name)->move(control<QWidget>(name)->x(), layout.buttonsTop);
+    for (QWidget *button : {m_bLang, m_bHelp, m_bUndo, m_bClear})
+        button->move(button->x(), layout.buttonsTop);
     m_topPanel->resize(m_topPanel->width(), layout.panelHeight);
     placeStopOverUndo();
     placeFrame();
 }
 
-void TfMain::placeStopOverUndo() {
+void MainWindow::placeStopOverUndo() {
     m_bStop->setGeometry(m_bUndo->geometry());
 }
 
-void TfMain::FormResize() {
+void MainWindow::followClientWidth() {
     const int clientWidth = width();
-    for (const RightAnchor &anchor : rightAnchors()) {
-        auto *widget = control<QWidget>(anchor.name);
-        const int value = clientWidth - anchor.offset;
-        if (anchor.set == RightAnchor::Set::Left)
-            widget->move(value, widget->y());
-        else
-            widget->resize(std::max(0, value), widget->height());
-    }
+    for (QWidget *action : m_actions)
+        action->move(clientWidth - kActionRightOffset, action->y());
+    m_bUndo->move(clientWidth - kUndoRightOffset, m_bUndo->y());
+    m_bClear->move(clientWidth - kClearRightOffset, m_bClear->y());
+    placeStopOverUndo();
+    m_tabs->resize(std::max(0, clientWidth - kTabsRightOffset), m_tabs->height());
+    m_generate->followClientWidth(clientWidth);
+    m_insert->followClientWidth(clientWidth);
+    m_replace->followClientWidth(clientWidth);
+    m_update->followClientWidth(clientWidth);
     placeFrame();
 }
 
 // The panels span the window and the editor fills the space between them.
-void TfMain::placeFrame() {
+void MainWindow::placeFrame() {
     const int panelHeight = m_topPanel->height();
     m_topPanel->setGeometry(0, 0, width(), panelHeight);
     const int bottomTop = std::max(panelHeight, height() - kBottomPanelHeight);
@@ -227,52 +229,32 @@ void TfMain::placeFrame() {
     m_bottomPanel->setContentsMargins(0, 0, linkWidth + 14, 0);
 }
 
-void TfMain::showEvent(QShowEvent *event) {
+// The first show centres the window and chooses the language of the system.
+void MainWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
         if (const QScreen *shown = screen())
             move(shown->availableGeometry().center() - rect().center());
-        FormShow();
+        switchLanguage(startupLanguage(QLocale::system()));
     }
 }
 
-void TfMain::FormShow() {
-    control<QPushButton>("bLang")->setText(
-        languageSwitchCaption(startupLanguage(QLocale::system()) == InterfaceLanguage::Russian
-                                  ? InterfaceLanguage::English
-                                  : InterfaceLanguage::Russian));
-    bLangClick();
-}
-
-void TfMain::resizeEvent(QResizeEvent *event) {
+void MainWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    FormResize();
+    followClientWidth();
 }
 
-void TfMain::moveEvent(QMoveEvent *event) {
+void MainWindow::moveEvent(QMoveEvent *event) {
     QWidget::moveEvent(event);
     emit moved();
 }
 
-bool TfMain::quickAddShowing() const {
-    return m_quickAdd && m_quickAdd->isVisible();
-}
-
-void TfMain::hideQuickAdd() {
-    if (quickAddShowing())
-        m_quickAdd->hide();
-}
-
-void TfMain::BottomPanelClick() {
-    EditorChange();
-}
-
-void TfMain::EditorChange() {
+void MainWindow::showLineCount() {
     m_bottomPanel->setText(QString::number(m_editor->lineCountOfList()));
 }
 
-void TfMain::lLinkToSiteDblClick() {
+void MainWindow::openWebSite() {
     // Whether a browser could be started is not the window's concern.
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebAddress)));
 }

@@ -5,39 +5,19 @@
 #include "editor_view.h"
 #include "error_box.h"
 #include "failure_messages.h"
+#include "insert_page.h"
 #include "number_text.h"
+#include "replace_page.h"
+#include "ui_insert_page.h"
+#include "ui_replace_page.h"
+#include "ui_update_page.h"
+#include "update_page.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
 
 constexpr int kReplacePage = 2;
-
-// The position field of the pages that have one, by page index.
-const char *positionFieldOfPage(int page) {
-    switch (page) {
-    case 1:
-        return "Ins_ePosition";
-    case 2:
-        return "Replace_ePosition";
-    case 3:
-        return "Update_ePosition";
-    default:
-        return nullptr;
-    }
-}
-
-// The label that names a position field, for the error box.
-const char *positionLabelOf(const char *positionField) {
-    const QLatin1StringView field(positionField);
-    if (field == QLatin1StringView("Ins_ePosition"))
-        return "Ins_lPosition";
-    if (field == QLatin1StringView("Replace_ePosition"))
-        return "Replace_lPosition";
-    return "Update_lPosition";
-}
 
 QString captionWithoutColon(const QString &caption) {
     QString text = caption.trimmed();
@@ -48,64 +28,60 @@ QString captionWithoutColon(const QString &caption) {
 
 } // namespace
 
-void TfMain::EditorClick() {
-    if (const char *field = positionFieldOfPage(m_tabs->currentIndex())) {
+void MainWindow::connectPages() {
+    connect(m_insert, &InsertPage::arrowClicked, this, [this] {
+        moveCaretTo(*m_insert->form().Ins_ePosition, *m_insert->form().Ins_lPosition);
+    });
+    connect(m_replace, &ReplacePage::arrowClicked, this, [this] {
+        moveCaretTo(*m_replace->form().Replace_ePosition, *m_replace->form().Replace_lPosition);
+    });
+    connect(m_update, &UpdatePage::arrowClicked, this, [this] {
+        moveCaretTo(*m_update->form().Update_ePosition, *m_update->form().Update_lPosition);
+    });
+    connectGeneratePage();
+}
+
+// The position field of the pages that have one, by page index.
+QLineEdit *MainWindow::positionFieldOfPage(int page) const {
+    switch (page) {
+    case 1:
+        return m_insert->form().Ins_ePosition;
+    case 2:
+        return m_replace->form().Replace_ePosition;
+    case 3:
+        return m_update->form().Update_ePosition;
+    default:
+        return nullptr;
+    }
+}
+
+void MainWindow::onEditorClicked() {
+    if (QLineEdit *field = positionFieldOfPage(m_tabs->currentIndex())) {
         const qint64 caret = m_editor->caretInFirstLine();
         if (caret >= 0)
-            edit(field)->setText(QString::number(caret + 1));
+            field->setText(QString::number(caret + 1));
     }
     hideQuickAdd();
 }
 
-void TfMain::EditorMouseDown() {
-    selectionToSearchField();
-}
-void TfMain::EditorMouseUp() {
-    selectionToSearchField();
-}
-void TfMain::EditorKeyDown() {
-    selectionToSearchField();
-}
-void TfMain::EditorKeyUp() {
-    selectionToSearchField();
-}
-
-void TfMain::selectionToSearchField() {
+void MainWindow::selectionToSearchField() {
     if (m_tabs->currentIndex() != kReplacePage)
         return;
     const std::string selection = m_editor->selectedBytes();
     if (!selection.empty())
-        edit("Replace_eSearch")->setText(QString::fromStdString(selection));
+        m_replace->form().Replace_eSearch->setText(QString::fromStdString(selection));
 }
 
-void TfMain::Ins_lArrowClick() {
-    arrowClick("Ins_ePosition");
-}
-void TfMain::Replace_lArrowClick() {
-    arrowClick("Replace_ePosition");
-}
-void TfMain::Update_lArrowClick() {
-    arrowClick("Update_ePosition");
-}
-
-void TfMain::arrowClick(const char *positionField) {
+void MainWindow::moveCaretTo(const QLineEdit &positionField, const QLabel &positionLabel) {
     m_editor->setFocus();
-    const QString text = edit(positionField)->text();
+    const QString text = positionField.text();
     const std::optional<std::int32_t> position = tally::parseSignedNumber(text.toStdString());
     if (!position) {
-        const QString caption =
-            captionWithoutColon(control<QLabel>(positionLabelOf(positionField))->text());
-        showErrorBox(this, badNumberMessage(caption, text, interfaceLanguage()));
+        showErrorBox(this, badNumberMessage(captionWithoutColon(positionLabel.text()), text,
+                                            interfaceLanguage()));
         return;
     }
     // A position of 0 or below has no place before the first character: the caret stays.
     if (*position >= 1 && *position < m_editor->firstLineLength())
         m_editor->placeCaretInFirstLine(*position - 1);
-}
-
-void TfMain::setArrowColor(const char *arrow, Qt::GlobalColor color) {
-    auto *label = control<QLabel>(arrow);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
 }

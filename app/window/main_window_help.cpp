@@ -1,45 +1,73 @@
-// The help text, the example templates and the quick-add dialog in the main window.
+// The help text, the template's keys and the quick-add dialog in the main window.
 #include "main_window.h"
 
 #include "editor_view.h"
+#include "generate_page.h"
 #include "help_texts.h"
 #include "quick_add_dialog.h"
+#include "ui_generate_page.h"
 #include "working_set.h"
 
-#include <QLineEdit>
+#include <QPushButton>
 
-#include <limits>
+void MainWindow::connectGeneratePage() {
+    connect(m_generate, &GeneratePage::generateRequested, this, &MainWindow::onGenerateClicked);
+    connect(m_generate, &GeneratePage::templateEnterPressed, this, &MainWindow::onTemplateEnter);
+    connect(m_generate, &GeneratePage::templateEscapePressed, this, &MainWindow::onTemplateEscape);
+    connect(m_generate, &GeneratePage::quickAddRequested, this, [this] {
+        if (m_quickAdd)
+            m_quickAdd->show();
+    });
+}
 
-void TfMain::createQuickAdd() {
-    QLineEdit *templateEdit = edit("Gen_eMainEdit");
-    // Templates built with the dialog can grow past a line edit's default limit.
-    templateEdit->setMaxLength(std::numeric_limits<int>::max());
-    auto *dialog = new TQuickAdd({templateEdit, edit("Gen_eTegCounter_Start"),
-                                  edit("Gen_eTegCounter_End"), edit("Gen_eCountString")},
-                                 this);
+void MainWindow::createQuickAdd() {
+    Ui::GeneratePage &fields = m_generate->form();
+    auto *dialog = new QuickAddDialog({fields.Gen_eMainEdit, fields.Gen_eTegCounter_Start,
+                                       fields.Gen_eTegCounter_End, fields.Gen_eCountString},
+                                      this);
     dialog->hide();
-    connect(this, &TfMain::moved, dialog, [this, dialog] { dialog->placeBeside(*this); });
-    connect(this, &TfMain::languageSwitched, dialog, &TQuickAdd::setLanguage);
-    setQuickAddDialog(dialog);
+    connect(this, &MainWindow::moved, dialog, [this, dialog] { dialog->placeBeside(*this); });
+    setQuickAddDialog(dialog, dialog->addButton());
+}
+
+void MainWindow::setQuickAddDialog(QWidget *dialog, QAbstractButton *addButton) {
+    m_quickAdd = dialog;
+    m_quickAddButton = addButton;
+}
+
+bool MainWindow::quickAddShowing() const {
+    return m_quickAdd && m_quickAdd->isVisible();
+}
+
+void MainWindow::hideQuickAdd() {
+    if (quickAddShowing())
+        m_quickAdd->hide();
+}
+
+// Enter in the template adds the dialog's tag while the dialog shows, else generates.
+void MainWindow::onTemplateEnter() {
+    if (!quickAddShowing())
+        onGenerateClicked();
+    else if (m_quickAddButton)
+        m_quickAddButton->click();
+}
+
+// Esc in the template hides the dialog while it shows, else clears the template.
+void MainWindow::onTemplateEscape() {
+    if (quickAddShowing())
+        m_quickAdd->hide();
+    else
+        m_generate->clearTemplate();
 }
 
 // Before the first show the language is not chosen yet: the window starts with the Russian
 // help, whatever language follows.
-void TfMain::showHelpText() {
+void MainWindow::showHelpText() {
     const InterfaceLanguage language = m_shown ? interfaceLanguage() : InterfaceLanguage::Russian;
     m_editor->setBytes(helpText(language).toStdString());
 }
 
-void TfMain::bHelpClick() {
+void MainWindow::onHelpClicked() {
     trimWorkingSet();
     showHelpText();
-}
-
-void TfMain::Gen_bExamplesClick() {
-    edit("Gen_eMainEdit")->setText(m_examples.next(interfaceLanguage()));
-}
-
-void TfMain::Gen_bAddCountClick() {
-    if (m_quickAdd)
-        m_quickAdd->show();
 }

@@ -1,49 +1,53 @@
-// Starting, stopping and undoing runs: the window captures the fields, operation control
-// does the rest.
+// Starting, stopping and undoing runs: each page captures its fields, operation control does
+// the rest.
 #include "main_window.h"
 
+#include "generate_page.h"
+#include "insert_page.h"
 #include "operation_control.h"
-#include "run_parameters.h"
+#include "replace_page.h"
+#include "update_page.h"
 
-void TfMain::startOperation(Operation operation) {
+void MainWindow::startOperation(Operation operation) {
     m_control->start(
         operation,
         [this, operation](quint64 runId, TextPtr editorText) -> std::unique_ptr<OperationWorker> {
+            const std::string addTag = m_generate->addTag();
             switch (operation) {
             case Operation::Generate:
-                return std::make_unique<TGen_Thread>(runId, captureGeneration(*this));
+                return std::make_unique<TGen_Thread>(runId, m_generate->parameters());
             case Operation::Insert:
-                return std::make_unique<TIns_Thread>(runId, captureInsert(*this),
+                return std::make_unique<TIns_Thread>(runId, m_insert->parameters(addTag),
                                                      std::move(editorText));
             case Operation::Replace:
-                return std::make_unique<TReplace_Thread>(runId, captureReplace(*this),
+                return std::make_unique<TReplace_Thread>(runId, m_replace->parameters(addTag),
                                                          std::move(editorText));
             case Operation::Update:
                 break;
             }
-            return std::make_unique<TUpdate_Thread>(runId, captureUpdate(*this),
+            return std::make_unique<TUpdate_Thread>(runId, m_update->parameters(addTag),
                                                     std::move(editorText));
         });
 }
 
-void TfMain::Gen_bGenerationClick() {
+void MainWindow::onGenerateClicked() {
     startOperation(Operation::Generate);
 }
-void TfMain::Ins_bInsertToPosClick() {
+void MainWindow::onInsertClicked() {
     startOperation(Operation::Insert);
 }
-void TfMain::Replace_bSReplaceClick() {
+void MainWindow::onReplaceClicked() {
     startOperation(Operation::Replace);
 }
-void TfMain::Update_bUpdateClick() {
+void MainWindow::onUpdateClicked() {
     startOperation(Operation::Update);
 }
-void TfMain::bStopClick() {
+void MainWindow::onStopClicked() {
     m_control->stop();
 }
-void TfMain::bUndoClick() {
+void MainWindow::onUndoClicked() {
     m_control->undo();
 }
-void TfMain::bClearClick() {
+void MainWindow::onClearClicked() {
     m_control->clear();
 }

@@ -104,7 +104,7 @@ void EditorConveniencesTest::clickInTheFirstLinePicksThePosition() {
     f.setText(fields[page], "keep");
     f.setEditor(text.toStdString());
     QuickAddStandIn quickAdd;
-    f.window().setQuickAddDialog(&quickAdd.dialog);
+    f.window().setQuickAddDialog(&quickAdd.dialog, quickAdd.add);
     quickAdd.dialog.show();
 
     EditorView *editor = f.editor();
@@ -266,7 +266,7 @@ void EditorConveniencesTest::enterAndEscInTheTemplateField() {
     WindowFixture f;
     QLineEdit *field = f.edit("Gen_eMainEdit");
     QuickAddStandIn quickAdd;
-    f.window().setQuickAddDialog(&quickAdd.dialog);
+    f.window().setQuickAddDialog(&quickAdd.dialog, quickAdd.add);
 
     quickAdd.dialog.show();
     QTest::keyClick(field, Qt::Key_Return);

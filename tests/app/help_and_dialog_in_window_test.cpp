@@ -1,4 +1,5 @@
 // The help text, the examples and the quick-add dialog as the main window offers them.
+#include "example_templates.h"
 #include "help_texts.h"
 #include "window_fixture.h"
 
@@ -22,7 +23,7 @@ private slots:
 };
 
 void HelpAndDialogInWindowTest::editorStartsWithTheRussianHelp() {
-    TfMain window; // not shown yet: no language has been chosen
+    MainWindow window; // not shown yet: no language has been chosen
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     QCOMPARE(QString::fromStdString(editor->bytes()), helpText(InterfaceLanguage::Russian));
     QCOMPARE(editor->lineCountOfList(), 377);

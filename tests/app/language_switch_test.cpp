@@ -1,4 +1,4 @@
-#include "interface_texts.h"
+#include "window_captions.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -71,9 +71,9 @@ void LanguageSwitchTest::everyCaptionTakesTheNewLanguage() {
     QCOMPARE(f.window().interfaceLanguage(), to);
     QCOMPARE(f.button("bLang")->text(),
              QString(to == InterfaceLanguage::Russian ? "English" : "Русский"));
-    for (const CaptionRow &row : windowCaptions())
+    for (const CaptionRow &row : window_captions::kCaptions)
         QCOMPARE(shownCaption(f, row), languageText(row.russian, row.english, to));
-    for (const ItemsRow &row : windowItemLists()) {
+    for (const ItemsRow &row : window_captions::kItemLists) {
         auto *combo = f.find<QComboBox>(row.control);
         QCOMPARE(combo->count(), 3);
         for (int i = 0; i < 3; ++i)

@@ -36,7 +36,7 @@ class QuickAddDialogTest : public QObject {
 
 private:
     std::unique_ptr<GenerateFields> m_fields;
-    std::unique_ptr<TQuickAdd> m_dialog;
+    std::unique_ptr<QuickAddDialog> m_dialog;
 
     QLineEdit *field(const char *name) const {
         return m_dialog->findChild<QLineEdit *>(QLatin1String(name));
@@ -56,10 +56,10 @@ private:
 private slots:
     void init() {
         m_fields = std::make_unique<GenerateFields>();
-        m_dialog =
-            std::make_unique<TQuickAdd>(QuickAddTargets{m_fields->templateEdit, m_fields->startTag,
-                                                        m_fields->endTag, m_fields->count},
-                                        &m_fields->window);
+        m_dialog = std::make_unique<QuickAddDialog>(
+            QuickAddTargets{m_fields->templateEdit, m_fields->startTag, m_fields->endTag,
+                            m_fields->count},
+            &m_fields->window);
         m_fields->window.show();
     }
     void cleanup() {
@@ -121,17 +121,17 @@ private slots:
                 field(name.toLatin1().constData())->setText(text);
         }
         showWithTemplate({}, 0);
-        m_dialog->Q_bAddClick();
+        m_dialog->onAddClicked();
         QCOMPARE(templateText(), tag);
         QCOMPARE(caret(), int(tag.size()));
     }
 
     void tagsGoInAtTheCaretOneBehindTheOther() {
         showWithTemplate(QStringLiteral("ab"), 1);
-        m_dialog->Q_bAddClick();
+        m_dialog->onAddClicked();
         QCOMPARE(templateText(), "a" + kDefaultTag + "b");
         QCOMPARE(caret(), 1 + int(kDefaultTag.size()));
-        m_dialog->Q_bAddClick();
+        m_dialog->onAddClicked();
         QCOMPARE(templateText(), "a" + kDefaultTag + kDefaultTag + "b");
         QCOMPARE(caret(), 1 + 2 * int(kDefaultTag.size()));
     }
@@ -139,7 +139,7 @@ private slots:
     void selectionIsNotReplaced() {
         showWithTemplate(QStringLiteral("abcd"), 0);
         m_fields->templateEdit->setSelection(3, -2); // "bc", the caret at its right end
-        m_dialog->Q_bAddClick();
+        m_dialog->onAddClicked();
         QCOMPARE(templateText(), "a" + kDefaultTag + "bcd");
     }
 
@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(caret(), 2);
 
         showWithTemplate(QStringLiteral("abcd"), 1);
-        m_dialog->Q_bAddClick();
-        m_dialog->Q_bAddClick();
+        m_dialog->onAddClicked();
+        m_dialog->onAddClicked();
         m_fields->templateEdit->setCursorPosition(0);
         QTest::keyClick(field("Q_eRepeat"), Qt::Key_Escape);
         QCOMPARE(caret(), 1 + 2 * int(kDefaultTag.size()));
@@ -177,14 +177,14 @@ private slots:
 
     void addCountsTheLinesTheTemplateNeeds() {
         showWithTemplate(QStringLiteral("x<c:1|6,1[-,9,1,1]>"), 0);
-        m_dialog->Q_bAddClick();
+        m_dialog->onAddClicked();
         QCOMPARE(m_fields->count->text(), QStringLiteral("20"));
     }
 
     void unreadableFieldKeepsTheCountAndSaysWhy() {
         showWithTemplate({}, 0);
         field("Q_GBCounter_eFrom")->clear();
-        m_dialog->Q_bAddClick();
+        m_dialog->onAddClicked();
         QCOMPARE(templateText(), QStringLiteral("<c:|20,1[-,1,1,1]>"));
         QCOMPARE(m_fields->count->text(), QStringLiteral("5"));
         auto *box = m_fields->window.findChild<QMessageBox *>();

@@ -19,13 +19,13 @@
 class WindowFixture {
 public:
     explicit WindowFixture(InterfaceLanguage language = InterfaceLanguage::English)
-        : m_window(std::make_unique<TfMain>()) {
+        : m_window(std::make_unique<MainWindow>()) {
         m_window->show();
         if (m_window->interfaceLanguage() != language)
             button("bLang")->click();
     }
 
-    TfMain &window() { return *m_window; }
+    MainWindow &window() { return *m_window; }
 
     template <class T = QWidget> T *find(const char *name) const {
         auto *widget = m_window->findChild<T *>(QString::fromLatin1(name));
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    std::unique_ptr<TfMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 // The program's own setup, for every test program.

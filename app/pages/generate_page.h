@@ -1,0 +1,50 @@
+#pragma once
+
+#include "example_templates.h"
+#include "generation_run.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class GeneratePage;
+}
+
+// The Generate page: the template, the line count, the counter tags and the tag that the line
+// operations add with their text.
+class GeneratePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit GeneratePage(QWidget *parent = nullptr);
+    ~GeneratePage() override;
+
+    Ui::GeneratePage &form() { return *ui; }
+
+    tally::GenerationParams parameters() const;
+    // The tag for adding, which the other pages' add texts use.
+    std::string addTag() const;
+
+    void followClientWidth(int clientWidth);
+    void clearTemplate();
+
+signals:
+    // Enter in the count field.
+    void generateRequested();
+    // Enter and Esc in the template: what they do depends on the quick-add dialog.
+    void templateEnterPressed();
+    void templateEscapePressed();
+    void quickAddRequested();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void showNextExample();
+    void estimateLineCount();
+
+private:
+    std::unique_ptr<Ui::GeneratePage> ui;
+    ExampleCycle m_examples;
+};

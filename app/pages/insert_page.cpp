@@ -1,0 +1,61 @@
+#include "insert_page.h"
+#include "ui_insert_page.h"
+
+#include "page_conveniences.h"
+#include "run_parameters.h"
+#include "window_fonts.h"
+
+InsertPage::InsertPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::InsertPage>()) {
+    ui->setupUi(this);
+    makeSign(*ui->Ins_lArrow, arrowFont());
+    makeSign(*ui->Ins_lTo, swapFont());
+    highlightOnHover(*ui->Ins_lArrow);
+    selectAllOnDoubleClick(*this, {ui->Ins_eAddText});
+
+    connect(ui->Ins_lArrow, &ClickLabel::clicked, this, &InsertPage::arrowClicked);
+    connect(ui->Ins_lTo, &ClickLabel::doubleClicked, this,
+            [this] { swapTexts(*ui->Ins_eFrom, *ui->Ins_eTo); });
+    connect(ui->Ins_eWithText, &QLineEdit::textChanged, this, &InsertPage::onAfterTextChanged);
+    fitCaptions(*this);
+}
+
+InsertPage::~InsertPage() = default;
+
+tally::InsertParams InsertPage::parameters(const std::string &addTag) const {
+    tally::InsertParams params;
+    readPlaceAndAddText(params,
+                        {*ui->Ins_ePosition, *ui->Ins_eWithText, *ui->Ins_eStartFrom,
+                         *ui->Ins_eAddText, *ui->Ins_CheckAddText},
+                        addTag);
+    params.counter = counterFields({*ui->Ins_eFrom, *ui->Ins_eTo, *ui->Ins_eStep,
+                                    *ui->Ins_cbTypeCounter, *ui->Ins_eZeros, *ui->Ins_eRepeat});
+    params.resetAtBreak = ui->Ins_CheckReset->isChecked();
+    return params;
+}
+
+void InsertPage::followClientWidth(int clientWidth) {
+    ui->Ins_eWithText->resize(std::max(0, clientWidth - 640), ui->Ins_eWithText->height());
+    const std::pair<QWidget *, int> rightAligned[] = {
+        {ui->Ins_lStartFrom, 381}, {ui->Ins_eStartFrom, 313},  {ui->Ins_lAddText, 261},
+        {ui->Ins_eAddText, 195},   {ui->Ins_CheckAddText, 32},
+    };
+    for (const auto &[control, offset] : rightAligned)
+        control->move(clientWidth - offset, control->y());
+}
+
+// The position counts only while no text to insert after is given; the skip count only
+// while one is.
+void InsertPage::onAfterTextChanged(const QString &text) {
+    ui->Ins_ePosition->setEnabled(text.isEmpty());
+    ui->Ins_eStartFrom->setEnabled(!text.isEmpty());
+}
+
+// A language change starts every list at its first item and resets the add text.
+void InsertPage::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        chooseFirstItems({ui->Ins_cbTypeCounter});
+        fitCaptions(*this);
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <Qt>
+
+#include <initializer_list>
+
+class ClickLabel;
+class QComboBox;
+class QFont;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+// The small behaviours the tab pages share.
+
+// Captions take the size of their text, growing to the right, as the design expects; the
+// sign labels (arrows and swaps) keep their design size.
+void fitCaptions(QWidget &page);
+
+// An arrow or swap sign: its font, centred, black.
+void makeSign(ClickLabel &sign, const QFont &font);
+// An arrow turns red while the mouse is over it.
+void highlightOnHover(ClickLabel &arrow);
+
+void setTextColor(QWidget &widget, Qt::GlobalColor color);
+
+void swapTexts(QLineEdit &first, QLineEdit &second);
+void swapChoices(QComboBox &first, QComboBox &second);
+
+// After a language change every list starts again at its first item.
+void chooseFirstItems(std::initializer_list<QComboBox *> lists);
+
+// A double-click in any of these fields selects its whole text; `owner` keeps the filter.
+void selectAllOnDoubleClick(QObject &owner, std::initializer_list<QLineEdit *> fields);

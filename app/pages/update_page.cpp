@@ -1,0 +1,99 @@
+#include "update_page.h"
+#include "ui_update_page.h"
+
+#include "page_conveniences.h"
+#include "run_parameters.h"
+#include "window_fonts.h"
+
+namespace {
+
+// What Update_eAddText holds in delete mode: the characters to remove before and after the
+// tag.
+const char *const kDeleteCountsDefault = "0 <s> 0";
+
+} // namespace
+
+UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::UpdatePage>()) {
+    ui->setupUi(this);
+    makeSign(*ui->Update_lArrow, arrowFont());
+    makeSign(*ui->Update_Find_lTo, swapFont());
+    makeSign(*ui->Update_Replace_lTo, swapFont());
+    highlightOnHover(*ui->Update_lArrow);
+    selectAllOnDoubleClick(*this, {ui->Update_eAddText});
+
+    connect(ui->Update_lArrow, &ClickLabel::clicked, this, &UpdatePage::arrowClicked);
+    connect(ui->Update_Find_lTo, &ClickLabel::doubleClicked, this,
+            [this] { swapTexts(*ui->Update_Find_eFrom, *ui->Update_Find_eTo); });
+    // The replace row's sign swaps on a single click.
+    connect(ui->Update_Replace_lTo, &ClickLabel::clicked, this,
+            [this] { swapTexts(*ui->Update_Replace_eFrom, *ui->Update_Replace_eTo); });
+    connect(ui->Update_bViceVersa, &QPushButton::clicked, this, &UpdatePage::swapFindAndReplace);
+    connect(ui->Update_CheckDelete, &QCheckBox::clicked, this, &UpdatePage::applyDeleteMode);
+    fitCaptions(*this);
+}
+
+UpdatePage::~UpdatePage() = default;
+
+tally::UpdateParams UpdatePage::parameters(const std::string &addTag) const {
+    tally::UpdateParams params;
+    readPlaceAndAddText(params,
+                        {*ui->Update_ePosition, *ui->Update_eWithText, *ui->Update_eStartFrom,
+                         *ui->Update_eAddText, *ui->Update_CheckAddText},
+                        addTag);
+    params.deleteMode = ui->Update_CheckDelete->isChecked();
+    params.find =
+        counterFields({*ui->Update_Find_eFrom, *ui->Update_Find_eTo, *ui->Update_Find_eStep,
+                       *ui->Update_cbTypeCounterS, *ui->Update_eZerosS, *ui->Update_eRepeatS});
+    params.replace = counterFields({*ui->Update_Replace_eFrom, *ui->Update_Replace_eTo,
+                                    *ui->Update_Replace_eStep, *ui->Update_cbTypeCounterR,
+                                    *ui->Update_eZeros, *ui->Update_eRepeatR});
+    params.numbering = numberingMode(*ui->Update_cbRecursion);
+    return params;
+}
+
+void UpdatePage::followClientWidth(int clientWidth) {
+    ui->Update_eWithText->resize(std::max(0, clientWidth - 613), ui->Update_eWithText->height());
+    const std::pair<QWidget *, int> rightAligned[] = {
+        {ui->Update_lStartFrom, 368}, {ui->Update_eStartFrom, 302},  {ui->Update_lAddText, 269},
+        {ui->Update_eAddText, 210},   {ui->Update_CheckAddText, 32},
+    };
+    for (const auto &[control, offset] : rightAligned)
+        control->move(clientWidth - offset, control->y());
+}
+
+void UpdatePage::swapFindAndReplace() {
+    swapTexts(*ui->Update_Find_eFrom, *ui->Update_Replace_eFrom);
+    swapTexts(*ui->Update_Find_eTo, *ui->Update_Replace_eTo);
+    swapTexts(*ui->Update_Find_eStep, *ui->Update_Replace_eStep);
+    swapChoices(*ui->Update_cbTypeCounterS, *ui->Update_cbTypeCounterR);
+    swapTexts(*ui->Update_eZerosS, *ui->Update_eZeros);
+    swapTexts(*ui->Update_eRepeatS, *ui->Update_eRepeatR);
+}
+
+// Delete mode turns the add text into the counts of characters to remove around the counter.
+void UpdatePage::applyDeleteMode(bool on) {
+    const Qt::GlobalColor color = on ? Qt::red : Qt::black;
+    setTextColor(*ui->Update_lReplace, color);
+    setTextColor(*ui->Update_lAddText, color);
+    ui->Update_lAddText->setText(on ? tr("     Delete:") : tr("  Add text:"));
+    ui->Update_lAddText->resize(ui->Update_lAddText->sizeHint());
+    ui->Update_eAddText->setText(on ? QString::fromLatin1(kDeleteCountsDefault)
+                                    : tr("text <s> text"));
+    ui->Update_CheckAddText->setChecked(false);
+    ui->Update_CheckAddText->setEnabled(!on);
+}
+
+// A language change starts every list at its first item, gives the skip count back and
+// leaves delete mode.
+void UpdatePage::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        chooseFirstItems(
+            {ui->Update_cbRecursion, ui->Update_cbTypeCounterS, ui->Update_cbTypeCounterR});
+        fitCaptions(*this);
+        ui->Update_eStartFrom->setEnabled(true);
+        ui->Update_CheckDelete->setChecked(false);
+        applyDeleteMode(false);
+    }
+    QWidget::changeEvent(event);
+}

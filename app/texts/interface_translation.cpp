@@ -1,0 +1,109 @@
+#include "interface_translation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include <iterator>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct OfferedLanguage {
+    InterfaceLanguage language;
+    const char *name;        // in the language itself
+    const char *translation; // the compiled translation; none for the source language
+};
+
+// The order in which the language button goes through them.
+const OfferedLanguage kLanguages[] = {
+    {InterfaceLanguage::English, "English", nullptr},
+    {InterfaceLanguage::Russian, "Русский", ":/i18n/tallyline_ru.qm"},
+};
+
+const OfferedLanguage &offered(InterfaceLanguage language) {
+    for (const OfferedLanguage &entry : kLanguages) {
+        if (entry.language == language)
+            return entry;
+    }
+    return kLanguages[0];
+}
+
+std::unique_ptr<QTranslator> &installedTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+InterfaceLanguage &installed() {
+    static InterfaceLanguage language = InterfaceLanguage::English;
+    return language;
+}
+
+} // namespace
+
+// The translations live in a static library, so they are registered by hand; the macro must
+// not stand inside a namespace.
+static void loadTranslationResources() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(translations);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+InterfaceLanguage startupLanguage(const QLocale &systemLocale) {
+    const QLocale::Language language = systemLocale.language();
+    return language == QLocale::Russian || language == QLocale::Ukrainian
+               ? InterfaceLanguage::Russian
+               : InterfaceLanguage::English;
+}
+
+InterfaceLanguage installedLanguage() {
+    return installed();
+}
+
+QString translatedText(InterfaceLanguage language, const char *context, const char *source) {
+    static std::map<InterfaceLanguage, std::unique_ptr<QTranslator>> translators;
+    const char *file = offered(language).translation;
+    if (!file)
+        return QString::fromUtf8(source);
+    std::unique_ptr<QTranslator> &translator = translators[language];
+    if (!translator) {
+        loadTranslationResources();
+        translator = std::make_unique<QTranslator>();
+        if (!translator->load(QString::fromLatin1(file)))
+            qWarning("The translation %s is missing", file);
+    }
+    const QString text = translator->translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+bool installLanguage(InterfaceLanguage language) {
+    if (language == installed())
+        return false;
+    std::unique_ptr<QTranslator> &translator = installedTranslator();
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+    if (const char *file = offered(language).translation) {
+        loadTranslationResources();
+        translator = std::make_unique<QTranslator>();
+        if (translator->load(QString::fromLatin1(file)))
+            QCoreApplication::installTranslator(translator.get());
+        else
+            qWarning("The translation %s is missing", file);
+    }
+    installed() = language;
+    return true;
+}
+
+InterfaceLanguage nextLanguage(InterfaceLanguage language) {
+    const auto *entry = &offered(language);
+    ++entry;
+    return entry == std::end(kLanguages) ? kLanguages[0].language : entry->language;
+}
+
+QString languageName(InterfaceLanguage language) {
+    return QString::fromUtf8(offered(language).name);
+}

@@ -1,0 +1,677 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>FailureMessages</name>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="19"/>
+        <source>from</source>
+        <translation>от</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="20"/>
+        <source>to</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="21"/>
+        <source>step</source>
+        <translation>шаг</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="22"/>
+        <source>the line number from which to start</source>
+        <translation>с какой строки начинать</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="23"/>
+        <source>repeat each counter number</source>
+        <translation>повтор каждого числа счетчика</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="24"/>
+        <source>the alignment of zeros</source>
+        <translation>выравнивание нулями</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="25"/>
+        <source>list items</source>
+        <translation>элементы списка</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="29"/>
+        <source>Number of rows</source>
+        <translation>Количество строк</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="30"/>
+        <source>Tag for counter</source>
+        <translation>Тег для счетчика</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="34"/>
+        <source>Skip found</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="35"/>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="36"/>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="37"/>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="38"/>
+        <source>Zeros</source>
+        <translation>Нули</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="39"/>
+        <source>Repeat for each</source>
+        <translation>Повтор каждого</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="43"/>
+        <source>Number of position</source>
+        <translation>Номер позиции</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="45"/>
+        <location filename="../app/run/failure_messages.cpp" line="48"/>
+        <source>Search from pos.</source>
+        <translation>Поиск с позиции</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="49"/>
+        <source>Skip counter</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="50"/>
+        <source>Search: From</source>
+        <translation>Найти: От</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="51"/>
+        <source>Search: To</source>
+        <translation>Найти: До</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="52"/>
+        <source>Search: Step</source>
+        <translation>Найти: Шаг</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="53"/>
+        <source>Search: Zeros</source>
+        <translation>Найти: Нули</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="54"/>
+        <source>Search: Repeat for each</source>
+        <translation>Найти: Повтор каждого</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="55"/>
+        <source>Replace: From</source>
+        <translation>Заменить: От</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="56"/>
+        <source>Replace: To</source>
+        <translation>Заменить: До</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="57"/>
+        <source>Replace: Step</source>
+        <translation>Заменить: Шаг</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="58"/>
+        <source>Replace: Zeros</source>
+        <translation>Заменить: Нули</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="59"/>
+        <source>Replace: Repeat for each</source>
+        <translation>Заменить: Повтор каждого</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="60"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="102"/>
+        <source>The tag field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
+        <translation>Поле тега "%1" не принимает текст "%2".</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="119"/>
+        <source>The field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
+        <translation>Поле "%1" не принимает текст "%2".</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="131"/>
+        <source>The result would be larger than 1 GiB.</source>
+        <translation>Результат был бы больше 1 ГиБ.</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="135"/>
+        <source>There was not enough memory for the result.</source>
+        <translation>Не хватило памяти для результата.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratePage</name>
+    <message>
+        <location filename="../app/pages/generate_page.ui" line="6"/>
+        <source>Generation</source>
+        <translation>Генерировать</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/generate_page.ui" line="31"/>
+        <source>Add counter</source>
+        <translation>Добавить счетчик</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/generate_page.ui" line="70"/>
+        <source>Counting rows</source>
+        <translation>Подсчет строк</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/generate_page.ui" line="148"/>
+        <source>Examples</source>
+        <translation>Примеры</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/generate_page.ui" line="44"/>
+        <source>     Number of rows:</source>
+        <translation>Количество строк:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/generate_page.ui" line="83"/>
+        <source>     Tag for counter:</source>
+        <translation>Тег для счетчика:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/generate_page.ui" line="122"/>
+        <source>           Tag for adding:</source>
+        <translation>Тег для добавления:</translation>
+    </message>
+</context>
+<context>
+    <name>InsertPage</name>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="6"/>
+        <source>Insert to position</source>
+        <translation>Вставить с позиции</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="18"/>
+        <source>Number of position:</source>
+        <translation>Номер позиции:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="60"/>
+        <source>After the text:</source>
+        <translation>После текста:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="83"/>
+        <source>Skip found:</source>
+        <translation>Пропустить:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="112"/>
+        <source>    Add text:</source>
+        <translation>Добавить:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="125"/>
+        <source>text &lt;s&gt; text</source>
+        <translation>текст &lt;s&gt; текст</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="148"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="203"/>
+        <source>Step:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="229"/>
+        <source>Counter:</source>
+        <translation>Счетчик:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="269"/>
+        <source>Zeros:</source>
+        <translation>Нули:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="295"/>
+        <source>Repeat for each:</source>
+        <translation>Повтор каждого:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="322"/>
+        <source>Reset at break</source>
+        <translation>Сброс при разрыве</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="245"/>
+        <source>Not repeat</source>
+        <translation>Не повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="250"/>
+        <source>Repeat</source>
+        <translation>Повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/insert_page.ui" line="255"/>
+        <source>Inversion</source>
+        <translation>Инверсия</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="168"/>
+        <source>Help</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="169"/>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="170"/>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="171"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="172"/>
+        <source>Generation</source>
+        <translation>Генерировать</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="173"/>
+        <source>Insert to position</source>
+        <translation>Вставить с позиции</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="174"/>
+        <source>Search and replace</source>
+        <translation>Найти и заменить</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="175"/>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAddDialog</name>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="38"/>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="50"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="80"/>
+        <source>Counter</source>
+        <translation>Счетчик</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="66"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="223"/>
+        <source>List of text</source>
+        <translation>Набор текста</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="92"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="118"/>
+        <source>To:</source>
+        <translation>До:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="144"/>
+        <source>Step:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="170"/>
+        <source>Digits(align the zeros):</source>
+        <translation>Выровнять нулями:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="196"/>
+        <source>Repeat for each:</source>
+        <translation>Повтор каджого:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="238"/>
+        <source>This,text,should,be,added</source>
+        <translation>Этот,текст,должен,быть,добавлен</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="252"/>
+        <source>General options</source>
+        <translation>Общие параметры</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="264"/>
+        <source>Not repeat</source>
+        <translation>Не повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="280"/>
+        <source>Repeat</source>
+        <translation>Повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="293"/>
+        <source>Repeating the inversion</source>
+        <translation>Повторяющая инверсия</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="306"/>
+        <source>   Start from:</source>
+        <translation>Начинать с:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="333"/>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="346"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="359"/>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.cpp" line="114"/>
+        <source>43</source>
+        <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
+        <translation>39</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacePage</name>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="6"/>
+        <source>Search and replace</source>
+        <translation>Найти и заменить</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="18"/>
+        <source>Search:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="41"/>
+        <source>Search from pos.:</source>
+        <translation>Поиск с позиции:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="83"/>
+        <source>After the text:</source>
+        <translation>После текста:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="106"/>
+        <source>Skip found:</source>
+        <translation>Пропустить:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="132"/>
+        <source>    Add text:</source>
+        <translation>Добавить:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="145"/>
+        <source>text &lt;s&gt; text</source>
+        <translation>текст &lt;s&gt; текст</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="168"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="223"/>
+        <source>Step:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="249"/>
+        <source>Counter:</source>
+        <translation>Счетчик:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="287"/>
+        <source>Zeros:</source>
+        <translation>Нули:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="313"/>
+        <source>Repeat for each:</source>
+        <translation>Повтор каждого:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="339"/>
+        <source>Numbering:</source>
+        <translation>Нумерация:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="263"/>
+        <source>Not repeat</source>
+        <translation>Не повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="268"/>
+        <source>Repeat</source>
+        <translation>Повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="273"/>
+        <source>Inversion</source>
+        <translation>Инверсия</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="353"/>
+        <source>Once</source>
+        <translation>Единожды</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="358"/>
+        <source>In column</source>
+        <translation>В столбец</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/replace_page.ui" line="363"/>
+        <source>In row</source>
+        <translation>В строку</translation>
+    </message>
+</context>
+<context>
+    <name>RunTexts</name>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="18"/>
+        <source>Stop </source>
+        <translation>Стоп </translation>
+    </message>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="19"/>
+        <source> - Generated</source>
+        <translation> - Сгенерировано</translation>
+    </message>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="20"/>
+        <source>In all: </source>
+        <translation>Всего строк: </translation>
+    </message>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="21"/>
+        <source>Added: </source>
+        <translation>Добавлено: </translation>
+    </message>
+    <message>
+        <location filename="../app/texts/interface_texts.cpp" line="22"/>
+        <source>Replaced: </source>
+        <translation>Заменено: </translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePage</name>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="6"/>
+        <source>Update counter</source>
+        <translation>Обновить счетчик</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="18"/>
+        <source>Search from pos.:</source>
+        <translation>Поиск с позиции:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="60"/>
+        <source>After the text:</source>
+        <translation>После текста:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="83"/>
+        <source>Skip counter:</source>
+        <translation>Пропустить:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="109"/>
+        <location filename="../app/pages/update_page.cpp" line="80"/>
+        <source>  Add text:</source>
+        <translation>Добавить:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="122"/>
+        <location filename="../app/pages/update_page.cpp" line="83"/>
+        <source>text &lt;s&gt; text</source>
+        <translation>текст &lt;s&gt; текст</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="145"/>
+        <source>Search:</source>
+        <translation>Найти:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="381"/>
+        <source>Replace:</source>
+        <translation>Заменить:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="172"/>
+        <location filename="../app/pages/update_page.ui" line="394"/>
+        <source>From:</source>
+        <translation>От:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="227"/>
+        <location filename="../app/pages/update_page.ui" line="449"/>
+        <source>Step:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="253"/>
+        <location filename="../app/pages/update_page.ui" line="475"/>
+        <source>Counter:</source>
+        <translation>Счетчик:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="291"/>
+        <location filename="../app/pages/update_page.ui" line="513"/>
+        <source>Zeros:</source>
+        <translation>Нули:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="317"/>
+        <location filename="../app/pages/update_page.ui" line="539"/>
+        <source>Repeat for each:</source>
+        <translation>Повтор каждого:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="343"/>
+        <source>Numbering:</source>
+        <translation>Нумерация:</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="565"/>
+        <source>Remove</source>
+        <translation>Удалять</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="267"/>
+        <location filename="../app/pages/update_page.ui" line="489"/>
+        <source>Not repeat</source>
+        <translation>Не повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="272"/>
+        <location filename="../app/pages/update_page.ui" line="494"/>
+        <source>Repeat</source>
+        <translation>Повторять</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="277"/>
+        <location filename="../app/pages/update_page.ui" line="499"/>
+        <source>Inversion</source>
+        <translation>Инверсия</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="357"/>
+        <source>Once</source>
+        <translation>Единожды</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="362"/>
+        <source>In column</source>
+        <translation>В столбец</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.ui" line="367"/>
+        <source>In row</source>
+        <translation>В строку</translation>
+    </message>
+    <message>
+        <location filename="../app/pages/update_page.cpp" line="80"/>
+        <source>     Delete:</source>
+        <translation>  Удалить:</translation>
+    </message>
+</context>
+</TS>
