@@ -1,12 +1,13 @@
 #include "app_setup.h"
 #include "main_window.h"
+#include "window_settings.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
     prepareApplication();
-    MainWindow window;
+    MainWindow window(WindowSettings::userFilePath());
     window.show();
     return QApplication::exec();
 }

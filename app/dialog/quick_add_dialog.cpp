@@ -4,6 +4,7 @@
 
 #include "interface_translation.h"
 #include "line_count_action.h"
+#include "typed_texts.h"
 #include "window_fonts.h"
 
 #include <QButtonGroup>
@@ -36,17 +37,15 @@ int caretOffset(const QLineEdit &edit) {
 
 } // namespace
 
-QPoint quickAddPlace(const QRect &frame, const QSize &client) {
-    // Integer division truncates toward zero, as the placement rule asks.
-    const int left = frame.left() + (frame.width() - client.width()) / 2 + 9;
-    const int top = frame.top() + (frame.height() - client.height()) / 2 + 60;
-    return {left, top};
+QPoint quickAddPlace(const QPoint &clientTopLeft, int uncoveredBottom) {
+    return {clientTopLeft.x() + 9, uncoveredBottom + 4};
 }
 
 QuickAddDialog::QuickAddDialog(const QuickAddTargets &targets, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::QuickAddDialog>()), m_targets(targets) {
     ui->setupUi(this);
+    rememberDefaultTexts(*this);
     setFixedSize(kClientSize);
     setFont(windowFont()); // a window of its own does not take the main window's font
 
@@ -151,14 +150,18 @@ void QuickAddDialog::setLanguage(InterfaceLanguage language) {
 // A language change rewrites the captions and the list's default text.
 void QuickAddDialog::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
+        retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
         fitCaptions();
     }
     QWidget::changeEvent(event);
 }
 
+// Below the fields rather than over them: Add writes its estimate into the count field,
+// which must stay in sight.
 void QuickAddDialog::placeBeside(const QWidget &mainWindow) {
-    move(quickAddPlace(mainWindow.frameGeometry(), mainWindow.size()));
+    const QWidget *panel = m_targets.fieldsPanel ? m_targets.fieldsPanel : m_targets.countEdit;
+    const int uncoveredBottom = panel->mapToGlobal(QPoint(0, panel->height())).y();
+    move(quickAddPlace(mainWindow.mapToGlobal(QPoint(0, 0)), uncoveredBottom));
 }
 
 void QuickAddDialog::showEvent(QShowEvent *event) {

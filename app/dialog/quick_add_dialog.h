@@ -11,7 +11,6 @@
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
-class QRect;
 class QSize;
 
 // The Generate tab's fields the dialog reads and writes; the dialog does not own them.
@@ -20,11 +19,14 @@ struct QuickAddTargets {
     QLineEdit *startTagEdit = nullptr;
     QLineEdit *endTagEdit = nullptr;
     QLineEdit *countEdit = nullptr; // receives the line-count estimate after each Add
+    // The dialog stands below it, so that none of its fields is covered (the window's top
+    // panel); without it, below the count field.
+    QWidget *fieldsPanel = nullptr;
 };
 
-// The dialog's top-left corner for a main window with the given outer frame (screen
-// coordinates) and client size: just inside the window, below the template line.
-QPoint quickAddPlace(const QRect &frame, const QSize &client);
+// The dialog's top-left corner (screen coordinates): 9 pixels right of the main window's
+// client area and 4 below `uncoveredBottom`, the lowest row it must leave visible.
+QPoint quickAddPlace(const QPoint &clientTopLeft, int uncoveredBottom);
 
 namespace Ui {
 class QuickAddDialog;

@@ -3,6 +3,7 @@
 
 #include "page_conveniences.h"
 #include "run_parameters.h"
+#include "typed_texts.h"
 #include "window_fonts.h"
 
 InsertPage::InsertPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::InsertPage>()) {
@@ -50,11 +51,10 @@ void InsertPage::onAfterTextChanged(const QString &text) {
     ui->Ins_eStartFrom->setEnabled(!text.isEmpty());
 }
 
-// A language change starts every list at its first item and resets the add text.
+// A language change keeps every choice and every text the user set.
 void InsertPage::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        chooseFirstItems({ui->Ins_cbTypeCounter});
+        retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
         fitCaptions(*this);
     }
     QWidget::changeEvent(event);

@@ -2,9 +2,13 @@
 
 #include "click_label.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 
 namespace {
 
@@ -64,13 +68,33 @@ void swapChoices(QComboBox &first, QComboBox &second) {
     second.setCurrentIndex(item);
 }
 
-void chooseFirstItems(std::initializer_list<QComboBox *> lists) {
-    for (QComboBox *list : lists)
-        list->setCurrentIndex(0);
-}
-
 void selectAllOnDoubleClick(QObject &owner, std::initializer_list<QLineEdit *> fields) {
     auto *filter = new SelectAllFilter(&owner);
     for (QLineEdit *field : fields)
         field->installEventFilter(filter);
+}
+
+void showSwapArrows(QAbstractButton &button) {
+    const QSizeF size(7, button.height() - 10);
+    const qreal scale = button.devicePixelRatioF();
+    QPixmap pixmap((size * scale).toSize());
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal middle = size.width() / 2;
+    const qreal head = 4;
+    painter.setPen(QPen(Qt::black, 1.2));
+    painter.drawLine(QPointF(middle, head), QPointF(middle, size.height() - head));
+    QPainterPath heads;
+    heads.addPolygon(QPolygonF({{middle, 0}, {0, head}, {size.width(), head}, {middle, 0}}));
+    heads.addPolygon(QPolygonF({{middle, size.height()},
+                                {0, size.height() - head},
+                                {size.width(), size.height() - head},
+                                {middle, size.height()}}));
+    painter.fillPath(heads, Qt::black);
+    painter.end();
+    button.setIcon(QIcon(pixmap));
+    button.setIconSize(size.toSize());
+    button.setText({});
 }

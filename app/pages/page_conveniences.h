@@ -27,8 +27,11 @@ void setTextColor(QWidget &widget, Qt::GlobalColor color);
 void swapTexts(QLineEdit &first, QLineEdit &second);
 void swapChoices(QComboBox &first, QComboBox &second);
 
-// After a language change every list starts again at its first item.
-void chooseFirstItems(std::initializer_list<QComboBox *> lists);
-
 // A double-click in any of these fields selects its whole text; `owner` keeps the filter.
 void selectAllOnDoubleClick(QObject &owner, std::initializer_list<QLineEdit *> fields);
+
+class QAbstractButton;
+
+// The swap button's two-headed arrow, drawn to the button's height in place of the font's
+// glyph, which is too small to read at this size.
+void showSwapArrows(QAbstractButton &button);

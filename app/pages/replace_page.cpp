@@ -3,6 +3,7 @@
 
 #include "page_conveniences.h"
 #include "run_parameters.h"
+#include "typed_texts.h"
 #include "window_fonts.h"
 
 ReplacePage::ReplacePage(QWidget *parent)
@@ -51,8 +52,7 @@ void ReplacePage::followClientWidth(int clientWidth) {
 // skip count back.
 void ReplacePage::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        chooseFirstItems({ui->Replace_cbTypeCounter, ui->Replace_cbRecursion});
+        retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
         ui->Replace_eStartFrom->setEnabled(true);
         fitCaptions(*this);
     }

@@ -3,6 +3,7 @@
 
 #include "page_conveniences.h"
 #include "run_parameters.h"
+#include "typed_texts.h"
 #include "window_fonts.h"
 
 namespace {
@@ -19,6 +20,7 @@ UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     makeSign(*ui->Update_Find_lTo, swapFont());
     makeSign(*ui->Update_Replace_lTo, swapFont());
     highlightOnHover(*ui->Update_lArrow);
+    showSwapArrows(*ui->Update_bViceVersa);
     selectAllOnDoubleClick(*this, {ui->Update_eAddText});
 
     connect(ui->Update_lArrow, &ClickLabel::clicked, this, &UpdatePage::arrowClicked);
@@ -28,7 +30,8 @@ UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->Update_Replace_lTo, &ClickLabel::clicked, this,
             [this] { swapTexts(*ui->Update_Replace_eFrom, *ui->Update_Replace_eTo); });
     connect(ui->Update_bViceVersa, &QPushButton::clicked, this, &UpdatePage::swapFindAndReplace);
-    connect(ui->Update_CheckDelete, &QCheckBox::clicked, this, &UpdatePage::applyDeleteMode);
+    // Also when settings bring the box back.
+    connect(ui->Update_CheckDelete, &QCheckBox::toggled, this, &UpdatePage::applyDeleteMode);
     fitCaptions(*this);
 }
 
@@ -83,17 +86,14 @@ void UpdatePage::applyDeleteMode(bool on) {
     ui->Update_CheckAddText->setEnabled(!on);
 }
 
-// A language change starts every list at its first item, gives the skip count back and
-// leaves delete mode.
+// A language change gives the skip count back and leaves delete mode; every other choice
+// and text the user set stays, the add-text box too.
 void UpdatePage::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
-        chooseFirstItems(
-            {ui->Update_cbRecursion, ui->Update_cbTypeCounterS, ui->Update_cbTypeCounterR});
-        fitCaptions(*this);
+        retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
         ui->Update_eStartFrom->setEnabled(true);
-        ui->Update_CheckDelete->setChecked(false);
-        applyDeleteMode(false);
+        ui->Update_CheckDelete->setChecked(false); // leaves delete mode only if it was on
+        fitCaptions(*this);
     }
     QWidget::changeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include "replace_page.h"
 #include "update_page.h"
 #include "window_fonts.h"
+#include "window_settings.h"
 
 #include <QDesktopServices>
 #include <QLocale>
@@ -51,7 +52,8 @@ QPushButton *addButton(QWidget *parent, const char *name, const QRect &place) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
+MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
+    : QWidget(parent), m_settings(std::make_unique<WindowSettings>(settingsFile)) {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kProgramTitle),
                                                  QString::fromLatin1(kContactAddress)));
@@ -70,14 +72,22 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
                                       this},
                                      this);
 
-    retranslate();
+    rememberDefaults();
+    // The language is chosen before the help text goes in, so that the two agree.
+    switchLanguage(m_settings->language().value_or(startupLanguage(QLocale::system())));
     m_tabs->setCurrentIndex(0);
     applyPageLayout(0);
     createQuickAdd();
+    restoreSettings();
     showHelpText();
+    m_bottomPanel->clear(); // the help at start is no edit: no line count yet
 }
 
 MainWindow::~MainWindow() = default;
+
+QSize MainWindow::sizeHint() const {
+    return {kDesignClientWidth, kDesignClientHeight};
+}
 
 void MainWindow::buildFrame() {
     m_topPanel = new QWidget(this);
@@ -96,6 +106,8 @@ void MainWindow::buildFrame() {
     QFont bold = windowFont();
     bold.setBold(true);
     m_bLang->setFont(bold);
+    m_bDefaults = addButton(m_topPanel, "bDefaults", {299, top, 90, 21});
+    m_buttonRow = {m_bLang, m_bHelp, m_bDefaults, m_bClear, m_bUndo};
     m_bUndo->setEnabled(false);
     m_bStop->hide();
     placeStopOverUndo();
@@ -148,6 +160,7 @@ void MainWindow::connectFrame() {
     connect(m_bClear, &QPushButton::clicked, this, &MainWindow::onClearClicked);
     connect(m_bUndo, &QPushButton::clicked, this, &MainWindow::onUndoClicked);
     connect(m_bStop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
+    connect(m_bDefaults, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
     connect(m_actions[0], &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
     connect(m_actions[1], &QPushButton::clicked, this, &MainWindow::onInsertClicked);
     connect(m_actions[2], &QPushButton::clicked, this, &MainWindow::onReplaceClicked);
@@ -169,6 +182,8 @@ void MainWindow::retranslate() {
     m_bClear->setText(tr("Clear"));
     m_bUndo->setText(tr("Undo"));
     m_bStop->setText(tr("Stop"));
+    m_bDefaults->setText(tr("Defaults"));
+    m_bDefaults->setToolTip(tr("Brings back the default fields, lists and check boxes"));
     m_actions[0]->setText(tr("Generation"));
     m_actions[1]->setText(tr("Insert to position"));
     m_actions[2]->setText(tr("Search and replace"));
@@ -189,7 +204,7 @@ void MainWindow::applyPageLayout(int page) {
         m_actions[i]->move(m_actions[i]->x(), layout.actionTop);
     }
     m_tabs->resize(m_tabs->width(), layout.tabsHeight);
-    for (QWidget *button : {m_bLang, m_bHelp, m_bUndo, m_bClear})
+    for (QWidget *button : m_buttonRow)
         button->move(button->x(), layout.buttonsTop);
     m_topPanel->resize(m_topPanel->width(), layout.panelHeight);
     placeStopOverUndo();
@@ -229,15 +244,19 @@ void MainWindow::placeFrame() {
     m_bottomPanel->setContentsMargins(0, 0, linkWidth + 14, 0);
 }
 
-// The first show centres the window and chooses the language of the system.
+// The first show centres the window, unless it comes back where it was.
 void MainWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        if (const QScreen *shown = screen())
-            move(shown->availableGeometry().center() - rect().center());
-        switchLanguage(startupLanguage(QLocale::system()));
+        if (!m_geometryRestored)
+            centreOnScreen();
     }
+}
+
+void MainWindow::centreOnScreen() {
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {

@@ -4,7 +4,12 @@
 #include "operation_kind.h"
 
 #include <QPointer>
+#include <QVariantMap>
 #include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
 
 class ClickLabel;
 class EditorView;
@@ -19,6 +24,7 @@ class QTabWidget;
 class QuickAddDialog;
 class ReplacePage;
 class UpdatePage;
+class WindowSettings;
 
 // The main window: the four operation pages in tabs, the common buttons, the editor and the
 // status panel. Every control keeps its design name as its object name, the interface's
@@ -26,8 +32,13 @@ class UpdatePage;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The window keeps its settings in this INI file (WindowSettings::userFilePath() for the
+    // program); with none it starts from its defaults and keeps nothing.
+    explicit MainWindow(const QString &settingsFile = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // The design size.
+    QSize sizeHint() const override;
 
     InterfaceLanguage interfaceLanguage() const { return m_language; }
     OperationControl &operationControl() { return *m_control; }
@@ -52,12 +63,18 @@ public slots:
     void onStopClicked();
     void onUndoClicked();
     void onClearClicked();
+    // Asks first, then restoreDefaults().
+    void onDefaultsClicked();
+    // Every page's fields, lists and check boxes, the active page, the language of the system
+    // and the window's design size; what was kept is forgotten.
+    void restoreDefaults();
 
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void onPageChanged(int page);
@@ -85,6 +102,11 @@ private:
     void startOperation(Operation operation);
     void createQuickAdd();
     void showHelpText();
+    QList<QWidget *> pages() const;
+    void rememberDefaults();
+    void restoreSettings();
+    void saveSettings();
+    void centreOnScreen();
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -97,6 +119,9 @@ private:
     QPushButton *m_bClear = nullptr;
     QPushButton *m_bUndo = nullptr;
     QPushButton *m_bStop = nullptr;
+    QPushButton *m_bDefaults = nullptr;
+    // The common buttons on the left and right of the row under the tabs.
+    std::vector<QWidget *> m_buttonRow;
     QPushButton *m_actions[kOperationCount] = {};
     EditorView *m_editor = nullptr;
     ClickLabel *m_bottomPanel = nullptr;
@@ -105,5 +130,8 @@ private:
     QPointer<QWidget> m_quickAdd;
     QPointer<QAbstractButton> m_quickAddButton;
     InterfaceLanguage m_language = InterfaceLanguage::English;
+    std::unique_ptr<WindowSettings> m_settings;
+    std::array<QVariantMap, kOperationCount> m_defaultFields;
+    bool m_geometryRestored = false;
     bool m_shown = false;
 };

@@ -22,9 +22,10 @@ void MainWindow::connectGeneratePage() {
 
 void MainWindow::createQuickAdd() {
     Ui::GeneratePage &fields = m_generate->form();
-    auto *dialog = new QuickAddDialog({fields.Gen_eMainEdit, fields.Gen_eTegCounter_Start,
-                                       fields.Gen_eTegCounter_End, fields.Gen_eCountString},
-                                      this);
+    auto *dialog =
+        new QuickAddDialog({fields.Gen_eMainEdit, fields.Gen_eTegCounter_Start,
+                            fields.Gen_eTegCounter_End, fields.Gen_eCountString, m_topPanel},
+                           this);
     dialog->hide();
     connect(this, &MainWindow::moved, dialog, [this, dialog] { dialog->placeBeside(*this); });
     setQuickAddDialog(dialog, dialog->addButton());
@@ -60,11 +61,8 @@ void MainWindow::onTemplateEscape() {
         m_generate->clearTemplate();
 }
 
-// Before the first show the language is not chosen yet: the window starts with the Russian
-// help, whatever language follows.
 void MainWindow::showHelpText() {
-    const InterfaceLanguage language = m_shown ? interfaceLanguage() : InterfaceLanguage::Russian;
-    m_editor->setBytes(helpText(language).toStdString());
+    m_editor->setBytes(helpText(interfaceLanguage()).toStdString());
 }
 
 void MainWindow::onHelpClicked() {

@@ -3,12 +3,15 @@
 #include "main_window.h"
 
 #include "operation_control.h"
+#include "window_settings.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
+// Once the user has chosen a language, it is kept.
 void MainWindow::onLanguageClicked() {
     switchLanguage(nextLanguage(m_language));
+    m_settings->setLanguage(m_language);
 }
 
 // The change takes effect before the click returns: the posted language-change events are

@@ -3,6 +3,8 @@
 #include "help_texts.h"
 #include "window_fixture.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(InterfaceLanguage)
@@ -11,22 +13,44 @@ class HelpAndDialogInWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void editorStartsWithTheRussianHelp();
+    void editorStartsWithTheHelpOfTheStartLanguage_data();
+    void editorStartsWithTheHelpOfTheStartLanguage();
     void helpButtonLoadsTheCurrentLanguage_data();
     void helpButtonLoadsTheCurrentLanguage();
     void examplesCycleInTheCurrentLanguage();
     void addCountShowsTheDialogAndEnterAddsATag();
     void pageChangeAndEscHideTheDialog();
     void dialogFollowsTheWindow();
+    void dialogLeavesTheFieldsInSight();
     void countingRowsExplainsABadFieldInTheInterfaceLanguage_data();
     void countingRowsExplainsABadFieldInTheInterfaceLanguage();
 };
 
-void HelpAndDialogInWindowTest::editorStartsWithTheRussianHelp() {
-    MainWindow window; // not shown yet: no language has been chosen
+void HelpAndDialogInWindowTest::editorStartsWithTheHelpOfTheStartLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::newRow("Russian") << "ru" << InterfaceLanguage::Russian;
+    QTest::newRow("English") << "en" << InterfaceLanguage::English;
+}
+
+// The language kept from the last start decides, as the system's would; the help loaded at
+// start is no edit, so the status panel stays empty.
+void HelpAndDialogInWindowTest::editorStartsWithTheHelpOfTheStartLanguage() {
+    QFETCH(QString, code);
+    QFETCH(InterfaceLanguage, language);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("window/language"), code);
+    }
+    MainWindow window(file);
+    window.show();
+    QCOMPARE(window.interfaceLanguage(), language);
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
-    QCOMPARE(QString::fromStdString(editor->bytes()), helpText(InterfaceLanguage::Russian));
+    QCOMPARE(QString::fromStdString(editor->bytes()), helpText(language));
     QCOMPARE(editor->lineCountOfList(), 377);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("BottomPanel"))->text(), QString());
 }
 
 void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage_data() {
@@ -103,6 +127,24 @@ void HelpAndDialogInWindowTest::dialogFollowsTheWindow() {
     const QPoint before = dialog->pos();
     f.window().move(f.window().pos() + QPoint(40, 25));
     QTRY_COMPARE(dialog->pos(), before + QPoint(40, 25));
+}
+
+// Add writes its estimate into the count field: the dialog stands below every field of the
+// page, the count field and the template included.
+void HelpAndDialogInWindowTest::dialogLeavesTheFieldsInSight() {
+    WindowFixture f(InterfaceLanguage::English);
+    f.button("Gen_bAddCount")->click();
+    const QWidget *dialog = f.find("QuickAdd");
+    const QRect dialogOnScreen(dialog->pos(), dialog->size());
+    for (const char *name :
+         {"Gen_eCountString", "Gen_eMainEdit", "Gen_bCountingLines", "bHelp", "Gen_bGeneration"}) {
+        const QWidget *control = f.find(name);
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(!dialogOnScreen.intersects(onScreen), name);
+    }
+    const QPoint client = f.window().mapToGlobal(QPoint(0, 0));
+    QCOMPARE(dialog->x(), client.x() + 9);
+    QCOMPARE(dialog->y(), f.find("Editor")->mapToGlobal(QPoint(0, 0)).y() + 4);
 }
 
 void HelpAndDialogInWindowTest::countingRowsExplainsABadFieldInTheInterfaceLanguage_data() {

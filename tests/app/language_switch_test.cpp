@@ -37,7 +37,8 @@ private slots:
     void startupLanguageFollowsTheSystemLocale();
     void everyCaptionTakesTheNewLanguage_data();
     void everyCaptionTakesTheNewLanguage();
-    void switchResetsChoicesAndDefaultsOnly();
+    void switchKeepsEveryFieldTheUserSet();
+    void switchLeavesDeleteMode();
 };
 
 void LanguageSwitchTest::startupLanguageFollowsTheSystemLocale_data() {
@@ -81,37 +82,56 @@ void LanguageSwitchTest::everyCaptionTakesTheNewLanguage() {
     }
 }
 
-void LanguageSwitchTest::switchResetsChoicesAndDefaultsOnly() {
+// The switch changes captions and default texts, and leaves delete mode; every choice, text
+// and check box the user set stays.
+void LanguageSwitchTest::switchKeepsEveryFieldTheUserSet() {
     WindowFixture f(InterfaceLanguage::Russian);
     f.showPage(3);
     for (const char *name : kItemLists)
         f.find<QComboBox>(name)->setCurrentIndex(2);
     f.setText("Ins_eAddText", "mine <s>");
-    f.setText("Replace_eAddText", "mine <s>");
     f.setText("Gen_eMainEdit", "template");
     f.setText("Ins_eFrom", "7");
     f.find<QCheckBox>("Ins_CheckReset")->setChecked(true);
-    f.button("Update_CheckDelete")->click();
+    f.find<QCheckBox>("Update_CheckAddText")->setChecked(true);
+    f.find<QCheckBox>("Replace_CheckAddText")->setChecked(true);
     f.setEditor("editor text");
 
     f.button("bLang")->click();
     for (const char *name : kItemLists)
-        QCOMPARE(f.find<QComboBox>(name)->currentIndex(), 0);
-    QCOMPARE(f.find<QComboBox>("Ins_cbTypeCounter")->currentText(), QString("Not repeat"));
-    QCOMPARE(f.edit("Ins_eAddText")->text(), QString("text <s> text"));
+        QCOMPARE(f.find<QComboBox>(name)->currentIndex(), 2);
+    QCOMPARE(f.find<QComboBox>("Ins_cbTypeCounter")->currentText(), QString("Inversion"));
+    QCOMPARE(f.edit("Ins_eAddText")->text(), QString("mine <s>"));
+    // A default the user left as it was speaks the new language.
     QCOMPARE(f.edit("Replace_eAddText")->text(), QString("text <s> text"));
+    QCOMPARE(f.edit("Update_eAddText")->text(), QString("text <s> text"));
+    QVERIFY(f.find<QCheckBox>("Update_CheckAddText")->isChecked());
+    QVERIFY(f.find<QCheckBox>("Replace_CheckAddText")->isChecked());
+    QVERIFY(f.find<QCheckBox>("Ins_CheckReset")->isChecked());
+    QCOMPARE(f.edit("Gen_eMainEdit")->text(), QString("template"));
+    QCOMPARE(f.edit("Ins_eFrom")->text(), QString("7"));
+    QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 3);
+    QCOMPARE(f.editorText(), std::string("editor text"));
+
+    f.button("bLang")->click();
+    QCOMPARE(f.edit("Ins_eAddText")->text(), QString("mine <s>"));
+    QCOMPARE(f.edit("Replace_eAddText")->text(), QString("текст <s> текст"));
+}
+
+// Delete mode is the one check box the switch changes: it is left, with its caption and text
+// back in the new language.
+void LanguageSwitchTest::switchLeavesDeleteMode() {
+    WindowFixture f(InterfaceLanguage::Russian);
+    f.showPage(3);
+    f.button("Update_CheckDelete")->click();
+    QVERIFY(!f.find("Update_CheckAddText")->isEnabled());
+    f.button("bLang")->click();
     QVERIFY(!f.find<QCheckBox>("Update_CheckDelete")->isChecked());
     QCOMPARE(f.find<QLabel>("Update_lAddText")->text(), QString("  Add text:"));
     QCOMPARE(f.edit("Update_eAddText")->text(), QString("text <s> text"));
     QCOMPARE(f.find<QLabel>("Update_lReplace")->palette().color(QPalette::WindowText),
              QColor(Qt::black));
     QVERIFY(f.find("Update_CheckAddText")->isEnabled());
-
-    QCOMPARE(f.edit("Gen_eMainEdit")->text(), QString("template"));
-    QCOMPARE(f.edit("Ins_eFrom")->text(), QString("7"));
-    QVERIFY(f.find<QCheckBox>("Ins_CheckReset")->isChecked());
-    QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 3);
-    QCOMPARE(f.editorText(), std::string("editor text"));
 }
 
 WINDOW_TEST_MAIN(LanguageSwitchTest)

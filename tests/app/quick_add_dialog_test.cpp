@@ -203,16 +203,19 @@ private slots:
         QVERIFY(!field("Q_GBListText_eText")->isEnabled());
     }
 
-    void languageSwitchRewritesCaptionsAndListText() {
-        field("Q_GBListText_eText")->setText(QStringLiteral("mine"));
+    // The list text follows the language while it is the default, and stays once typed.
+    void languageSwitchRewritesCaptionsAndKeepsTypedText() {
+        m_dialog->setLanguage(InterfaceLanguage::Russian);
         m_dialog->setLanguage(InterfaceLanguage::English);
         QCOMPARE(m_dialog->findChild<QAbstractButton *>(QStringLiteral("Q_bAdd"))->text(),
                  QStringLiteral("Add"));
         QCOMPARE(markItem(2)->text(), QStringLiteral("Repeating the inversion"));
         QCOMPARE(field("Q_GBListText_eText")->text(), QStringLiteral("This,text,should,be,added"));
+        field("Q_GBListText_eText")->setText(QStringLiteral("mine"));
         m_dialog->setLanguage(InterfaceLanguage::Russian);
         QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("Q_lRepeat"))->text(),
                  QStringLiteral("Повтор каджого:"));
+        QCOMPARE(field("Q_GBListText_eText")->text(), QStringLiteral("mine"));
     }
 
     // Whatever font the platform gives, no caption is cut and nothing leaves its box.
@@ -237,26 +240,28 @@ private slots:
     }
 
     void placement_data() {
-        QTest::addColumn<QRect>("frame");
-        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("client");
+        QTest::addColumn<int>("uncoveredBottom");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("design window")
-            << QRect(100, 50, 872, 471) << QSize(856, 433) << QPoint(117, 129);
-        QTest::newRow("odd borders round down")
-            << QRect(-20, 0, 861, 440) << QSize(856, 433) << QPoint(-9, 63);
+        QTest::newRow("design window") << QPoint(104, 80) << 190 << QPoint(113, 194);
+        QTest::newRow("left of the screen") << QPoint(-20, 0) << 110 << QPoint(-11, 114);
     }
     void placement() {
-        QFETCH(QRect, frame);
-        QFETCH(QSize, client);
+        QFETCH(QPoint, client);
+        QFETCH(int, uncoveredBottom);
         QFETCH(QPoint, place);
-        QCOMPARE(quickAddPlace(frame, client), place);
+        QCOMPARE(quickAddPlace(client, uncoveredBottom), place);
     }
 
+    // Without a panel to stand below, the dialog leaves the count field in sight.
     void followsTheMainWindowWhenHidden() {
         m_fields->window.move(200, 100);
+        m_fields->count->move(10, 40);
         m_dialog->placeBeside(m_fields->window);
-        const QRect frame = m_fields->window.frameGeometry();
-        QCOMPARE(m_dialog->pos(), quickAddPlace(frame, m_fields->window.size()));
+        const QPoint client = m_fields->window.mapToGlobal(QPoint(0, 0));
+        const int countBottom =
+            m_fields->count->mapToGlobal(QPoint(0, 0)).y() + m_fields->count->height();
+        QCOMPARE(m_dialog->pos(), quickAddPlace(client, countBottom));
         QVERIFY(m_dialog->isHidden());
     }
 };

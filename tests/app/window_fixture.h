@@ -18,8 +18,9 @@
 // A shown main window in the chosen language, driven by its controls' object names.
 class WindowFixture {
 public:
-    explicit WindowFixture(InterfaceLanguage language = InterfaceLanguage::English)
-        : m_window(std::make_unique<MainWindow>()) {
+    explicit WindowFixture(InterfaceLanguage language = InterfaceLanguage::English,
+                           const QString &settingsFile = {})
+        : m_window(std::make_unique<MainWindow>(settingsFile)) {
         m_window->show();
         if (m_window->interfaceLanguage() != language)
             button("bLang")->click();

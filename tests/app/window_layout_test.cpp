@@ -45,6 +45,8 @@ private slots:
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
     void startsAsDesigned();
+    void swapButtonReadsAsAnArrow_data();
+    void swapButtonReadsAsAnArrow();
 };
 
 void WindowLayoutTest::rightAnchoring_data() {
@@ -194,7 +196,45 @@ void WindowLayoutTest::startsAsDesigned() {
     QCOMPARE(f.edit("Gen_eCountString")->text(), QString("20"));
     QVERIFY(!f.edit("Ins_eStartFrom")->isEnabled());
     QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(141, -1, 11, 21));
-    QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(62, 33, 14, 34));
+    QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(62, 33, 12, 34));
+    QCOMPARE(f.status(), QString()); // the help loaded at start is no edit
+}
+
+// The swap button's arrow is drawn tall enough to read as an arrow, and the "From:" labels
+// beside it keep a gap to its edge and end before their fields.
+void WindowLayoutTest::swapButtonReadsAsAnArrow_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::newRow("Russian") << InterfaceLanguage::Russian;
+    QTest::newRow("English") << InterfaceLanguage::English;
+}
+
+void WindowLayoutTest::swapButtonReadsAsAnArrow() {
+    QFETCH(InterfaceLanguage, language);
+    WindowFixture f(language);
+    f.showPage(3);
+    auto *swap = f.find<QPushButton>("Update_bViceVersa");
+    QVERIFY(!swap->icon().isNull());
+    QVERIFY(swap->iconSize().height() >= 20);
+    QVERIFY(swap->iconSize().width() <= swap->width() - 4);
+    const QImage drawn = swap->grab().toImage();
+    int inkRows = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qGray(drawn.pixel(x, y)) < 60) {
+                ++inkRows;
+                break;
+            }
+        }
+    }
+    QVERIFY2(inkRows >= 20, qPrintable(QString::number(inkRows)));
+    for (auto [label, field] : {std::pair{"Update_Find_lFrom", "Update_Find_eFrom"},
+                                std::pair{"Update_Replace_lFrom", "Update_Replace_eFrom"}}) {
+        const auto *caption = f.find<QLabel>(label);
+        QVERIFY2(caption->x() >= swap->geometry().right() + 2, label);
+        const int textEnd =
+            caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(textEnd <= f.find(field)->x(), label);
+    }
 }
 
 WINDOW_TEST_MAIN(WindowLayoutTest)

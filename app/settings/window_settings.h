@@ -1,0 +1,55 @@
+#pragma once
+
+#include "interface_language.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+// What the window remembers between starts, in an INI file of QSettings: the fields of every
+// page, the active page, the language once the user has switched it, the window's geometry and
+// the preview's visibility. A file that cannot be read, or a value of the wrong kind, reads as
+// nothing, so the window keeps its defaults.
+class WindowSettings {
+public:
+    // An empty path keeps nothing: the window starts from its defaults every time (tests,
+    // benchmarks).
+    explicit WindowSettings(const QString &filePath);
+    ~WindowSettings();
+
+    // The user's file, in the user's config folder.
+    static QString userFilePath();
+
+    std::optional<InterfaceLanguage> language() const;
+    void setLanguage(InterfaceLanguage language);
+
+    QVariantMap fields(const QString &form) const;
+    void setFields(const QString &form, const QVariantMap &values);
+
+    std::optional<int> page() const;
+    void setPage(int page);
+
+    QByteArray geometry() const;
+    void setGeometry(const QByteArray &geometry);
+
+    std::optional<bool> previewVisible() const;
+    void setPreviewVisible(bool visible);
+
+    // Forgets everything kept.
+    void clear();
+    // Writes what was set to the file.
+    void sync();
+
+private:
+    QVariant value(const QString &key) const;
+    void setValue(const QString &key, const QVariant &value);
+
+    QString m_filePath;
+    std::unique_ptr<QSettings> m_settings;
+    bool m_readable = false;
+};

@@ -1,0 +1,74 @@
+#include "form_fields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace {
+
+// What is kept of a field: only fields with a name are the form's own.
+template <class Field> QList<Field *> namedFields(const QWidget &form) {
+    QList<Field *> fields;
+    for (Field *field : form.findChildren<Field *>()) {
+        if (!field->objectName().isEmpty() && !field->objectName().startsWith(u"qt_"))
+            fields.append(field);
+    }
+    return fields;
+}
+
+// Settings files hold every value as text; a value read back is checked before it is used.
+std::optional<int> wholeNumber(const QVariant &value) {
+    bool ok = false;
+    const int number = value.toString().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+std::optional<bool> truthValue(const QVariant &value) {
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString();
+    if (text == u"true")
+        return true;
+    if (text == u"false")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<QString> text(const QVariant &value) {
+    if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return value.toString();
+}
+
+} // namespace
+
+QVariantMap formFieldValues(const QWidget &form) {
+    QVariantMap values;
+    for (const QLineEdit *field : namedFields<QLineEdit>(form)) {
+        if (!field->parentWidget() || !qobject_cast<const QComboBox *>(field->parentWidget()))
+            values.insert(field->objectName(), field->text());
+    }
+    for (const QComboBox *list : namedFields<QComboBox>(form))
+        values.insert(list->objectName(), list->currentIndex());
+    for (const QCheckBox *box : namedFields<QCheckBox>(form))
+        values.insert(box->objectName(), box->isChecked());
+    return values;
+}
+
+void applyFormFieldValues(QWidget &form, const QVariantMap &values) {
+    for (QComboBox *list : namedFields<QComboBox>(form)) {
+        const std::optional<int> item = wholeNumber(values.value(list->objectName()));
+        if (item && *item >= 0 && *item < list->count())
+            list->setCurrentIndex(*item);
+    }
+    for (QCheckBox *box : namedFields<QCheckBox>(form)) {
+        if (const std::optional<bool> checked = truthValue(values.value(box->objectName())))
+            box->setChecked(*checked);
+    }
+    for (QLineEdit *field : namedFields<QLineEdit>(form)) {
+        if (const std::optional<QString> kept = text(values.value(field->objectName())))
+            field->setText(kept->left(field->maxLength()));
+    }
+}

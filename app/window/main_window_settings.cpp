@@ -1,0 +1,85 @@
+// What the window keeps between starts, and the way back to its defaults.
+#include "main_window.h"
+
+#include "form_fields.h"
+#include "typed_texts.h"
+#include "window_settings.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+QList<QWidget *> MainWindow::pages() const {
+    QList<QWidget *> list;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        list.append(m_tabs->widget(i));
+    return list;
+}
+
+// Before the settings come in: what the forms hold now is their default.
+void MainWindow::rememberDefaults() {
+    const QList<QWidget *> all = pages();
+    for (int i = 0; i < all.size(); ++i) {
+        rememberDefaultTexts(*all[i]);
+        m_defaultFields[static_cast<std::size_t>(i)] = formFieldValues(*all[i]);
+    }
+}
+
+void MainWindow::restoreSettings() {
+    for (QWidget *page : pages())
+        applyFormFieldValues(*page, m_settings->fields(page->objectName()));
+    const int page = m_settings->page().value_or(0);
+    if (page >= 0 && page < m_tabs->count())
+        m_tabs->setCurrentIndex(page);
+    const QByteArray geometry = m_settings->geometry();
+    m_geometryRestored = !geometry.isEmpty() && restoreGeometry(geometry);
+    // The preview's visibility is restored here once the window has a preview:
+    // m_settings->previewVisible().
+}
+
+void MainWindow::saveSettings() {
+    for (QWidget *page : pages())
+        m_settings->setFields(page->objectName(), formFieldValues(*page));
+    m_settings->setPage(m_tabs->currentIndex());
+    m_settings->setGeometry(saveGeometry());
+    // The preview's visibility is kept here once the window has a preview:
+    // m_settings->setPreviewVisible(previewVisible()).
+    m_settings->sync();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    saveSettings();
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::onDefaultsClicked() {
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("Bring back the default fields, lists and check boxes of every page? "
+                            "What you set there is lost; the editor keeps its text."),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("DefaultsQuestion"));
+    QPushButton *yes = question.addButton(tr("Defaults"), QMessageBox::AcceptRole);
+    question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(yes);
+    question.exec();
+    if (question.clickedButton() == yes)
+        restoreDefaults();
+}
+
+void MainWindow::restoreDefaults() {
+    m_settings->clear();
+    switchLanguage(startupLanguage(QLocale::system()));
+    const QList<QWidget *> all = pages();
+    for (int i = 0; i < all.size(); ++i) {
+        applyFormFieldValues(*all[i], m_defaultFields[static_cast<std::size_t>(i)]);
+        for (QLineEdit *field : all[i]->findChildren<QLineEdit *>())
+            field->setText(defaultText(*field));
+    }
+    m_tabs->setCurrentIndex(0);
+    showNormal();
+    resize(sizeHint());
+    centreOnScreen();
+}
