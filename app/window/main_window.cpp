@@ -7,9 +7,11 @@
 #include "insert_page.h"
 #include "operation_control.h"
 #include "replace_page.h"
+#include "ui_generate_page.h"
 #include "update_page.h"
 #include "window_fonts.h"
 #include "window_settings.h"
+#include "window_shortcuts.h"
 
 #include <QDesktopServices>
 #include <QLocale>
@@ -72,6 +74,14 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                                       this},
                                      this);
 
+    m_shortcuts =
+        new WindowShortcuts(*this, {{m_actions[0], m_actions[1], m_actions[2], m_actions[3]},
+                                    m_bStop,
+                                    m_bUndo,
+                                    m_bClear,
+                                    m_bHelp,
+                                    m_generate->form().Gen_bExamples,
+                                    m_bLang});
     rememberDefaults();
     // The language is chosen before the help text goes in, so that the two agree.
     switchLanguage(m_settings->language().value_or(startupLanguage(QLocale::system())));
@@ -184,6 +194,8 @@ void MainWindow::retranslate() {
     m_bStop->setText(tr("Stop"));
     m_bDefaults->setText(tr("Defaults"));
     m_bDefaults->setToolTip(tr("Brings back the default fields, lists and check boxes"));
+    if (m_shortcuts)
+        m_shortcuts->retranslate();
     m_actions[0]->setText(tr("Generation"));
     m_actions[1]->setText(tr("Insert to position"));
     m_actions[2]->setText(tr("Search and replace"));

@@ -25,6 +25,7 @@ class QuickAddDialog;
 class ReplacePage;
 class UpdatePage;
 class WindowSettings;
+class WindowShortcuts;
 
 // The main window: the four operation pages in tabs, the common buttons, the editor and the
 // status panel. Every control keeps its design name as its object name, the interface's
@@ -131,6 +132,7 @@ private:
     QPointer<QAbstractButton> m_quickAddButton;
     InterfaceLanguage m_language = InterfaceLanguage::English;
     std::unique_ptr<WindowSettings> m_settings;
+    WindowShortcuts *m_shortcuts = nullptr;
     std::array<QVariantMap, kOperationCount> m_defaultFields;
     bool m_geometryRestored = false;
     bool m_shown = false;

@@ -1,0 +1,52 @@
+#include "window_shortcuts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QWidget>
+
+QString toolTipWithKey(const QString &description, const QKeySequence &key) {
+    return QStringLiteral("%1 (%2)").arg(description, key.toString(QKeySequence::NativeText));
+}
+
+WindowShortcuts::WindowShortcuts(QWidget &window, const ShortcutButtons &buttons)
+    : QObject(&window), m_window(window), m_buttons(buttons) {
+    addKey(runKey(), {buttons.actions.begin(), buttons.actions.end()});
+    addKey(stopKey(), {buttons.stop});
+    addKey(undoRunKey(), {buttons.undo});
+    addKey(clearKey(), {buttons.clear});
+    addKey(helpKey(), {buttons.help});
+    addKey(exampleKey(), {buttons.examples});
+    addKey(languageKey(), {buttons.language});
+    retranslate();
+}
+
+// Of several buttons the one the user sees is pressed: the action button of the page.
+QAction *WindowShortcuts::addKey(const QKeySequence &key, std::vector<QAbstractButton *> buttons) {
+    auto *action = new QAction(this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    m_window.addAction(action);
+    connect(action, &QAction::triggered, this, [buttons = std::move(buttons)] {
+        for (QAbstractButton *button : buttons) {
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    });
+    return action;
+}
+
+void WindowShortcuts::retranslate() {
+    for (QAbstractButton *action : m_buttons.actions)
+        action->setToolTip(toolTipWithKey(tr("Runs the page's operation"), runKey()));
+    m_buttons.stop->setToolTip(toolTipWithKey(tr("Stops the run"), stopKey()));
+    m_buttons.undo->setToolTip(
+        toolTipWithKey(tr("Brings back the text from before the latest run"), undoRunKey()));
+    m_buttons.clear->setToolTip(toolTipWithKey(tr("Empties the editor"), clearKey()));
+    m_buttons.help->setToolTip(toolTipWithKey(tr("Shows the help text"), helpKey()));
+    m_buttons.examples->setToolTip(
+        toolTipWithKey(tr("Puts the next example into the template"), exampleKey()));
+    m_buttons.language->setToolTip(
+        toolTipWithKey(tr("Switches the interface language"), languageKey()));
+}
