@@ -3,6 +3,7 @@
 #include "app_setup.h"
 #include "click_label.h"
 #include "editor_view.h"
+#include "file_actions.h"
 #include "generate_page.h"
 #include "insert_page.h"
 #include "operation_control.h"
@@ -82,6 +83,10 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                                     m_bHelp,
                                     m_generate->form().Gen_bExamples,
                                     m_bLang});
+    m_files = new FileActions(*this, *m_editor, *m_topPanel, {139, kShortLayout.buttonsTop},
+                              *m_bottomPanel, [this] { return m_control->isBusy(); });
+    for (QWidget *button : m_files->buttons())
+        m_buttonRow.push_back(button);
     rememberDefaults();
     // The language is chosen before the help text goes in, so that the two agree.
     switchLanguage(m_settings->language().value_or(startupLanguage(QLocale::system())));
@@ -91,6 +96,7 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     restoreSettings();
     showHelpText();
     m_bottomPanel->clear(); // the help at start is no edit: no line count yet
+    m_files->markUnedited();
 }
 
 MainWindow::~MainWindow() = default;
@@ -196,6 +202,8 @@ void MainWindow::retranslate() {
     m_bDefaults->setToolTip(tr("Brings back the default fields, lists and check boxes"));
     if (m_shortcuts)
         m_shortcuts->retranslate();
+    if (m_files)
+        m_files->retranslate();
     m_actions[0]->setText(tr("Generation"));
     m_actions[1]->setText(tr("Insert to position"));
     m_actions[2]->setText(tr("Search and replace"));

@@ -13,6 +13,7 @@
 
 class ClickLabel;
 class EditorView;
+class FileActions;
 class GeneratePage;
 class InsertPage;
 class OperationControl;
@@ -43,6 +44,7 @@ public:
 
     InterfaceLanguage interfaceLanguage() const { return m_language; }
     OperationControl &operationControl() { return *m_control; }
+    FileActions &fileActions() { return *m_files; }
 
     // The quick-add dialog and its add button: Enter in the template presses the button, Esc,
     // a page change and a click in the editor hide the dialog.
@@ -133,6 +135,7 @@ private:
     InterfaceLanguage m_language = InterfaceLanguage::English;
     std::unique_ptr<WindowSettings> m_settings;
     WindowShortcuts *m_shortcuts = nullptr;
+    FileActions *m_files = nullptr;
     std::array<QVariantMap, kOperationCount> m_defaultFields;
     bool m_geometryRestored = false;
     bool m_shown = false;

@@ -1,6 +1,7 @@
 // What the window keeps between starts, and the way back to its defaults.
 #include "main_window.h"
 
+#include "file_actions.h"
 #include "form_fields.h"
 #include "typed_texts.h"
 #include "window_settings.h"
@@ -50,7 +51,12 @@ void MainWindow::saveSettings() {
     m_settings->sync();
 }
 
+// An edited text is not dropped without asking.
 void MainWindow::closeEvent(QCloseEvent *event) {
+    if (!m_files->confirmDrop()) {
+        event->ignore();
+        return;
+    }
     saveSettings();
     QWidget::closeEvent(event);
 }

@@ -1,0 +1,288 @@
+#include "file_actions.h"
+
+#include "editor_view.h"
+#include "error_box.h"
+#include "help_texts.h"
+#include "text_file_writer.h"
+#include "window_shortcuts.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+using tally::files::TextEncoding;
+
+namespace {
+
+constexpr int kButtonHeight = 21;
+constexpr int kOpenWidth = 70;
+constexpr int kSaveWidth = 84;
+constexpr int kButtonGap = 3;
+
+// The one local file of a drag, or nothing.
+QString droppedFile(const QMimeData *data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+bool isHelpText(std::string_view text) {
+    for (InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
+        if (text == std::string_view(helpText(language).toStdString()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FileActions::FileActions(QWidget &window, EditorView &editor, QWidget &buttonPanel,
+                         QPoint buttonsPlace, QWidget &statusPanel, std::function<bool()> runBusy)
+    : QObject(&window), m_window(window), m_editor(editor), m_runBusy(std::move(runBusy)) {
+    buildButtons(buttonPanel, buttonsPlace);
+    m_fileLabel = new QLabel(&statusPanel);
+    m_fileLabel->setObjectName(QStringLiteral("lFileInfo"));
+    m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    statusPanel.installEventFilter(this);
+    m_statusPanel = &statusPanel;
+
+    connect(&m_editor, &EditorView::textChanged, this, [this] { m_edited = true; });
+    connect(&m_reading, &QFutureWatcher<tally::files::ReadResult>::finished, this,
+            &FileActions::takeReadResult);
+    // A file dropped on the editor opens instead of going in as its path.
+    m_viewport = m_editor.viewport();
+    m_editor.viewport()->installEventFilter(this);
+    retranslate();
+}
+
+FileActions::~FileActions() {
+    m_reading.waitForFinished();
+}
+
+void FileActions::buildButtons(QWidget &panel, QPoint place) {
+    m_open = new QPushButton(&panel);
+    m_open->setObjectName(QStringLiteral("bOpen"));
+    m_open->setGeometry(place.x(), place.y(), kOpenWidth, kButtonHeight);
+    connect(m_open, &QPushButton::clicked, this, &FileActions::open);
+
+    m_save = new QToolButton(&panel);
+    m_save->setObjectName(QStringLiteral("bSave"));
+    m_save->setGeometry(place.x() + kOpenWidth + kButtonGap, place.y(), kSaveWidth, kButtonHeight);
+    m_save->setPopupMode(QToolButton::MenuButtonPopup);
+    m_save->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(m_save, &QToolButton::clicked, this, &FileActions::save);
+
+    auto *menu = new QMenu(m_save);
+    menu->setObjectName(QStringLiteral("SaveMenu"));
+    m_saveAs = menu->addAction(QString(), this, &FileActions::saveAs);
+    m_saveAs->setShortcut(QKeySequence::SaveAs);
+    menu->addSeparator();
+    m_encodings = new QActionGroup(menu);
+    m_utf8 = menu->addAction(tally::files::encodingName(TextEncoding::Utf8));
+    m_windows1251 = menu->addAction(tally::files::encodingName(TextEncoding::Windows1251));
+    for (QAction *choice : {m_utf8, m_windows1251}) {
+        choice->setCheckable(true);
+        m_encodings->addAction(choice);
+    }
+    m_utf8->setChecked(true);
+    connect(m_encodings, &QActionGroup::triggered, this, &FileActions::showFileInStatus);
+    m_save->setMenu(menu);
+
+    addKey(QKeySequence::Open, [this] { open(); });
+    addKey(QKeySequence::Save, [this] { save(); });
+    m_saveAs->setShortcutContext(Qt::WindowShortcut);
+    m_window.addAction(m_saveAs);
+}
+
+void FileActions::addKey(const QKeySequence &key, const std::function<void()> &command) {
+    auto *action = new QAction(this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    m_window.addAction(action);
+    connect(action, &QAction::triggered, this, command);
+}
+
+QList<QWidget *> FileActions::buttons() const {
+    return {m_open, m_save};
+}
+
+void FileActions::retranslate() {
+    m_open->setText(tr("Open"));
+    m_open->setToolTip(toolTipWithKey(tr("Opens a text file"), QKeySequence::Open));
+    m_save->setText(tr("Save"));
+    m_save->setToolTip(toolTipWithKey(tr("Saves the text to its file; the arrow offers Save as and "
+                                         "the encoding"),
+                                      QKeySequence::Save));
+    m_saveAs->setText(tr("Save as…"));
+    showFileInStatus();
+}
+
+TextEncoding FileActions::encoding() const {
+    return m_windows1251->isChecked() ? TextEncoding::Windows1251 : TextEncoding::Utf8;
+}
+
+void FileActions::setEncoding(TextEncoding encoding) {
+    (encoding == TextEncoding::Windows1251 ? m_windows1251 : m_utf8)->setChecked(true);
+    showFileInStatus();
+}
+
+void FileActions::markUnedited() {
+    m_edited = false;
+}
+
+bool FileActions::hasUnsavedEdits() const {
+    if (!m_edited)
+        return false;
+    const std::string_view text = m_editor.bytesView();
+    return !text.empty() && !isHelpText(text);
+}
+
+bool FileActions::confirmDrop() {
+    if (!hasUnsavedEdits())
+        return true;
+    QMessageBox question(QMessageBox::Question, m_window.windowTitle(),
+                         tr("The text in the editor has changes that are not saved. Save them "
+                            "first?"),
+                         QMessageBox::NoButton, &m_window);
+    question.setObjectName(QStringLiteral("UnsavedQuestion"));
+    QPushButton *saveButton = question.addButton(tr("Save"), QMessageBox::AcceptRole);
+    QPushButton *dropButton = question.addButton(tr("Don't save"), QMessageBox::DestructiveRole);
+    question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(saveButton);
+    question.exec();
+    if (question.clickedButton() == dropButton)
+        return true;
+    return question.clickedButton() == saveButton && save();
+}
+
+QString FileActions::dialogFolder() const {
+    return m_filePath.isEmpty() ? QDir::homePath() : m_filePath;
+}
+
+void FileActions::open() {
+    if (isReading() || m_runBusy() || !confirmDrop())
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(&m_window, tr("Open a text file"), dialogFolder());
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void FileActions::openFile(const QString &path) {
+    if (isReading())
+        return;
+    m_readingPath = path;
+    setReading(true);
+    m_reading.setFuture(QtConcurrent::run([path] { return tally::files::readTextFile(path); }));
+}
+
+// The window answers while the file is read, but takes no command and no edit until the text
+// is in.
+void FileActions::setReading(bool reading) {
+    m_window.setEnabled(!reading);
+    if (reading)
+        m_fileLabel->setText(tr("Opening %1…").arg(QFileInfo(m_readingPath).fileName()));
+    else
+        showFileInStatus();
+}
+
+void FileActions::takeReadResult() {
+    tally::files::ReadResult result = m_reading.result();
+    m_reading.setFuture(QFuture<tally::files::ReadResult>());
+    if (!result.ok()) {
+        setReading(false);
+        showErrorBox(&m_window, result.error->message());
+        emit openFinished(false);
+        return;
+    }
+    m_editor.setBytes(result.text.utf8.toStdString());
+    result.text.utf8.clear();
+    m_filePath = m_readingPath;
+    m_edited = false;
+    setEncoding(result.text.encoding);
+    setReading(false);
+    emit openFinished(true);
+}
+
+bool FileActions::save() {
+    if (m_filePath.isEmpty())
+        return saveAs();
+    return saveTo(m_filePath);
+}
+
+bool FileActions::saveAs() {
+    const QString path =
+        QFileDialog::getSaveFileName(&m_window, tr("Save the text"), dialogFolder());
+    return !path.isEmpty() && saveTo(path);
+}
+
+// The editor's own buffer goes out as it is: nothing changes it while the file is written.
+bool FileActions::saveTo(const QString &path) {
+    const std::string_view text = m_editor.bytesView();
+    const std::optional<tally::files::FileError> error = tally::files::writeTextFile(
+        path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), encoding());
+    if (error) {
+        showErrorBox(&m_window, error->message());
+        return false;
+    }
+    m_filePath = path;
+    m_edited = false;
+    showFileInStatus();
+    return true;
+}
+
+void FileActions::showFileInStatus() {
+    if (m_filePath.isEmpty() || isReading())
+        return m_fileLabel->setText(isReading() ? m_fileLabel->text() : QString());
+    const QString text = QStringLiteral("%1 — %2").arg(QFileInfo(m_filePath).fileName(),
+                                                       tally::files::encodingName(encoding()));
+    m_fileLabel->setText(
+        m_fileLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, m_fileLabel->width()));
+    m_fileLabel->setToolTip(QDir::toNativeSeparators(m_filePath));
+}
+
+bool FileActions::eventFilter(QObject *watched, QEvent *event) {
+    // Compared, never followed: while the window is taken down, either may be gone.
+    if (watched == m_statusPanel && event->type() == QEvent::Resize && m_fileLabel) {
+        const QWidget *panel = m_fileLabel->parentWidget();
+        m_fileLabel->setGeometry(4, 1, panel->width() / 2, panel->height() - 2);
+        showFileInStatus();
+    }
+    if (watched == m_viewport) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (!droppedFile(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto *drop = static_cast<QDropEvent *>(event);
+            const QString path = droppedFile(drop->mimeData());
+            if (!path.isEmpty()) {
+                drop->acceptProposedAction();
+                // Asked once the drag has ended, not inside it.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, path] {
+                        if (!isReading() && !m_runBusy() && confirmDrop())
+                            openFile(path);
+                    },
+                    Qt::QueuedConnection);
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

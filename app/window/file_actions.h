@@ -1,0 +1,94 @@
+#pragma once
+
+#include "text_encoding.h"
+#include "text_file_reader.h"
+
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class EditorView;
+class QAction;
+class QActionGroup;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// Opening a text file into the editor and saving the editor to a file: the buttons and keys,
+// the file dialogs, the question before an edited text is dropped, the error boxes, and the
+// file's name and encoding in the status panel. A file is read on a worker thread while the
+// window stays answering; bytes go in and out as they are.
+class FileActions : public QObject {
+    Q_OBJECT
+public:
+    // `buttonPanel` receives the Open and Save buttons at `left` on row `top`; `statusPanel`
+    // the label with the file's name and encoding. `runBusy` tells whether a run is going, which
+    // an opened file would be mixed up with.
+    FileActions(QWidget &window, EditorView &editor, QWidget &buttonPanel, QPoint buttonsPlace,
+                QWidget &statusPanel, std::function<bool()> runBusy);
+    ~FileActions() override;
+
+    QList<QWidget *> buttons() const;
+    void retranslate();
+
+    // The editor's text now is what the user has not edited (the help at start).
+    void markUnedited();
+    // Whether the editor holds edits that would be lost: changed since the last open or save,
+    // and neither empty nor a help text.
+    bool hasUnsavedEdits() const;
+    // Asks before unsaved edits are dropped; saves them if the user says so. Returns whether
+    // to go on.
+    bool confirmDrop();
+
+    // Reads the file into the editor on a worker; an error box names the file and the reason,
+    // and the editor keeps its text.
+    void openFile(const QString &path);
+    // Writes the editor to the file in the encoding chosen; returns whether it was saved.
+    bool saveTo(const QString &path);
+
+    bool isReading() const { return m_reading.isRunning(); }
+    QString filePath() const { return m_filePath; }
+    tally::files::TextEncoding encoding() const;
+    void setEncoding(tally::files::TextEncoding encoding);
+
+public slots:
+    void open();
+    bool save();
+    bool saveAs();
+
+signals:
+    // The file has been read into the editor, or could not be (after the error box).
+    void openFinished(bool opened);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildButtons(QWidget &panel, QPoint place);
+    void addKey(const QKeySequence &key, const std::function<void()> &command);
+    void takeReadResult();
+    void setReading(bool reading);
+    void showFileInStatus();
+    QString dialogFolder() const;
+
+    QWidget &m_window;
+    EditorView &m_editor;
+    std::function<bool()> m_runBusy;
+    QPushButton *m_open = nullptr;
+    QToolButton *m_save = nullptr;
+    QAction *m_saveAs = nullptr;
+    QAction *m_utf8 = nullptr;
+    QAction *m_windows1251 = nullptr;
+    QActionGroup *m_encodings = nullptr;
+    QPointer<QLabel> m_fileLabel;
+    const QObject *m_statusPanel = nullptr;
+    const QObject *m_viewport = nullptr;
+    QFutureWatcher<tally::files::ReadResult> m_reading;
+    QString m_readingPath;
+    QString m_filePath;
+    bool m_edited = false;
+};

@@ -1,0 +1,194 @@
+// Files in the window: bytes kept through open and save (line breaks, a final break or none,
+// Windows-1251), errors that keep the editor's text and the old file, the question before
+// unsaved edits are dropped, drag and drop, and the keys.
+#include "file_actions.h"
+#include "window_fixture.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Answers the question that the next modal box asks with the button of this caption.
+void answerNextQuestion(const QString &caption) {
+    QTimer::singleShot(0, [caption] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == caption)
+                        return button->click();
+                }
+            }
+        }
+    });
+}
+
+} // namespace
+
+class WindowFilesTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowFixture> m_f;
+    QTemporaryDir m_folder;
+
+    QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
+    FileActions &files() { return m_f->window().fileActions(); }
+    bool openAndWait(const QString &file) {
+        QSignalSpy finished(&files(), &FileActions::openFinished);
+        files().openFile(file);
+        return finished.wait(10000) && finished.first().first().toBool();
+    }
+
+private slots:
+    void init() {
+        m_f = std::make_unique<WindowFixture>(InterfaceLanguage::English);
+        m_f->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_f->window()));
+    }
+    void cleanup() {
+        if (QMessageBox *box = m_f->errorBox())
+            box->close();
+        files().markUnedited();
+        m_f.reset();
+    }
+
+    void roundTripKeepsTheBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("inEditor");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\nb\n") << "UTF-8";
+        QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n") << "UTF-8";
+        QTest::newRow("mixed, no final break")
+            << QByteArray("a\r\nb\nc") << QByteArray("a\r\nb\nc") << "UTF-8";
+        QTest::newRow("Windows-1251") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\r\n\xe0")
+                                      << QByteArray("Привет\r\nа") << "Windows-1251";
+        QTest::newRow("empty") << QByteArray() << QByteArray() << "UTF-8";
+    }
+    void roundTripKeepsTheBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, inEditor);
+        QFETCH(QString, encoding);
+        writeFile(path("in.txt"), bytes);
+        QVERIFY(openAndWait(path("in.txt")));
+        QCOMPARE(QByteArray::fromStdString(m_f->editorText()), inEditor);
+        QVERIFY(m_f->find<QLabel>("lFileInfo")->text().contains(encoding));
+        QVERIFY(!files().hasUnsavedEdits());
+        QVERIFY(files().saveTo(path("out.txt")));
+        QCOMPARE(fileBytes(path("out.txt")), bytes);
+    }
+
+    void utf8ChosenForAWindows1251File() {
+        writeFile(path("cp.txt"), QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\n"));
+        QVERIFY(openAndWait(path("cp.txt")));
+        files().setEncoding(tally::files::TextEncoding::Utf8);
+        QVERIFY(m_f->find<QLabel>("lFileInfo")->text().contains("UTF-8"));
+        QVERIFY(files().save());
+        QCOMPARE(fileBytes(path("cp.txt")), QByteArray("Привет\n"));
+    }
+
+    // The file has an error box naming it and the reason; the editor keeps its text, and a
+    // failed save leaves the old file as it was.
+    void failuresKeepTheTextAndTheOldFile() {
+        m_f->setEditor("mine\n");
+        files().markUnedited();
+        QVERIFY(!openAndWait(path("missing.txt")));
+        QVERIFY(m_f->errorBox());
+        QVERIFY(m_f->errorBox()->text().contains("missing.txt"));
+        delete m_f->errorBox();
+        QCOMPARE(m_f->editorText(), std::string("mine\n"));
+
+        writeFile(path("old.txt"), QByteArray("\xe0\n"));
+        QVERIFY(openAndWait(path("old.txt")));
+        m_f->setEditor("а 中\n"); // no Windows-1251 code for the second character
+        QVERIFY(!files().save());
+        QVERIFY(m_f->errorBox()->text().contains("old.txt"));
+        QCOMPARE(fileBytes(path("old.txt")), QByteArray("\xe0\n"));
+        QCOMPARE(m_f->editorText(), std::string("а 中\n"));
+        delete m_f->errorBox();
+        QVERIFY(!files().saveTo(m_folder.path())); // a folder
+        QVERIFY(m_f->errorBox());
+        QCOMPARE(m_f->editorText(), std::string("а 中\n"));
+    }
+
+    void editsAreTracked() {
+        QVERIFY(!files().hasUnsavedEdits()); // the help at start
+        m_f->editor()->setFocus();
+        QTest::keyClicks(m_f->editor(), "x");
+        QVERIFY(files().hasUnsavedEdits());
+        m_f->button("bHelp")->click();
+        QVERIFY(!files().hasUnsavedEdits()); // nothing of the user's left
+        m_f->setEditor("run result\n");
+        QVERIFY(files().hasUnsavedEdits());
+        QVERIFY(files().saveTo(path("saved.txt")));
+        QVERIFY(!files().hasUnsavedEdits());
+        m_f->button("bClear")->click();
+        QVERIFY(!files().hasUnsavedEdits());
+    }
+
+    void closingAsksFirst() {
+        m_f->setEditor("unsaved\n");
+        answerNextQuestion("Cancel");
+        QVERIFY(!m_f->window().close());
+        QVERIFY(m_f->window().isVisible());
+        answerNextQuestion("Don't save");
+        QVERIFY(m_f->window().close());
+    }
+
+    void openingOverEditsAsksAndCanSaveThem() {
+        writeFile(path("next.txt"), "next\n");
+        m_f->setEditor("edited\n");
+        QVERIFY(files().saveTo(path("first.txt")));
+        m_f->setEditor("edited again\n");
+        answerNextQuestion("Save");
+        QVERIFY(files().confirmDrop());
+        QCOMPARE(fileBytes(path("first.txt")), QByteArray("edited again\n"));
+        QVERIFY(openAndWait(path("next.txt")));
+        QCOMPARE(m_f->editorText(), std::string("next\n"));
+    }
+
+    void droppedFileOpens() {
+        writeFile(path("dropped.txt"), "dropped\r\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path("dropped.txt"))});
+        QWidget *viewport = m_f->editor()->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QSignalSpy finished(&files(), &FileActions::openFinished);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(viewport, &drop);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_f->editorText(), std::string("dropped\r\n"));
+    }
+
+    void saveKeyWritesTheFile() {
+        writeFile(path("keyed.txt"), "one\n");
+        QVERIFY(openAndWait(path("keyed.txt")));
+        m_f->setEditor("two\n");
+        m_f->editor()->setFocus();
+        QTest::keyClick(m_f->editor(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(fileBytes(path("keyed.txt")), QByteArray("two\n"));
+        QVERIFY(m_f->button("bOpen")->toolTip().contains("Ctrl+O"));
+        QVERIFY(m_f->find<QAbstractButton>("bSave")->toolTip().contains("Ctrl+S"));
+    }
+};
+
+WINDOW_TEST_MAIN(WindowFilesTest)
+#include "window_files_test.moc"
