@@ -25,6 +25,10 @@ namespace {
 
 constexpr int kDesignClientWidth = 856;
 constexpr int kDesignClientHeight = 433;
+// The least size at which no control draws over another on any page in either language, the
+// search field keeps room for a few characters and the editor for a few lines.
+constexpr int kMinimumClientWidth = 780;
+constexpr int kMinimumClientHeight = 240;
 
 // Rows of the top panel: the short layout on the first three pages, the tall one on the
 // Update page, which has a third row of fields.
@@ -62,6 +66,7 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                                                  QString::fromLatin1(kContactAddress)));
     setFont(windowFont());
     resize(kDesignClientWidth, kDesignClientHeight);
+    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
     buildFrame();
     buildPages();
     connectFrame();

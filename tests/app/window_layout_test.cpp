@@ -32,6 +32,40 @@ bool overlapsVertically(const QRect &a, const QRect &b) {
     return a.top() < b.bottom() && b.top() < a.bottom();
 }
 
+// Where a control draws: a label as far as its caption reaches.
+QRect drawnPlace(const QWidget &control) {
+    QRect place = control.geometry();
+    if (auto *label = qobject_cast<const QLabel *>(&control))
+        place.setWidth(
+            std::max(place.width(), label->fontMetrics().horizontalAdvance(label->text())));
+    return place;
+}
+
+// The controls among these that draw over each other, and the fields with too little room
+// left to show a few characters.
+QStringList layoutFaults(const QList<QWidget *> &controls) {
+    QStringList faults;
+    for (QWidget *control : controls) {
+        if (!control->isVisibleTo(control->parentWidget()))
+            continue;
+        if (qobject_cast<QLineEdit *>(control) && control->width() < 20)
+            faults << control->objectName() + " is too narrow";
+        for (QWidget *other : controls) {
+            if (other <= control || !other->isVisibleTo(other->parentWidget()))
+                continue;
+            // Frames that share their border line, as the tag fields do, draw nothing over.
+            const QRect common = drawnPlace(*control).intersected(drawnPlace(*other));
+            if (common.width() > 1 && common.height() > 1)
+                faults << control->objectName() + " overlaps " + other->objectName();
+        }
+    }
+    return faults;
+}
+
+QList<QWidget *> directChildren(QWidget *parent) {
+    return parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
 class WindowLayoutTest : public QObject {
@@ -45,6 +79,8 @@ private slots:
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
     void startsAsDesigned();
+    void nothingOverlapsAtTheMinimumSize_data();
+    void nothingOverlapsAtTheMinimumSize();
     void swapButtonReadsAsAnArrow_data();
     void swapButtonReadsAsAnArrow();
 };
@@ -58,7 +94,7 @@ void WindowLayoutTest::rightAnchoring_data() {
     QTest::addColumn<int>("searchWidth");
     QTest::newRow("design width") << 856 << 736 << 835 << 662 << 589 << 116;
     QTest::newRow("wider") << 1000 << 880 << 979 << 806 << 733 << 260;
-    QTest::newRow("narrower than the search field allows") << 700 << 580 << 679 << 506 << 433 << 0;
+    QTest::newRow("least width") << 780 << 660 << 759 << 586 << 513 << 40;
 }
 
 void WindowLayoutTest::rightAnchoring() {
@@ -198,6 +234,28 @@ void WindowLayoutTest::startsAsDesigned() {
     QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(141, -1, 11, 21));
     QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(62, 33, 12, 34));
     QCOMPARE(f.status(), QString()); // the help loaded at start is no edit
+}
+
+void WindowLayoutTest::nothingOverlapsAtTheMinimumSize_data() {
+    everyCaptionFitsItsControl_data();
+}
+
+// At the least size the window takes, on every page in both languages, no control draws over
+// another one, in the page or in the row of common buttons, and the editor keeps some lines.
+void WindowLayoutTest::nothingOverlapsAtTheMinimumSize() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(int, page);
+    WindowFixture f(language);
+    f.showPage(page);
+    f.window().resize(200, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.window().size(), f.window().minimumSize());
+    QWidget *pageWidget = f.find(kPages[page]);
+    QStringList faults = layoutFaults(directChildren(pageWidget));
+    faults += layoutFaults(directChildren(f.find("TopPanel")));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    QVERIFY(f.find("Editor")->height() >= 60);
+    QVERIFY(f.find("Replace_eSearch")->width() >= 40);
 }
 
 // The swap button's arrow is drawn tall enough to read as an arrow, and the "From:" labels
