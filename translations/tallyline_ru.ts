@@ -152,12 +152,12 @@
     <message>
         <location filename="../app/run/failure_messages.cpp" line="102"/>
         <source>The tag field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
-        <translation>Поле тега "%1" не принимает текст "%2".</translation>
+        <translation>Поле тега &quot;%1&quot; не принимает текст &quot;%2&quot;.</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="119"/>
         <source>The field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
-        <translation>Поле "%1" не принимает текст "%2".</translation>
+        <translation>Поле &quot;%1&quot; не принимает текст &quot;%2&quot;.</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="131"/>
@@ -168,6 +168,118 @@
         <location filename="../app/run/failure_messages.cpp" line="135"/>
         <source>There was not enough memory for the result.</source>
         <translation>Не хватило памяти для результата.</translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="122"/>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="123"/>
+        <source>Opens a text file</source>
+        <translation>Открывает текстовый файл</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="124"/>
+        <location filename="../app/window/file_actions.cpp" line="160"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="125"/>
+        <source>Saves the text to its file; the arrow offers Save as and the encoding</source>
+        <translation>Сохраняет текст в его файл; стрелка предлагает «Сохранить как» и кодировку</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="128"/>
+        <source>Save as…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="156"/>
+        <source>The text in the editor has changes that are not saved. Save them first?</source>
+        <translation>В тексте редактора есть несохранённые изменения. Сохранить их?</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="161"/>
+        <source>Don&apos;t save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="162"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="178"/>
+        <source>Open a text file</source>
+        <translation>Открыть текстовый файл</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="196"/>
+        <source>Opening %1…</source>
+        <translation>Открывается %1…</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="227"/>
+        <source>Save the text</source>
+        <translation>Сохранить текст</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <location filename="../app/files/file_error.cpp" line="11"/>
+        <source>Cannot open “%1”: %2</source>
+        <translation>Не удаётся открыть «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/files/file_error.cpp" line="12"/>
+        <source>Cannot save “%1”: %2</source>
+        <translation>Не удаётся сохранить «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../app/files/regular_file.cpp" line="11"/>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <location filename="../app/files/regular_file.cpp" line="12"/>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <location filename="../app/files/text_file_reader.cpp" line="25"/>
+        <source>the text is larger than %1</source>
+        <translation>текст больше %1</translation>
+    </message>
+    <message>
+        <location filename="../app/files/text_file_reader.cpp" line="65"/>
+        <source>Windows-1251 is not available</source>
+        <translation>кодировка Windows-1251 недоступна</translation>
+    </message>
+    <message>
+        <location filename="../app/files/text_file_writer.cpp" line="41"/>
+        <source>the character “%1” (U+%2) on line %3 has no %4 code; save it as UTF-8</source>
+        <translation>у символа «%1» (U+%2) в строке %3 нет кода в %4; сохраните текст в UTF-8</translation>
+    </message>
+    <message>
+        <location filename="../app/files/text_file_writer.cpp" line="51"/>
+        <source>the text cannot be written in %1</source>
+        <translation>текст нельзя записать в %1</translation>
+    </message>
+    <message>
+        <location filename="../app/files/text_file_writer.cpp" line="59"/>
+        <source>the text is not valid UTF-8</source>
+        <translation>текст не является правильным UTF-8</translation>
+    </message>
+    <message>
+        <location filename="../app/files/text_file_writer.cpp" line="63"/>
+        <source>%1 is not available</source>
+        <translation>кодировка %1 недоступна</translation>
     </message>
 </context>
 <context>
@@ -289,44 +401,65 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/window/main_window.cpp" line="168"/>
+        <location filename="../app/window/main_window.cpp" line="202"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="169"/>
+        <location filename="../app/window/main_window.cpp" line="203"/>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="170"/>
+        <location filename="../app/window/main_window.cpp" line="204"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="171"/>
+        <location filename="../app/window/main_window.cpp" line="205"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="172"/>
+        <location filename="../app/window/main_window.cpp" line="206"/>
+        <location filename="../app/window/main_window_settings.cpp" line="70"/>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="207"/>
+        <source>Brings back the default fields, lists and check boxes</source>
+        <translation>Возвращает поля, списки и флажки по умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window.cpp" line="212"/>
         <source>Generation</source>
         <translation>Генерировать</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="173"/>
+        <location filename="../app/window/main_window.cpp" line="213"/>
         <source>Insert to position</source>
         <translation>Вставить с позиции</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="174"/>
+        <location filename="../app/window/main_window.cpp" line="214"/>
         <source>Search and replace</source>
         <translation>Найти и заменить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="175"/>
+        <location filename="../app/window/main_window.cpp" line="215"/>
         <source>Update</source>
         <translation>Обновить</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window_settings.cpp" line="66"/>
+        <source>Bring back the default fields, lists and check boxes of every page? What you set there is lost; the editor keeps its text.</source>
+        <translation>Вернуть поля, списки и флажки всех страниц по умолчанию? Заданное вами будет потеряно; текст редактора останется.</translation>
+    </message>
+    <message>
+        <location filename="../app/window/main_window_settings.cpp" line="71"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -419,7 +552,7 @@
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.cpp" line="114"/>
+        <location filename="../app/dialog/quick_add_dialog.cpp" line="113"/>
         <source>43</source>
         <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
         <translation>39</translation>
@@ -575,13 +708,13 @@
     </message>
     <message>
         <location filename="../app/pages/update_page.ui" line="109"/>
-        <location filename="../app/pages/update_page.cpp" line="80"/>
+        <location filename="../app/pages/update_page.cpp" line="81"/>
         <source>  Add text:</source>
         <translation>Добавить:</translation>
     </message>
     <message>
         <location filename="../app/pages/update_page.ui" line="122"/>
-        <location filename="../app/pages/update_page.cpp" line="83"/>
+        <location filename="../app/pages/update_page.cpp" line="84"/>
         <source>text &lt;s&gt; text</source>
         <translation>текст &lt;s&gt; текст</translation>
     </message>
@@ -591,87 +724,125 @@
         <translation>Найти:</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="381"/>
+        <location filename="../app/pages/update_page.ui" line="382"/>
         <source>Replace:</source>
         <translation>Заменить:</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="172"/>
-        <location filename="../app/pages/update_page.ui" line="394"/>
+        <location filename="../app/pages/update_page.ui" line="173"/>
+        <location filename="../app/pages/update_page.ui" line="395"/>
         <source>From:</source>
         <translation>От:</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="227"/>
-        <location filename="../app/pages/update_page.ui" line="449"/>
+        <location filename="../app/pages/update_page.ui" line="228"/>
+        <location filename="../app/pages/update_page.ui" line="450"/>
         <source>Step:</source>
         <translation>Шаг:</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="253"/>
-        <location filename="../app/pages/update_page.ui" line="475"/>
+        <location filename="../app/pages/update_page.ui" line="254"/>
+        <location filename="../app/pages/update_page.ui" line="476"/>
         <source>Counter:</source>
         <translation>Счетчик:</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="291"/>
-        <location filename="../app/pages/update_page.ui" line="513"/>
+        <location filename="../app/pages/update_page.ui" line="292"/>
+        <location filename="../app/pages/update_page.ui" line="514"/>
         <source>Zeros:</source>
         <translation>Нули:</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="317"/>
-        <location filename="../app/pages/update_page.ui" line="539"/>
+        <location filename="../app/pages/update_page.ui" line="318"/>
+        <location filename="../app/pages/update_page.ui" line="540"/>
         <source>Repeat for each:</source>
         <translation>Повтор каждого:</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="343"/>
+        <location filename="../app/pages/update_page.ui" line="344"/>
         <source>Numbering:</source>
         <translation>Нумерация:</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="565"/>
+        <location filename="../app/pages/update_page.ui" line="566"/>
         <source>Remove</source>
         <translation>Удалять</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="267"/>
-        <location filename="../app/pages/update_page.ui" line="489"/>
+        <location filename="../app/pages/update_page.ui" line="268"/>
+        <location filename="../app/pages/update_page.ui" line="490"/>
         <source>Not repeat</source>
         <translation>Не повторять</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="272"/>
-        <location filename="../app/pages/update_page.ui" line="494"/>
+        <location filename="../app/pages/update_page.ui" line="273"/>
+        <location filename="../app/pages/update_page.ui" line="495"/>
         <source>Repeat</source>
         <translation>Повторять</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="277"/>
-        <location filename="../app/pages/update_page.ui" line="499"/>
+        <location filename="../app/pages/update_page.ui" line="278"/>
+        <location filename="../app/pages/update_page.ui" line="500"/>
         <source>Inversion</source>
         <translation>Инверсия</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="357"/>
+        <location filename="../app/pages/update_page.ui" line="358"/>
         <source>Once</source>
         <translation>Единожды</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="362"/>
+        <location filename="../app/pages/update_page.ui" line="363"/>
         <source>In column</source>
         <translation>В столбец</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.ui" line="367"/>
+        <location filename="../app/pages/update_page.ui" line="368"/>
         <source>In row</source>
         <translation>В строку</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.cpp" line="80"/>
+        <location filename="../app/pages/update_page.cpp" line="81"/>
         <source>     Delete:</source>
         <translation>  Удалить:</translation>
+    </message>
+</context>
+<context>
+    <name>WindowShortcuts</name>
+    <message>
+        <location filename="../app/window/window_shortcuts.cpp" line="42"/>
+        <source>Runs the page&apos;s operation</source>
+        <translation>Выполняет действие страницы</translation>
+    </message>
+    <message>
+        <location filename="../app/window/window_shortcuts.cpp" line="43"/>
+        <source>Stops the run</source>
+        <translation>Останавливает выполнение</translation>
+    </message>
+    <message>
+        <location filename="../app/window/window_shortcuts.cpp" line="45"/>
+        <source>Brings back the text from before the latest run</source>
+        <translation>Возвращает текст, бывший до последнего выполнения</translation>
+    </message>
+    <message>
+        <location filename="../app/window/window_shortcuts.cpp" line="46"/>
+        <source>Empties the editor</source>
+        <translation>Очищает редактор</translation>
+    </message>
+    <message>
+        <location filename="../app/window/window_shortcuts.cpp" line="47"/>
+        <source>Shows the help text</source>
+        <translation>Показывает справку</translation>
+    </message>
+    <message>
+        <location filename="../app/window/window_shortcuts.cpp" line="49"/>
+        <source>Puts the next example into the template</source>
+        <translation>Ставит в шаблон следующий пример</translation>
+    </message>
+    <message>
+        <location filename="../app/window/window_shortcuts.cpp" line="51"/>
+        <source>Switches the interface language</source>
+        <translation>Переключает язык интерфейса</translation>
     </message>
 </context>
 </TS>

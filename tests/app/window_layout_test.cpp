@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -210,12 +211,17 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
             QVERIFY2(combo->sizeHint().width() <= combo->width(),
                      qPrintable(name + " " + QString::number(combo->sizeHint().width())));
     }
-    for (const char *name : {"bLang", "bHelp", "bClear", "bUndo", kActionButtons[page]}) {
+    for (const char *name :
+         {"bLang", "bHelp", "bOpen", "bDefaults", "bClear", "bUndo", kActionButtons[page]}) {
         const QWidget *button = f.find(name);
         QVERIFY2(button->fontMetrics().horizontalAdvance(captionOf(*button)) <=
                      captionRoom(*button),
                  name);
     }
+    // The save button's caption shares it with the arrow of its menu.
+    const QWidget *save = f.find("bSave");
+    const int arrow = save->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, save);
+    QVERIFY(save->fontMetrics().horizontalAdvance(captionOf(*save)) + arrow <= captionRoom(*save));
 }
 
 void WindowLayoutTest::startsAsDesigned() {
