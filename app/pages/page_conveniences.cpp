@@ -2,6 +2,7 @@
 
 #include "click_label.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -73,4 +74,13 @@ void selectAllOnDoubleClick(QObject &owner, std::initializer_list<QLineEdit *> f
     auto *filter = new SelectAllFilter(&owner);
     for (QLineEdit *field : fields)
         field->installEventFilter(filter);
+}
+
+void reportFieldChanges(QWidget &page, const std::function<void()> &changed) {
+    for (QLineEdit *field : page.findChildren<QLineEdit *>())
+        QObject::connect(field, &QLineEdit::textChanged, &page, changed);
+    for (QComboBox *list : page.findChildren<QComboBox *>())
+        QObject::connect(list, &QComboBox::currentIndexChanged, &page, changed);
+    for (QCheckBox *box : page.findChildren<QCheckBox *>())
+        QObject::connect(box, &QCheckBox::toggled, &page, changed);
 }

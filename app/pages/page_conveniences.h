@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+#include <functional>
 #include <initializer_list>
 
 class ClickLabel;
@@ -32,3 +33,6 @@ void chooseFirstItems(std::initializer_list<QComboBox *> lists);
 
 // A double-click in any of these fields selects its whole text; `owner` keeps the filter.
 void selectAllOnDoubleClick(QObject &owner, std::initializer_list<QLineEdit *> fields);
+
+// Calls `changed` whenever a field, list or check box of the page changes.
+void reportFieldChanges(QWidget &page, const std::function<void()> &changed);

@@ -29,6 +29,7 @@ UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
             [this] { swapTexts(*ui->Update_Replace_eFrom, *ui->Update_Replace_eTo); });
     connect(ui->Update_bViceVersa, &QPushButton::clicked, this, &UpdatePage::swapFindAndReplace);
     connect(ui->Update_CheckDelete, &QCheckBox::clicked, this, &UpdatePage::applyDeleteMode);
+    reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);
 }
 

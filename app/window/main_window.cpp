@@ -6,6 +6,7 @@
 #include "generate_page.h"
 #include "insert_page.h"
 #include "operation_control.h"
+#include "preview_panel.h"
 #include "replace_page.h"
 #include "update_page.h"
 #include "window_fonts.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     resize(kDesignClientWidth, kDesignClientHeight);
     buildFrame();
     buildPages();
+    createPreview();
     connectFrame();
     connectPages();
 
@@ -221,7 +223,8 @@ void MainWindow::placeFrame() {
     m_topPanel->setGeometry(0, 0, width(), panelHeight);
     const int bottomTop = std::max(panelHeight, height() - kBottomPanelHeight);
     m_bottomPanel->setGeometry(0, bottomTop, width(), kBottomPanelHeight);
-    m_editor->setGeometry(0, panelHeight, width(), bottomTop - panelHeight);
+    const int editorBottom = std::max(panelHeight, m_previewPanel->placeAbove(bottomTop, width()));
+    m_editor->setGeometry(0, panelHeight, width(), editorBottom - panelHeight);
     // The web address keeps its whole width at the right end; the status text stays left
     // of it.
     const int linkWidth = m_link->sizeHint().width();

@@ -9,6 +9,9 @@
 class ClickLabel;
 class EditorView;
 class GeneratePage;
+class LivePreview;
+class PreviewPanel;
+struct PreviewRequest;
 class InsertPage;
 class OperationControl;
 class QAbstractButton;
@@ -38,7 +41,12 @@ public:
     bool quickAddShowing() const;
     void hideQuickAdd();
 
+    // Whether the preview below the editor shows its lines; its header stays either way.
+    bool previewVisible() const;
+    void setPreviewVisible(bool visible);
+
 signals:
+    void previewVisibilityChanged(bool visible);
     // The window moved; the quick-add dialog follows it.
     void moved();
 
@@ -85,6 +93,8 @@ private:
     void startOperation(Operation operation);
     void createQuickAdd();
     void showHelpText();
+    void createPreview();
+    PreviewRequest previewRequest(Operation operation) const;
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -102,6 +112,8 @@ private:
     ClickLabel *m_bottomPanel = nullptr;
     ClickLabel *m_link = nullptr;
     OperationControl *m_control = nullptr;
+    PreviewPanel *m_previewPanel = nullptr;
+    LivePreview *m_livePreview = nullptr;
     QPointer<QWidget> m_quickAdd;
     QPointer<QAbstractButton> m_quickAddButton;
     InterfaceLanguage m_language = InterfaceLanguage::English;
