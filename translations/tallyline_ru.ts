@@ -60,8 +60,64 @@
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="36"/>
-        <source>To</source>
-        <translation>До</translation>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="51"/>
+        <source>Search: &gt;</source>
+        <translation>Найти: &gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="56"/>
+        <source>Replace: &gt;</source>
+        <translation>Заменить: &gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="99"/>
+        <source>is not a whole number</source>
+        <translation>не целое число</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="102"/>
+        <source>is not a number of plain digits</source>
+        <translation>не число из одних цифр</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="105"/>
+        <source>is not digits with an optional format letter (x, X, o, b, a, A, r, R)</source>
+        <translation>не цифры с необязательной буквой формата (x, X, o, b, a, A, r, R)</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="110"/>
+        <source>takes no format letter: the numbers it finds are decimal</source>
+        <translation>не принимает букву формата: искомые числа десятичные</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="114"/>
+        <source>must not be 0</source>
+        <translation>не может быть 0</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="117"/>
+        <source>missing (looked for &quot;%1&quot;)</source>
+        <translation>нет (искали "%1")</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="120"/>
+        <source>must not be empty</source>
+        <translation>не может быть пустым</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="138"/>
+        <source>Tag %1 (characters %2-%3), field &quot;%4&quot;: %5.</source>
+        <translation>Тег %1 (символы %2-%3), поле "%4": %5.</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="143"/>
+        <location filename="../app/run/failure_messages.cpp" line="159"/>
+        <source>The field &quot;%1&quot;: %2.</source>
+        <translation>Поле "%1": %2.</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="37"/>
@@ -100,11 +156,6 @@
         <translation>Найти: От</translation>
     </message>
     <message>
-        <location filename="../app/run/failure_messages.cpp" line="51"/>
-        <source>Search: To</source>
-        <translation>Найти: До</translation>
-    </message>
-    <message>
         <location filename="../app/run/failure_messages.cpp" line="52"/>
         <source>Search: Step</source>
         <translation>Найти: Шаг</translation>
@@ -123,11 +174,6 @@
         <location filename="../app/run/failure_messages.cpp" line="55"/>
         <source>Replace: From</source>
         <translation>Заменить: От</translation>
-    </message>
-    <message>
-        <location filename="../app/run/failure_messages.cpp" line="56"/>
-        <source>Replace: To</source>
-        <translation>Заменить: До</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="57"/>
@@ -150,22 +196,12 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../app/run/failure_messages.cpp" line="102"/>
-        <source>The tag field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
-        <translation>Поле тега "%1" не принимает текст "%2".</translation>
-    </message>
-    <message>
-        <location filename="../app/run/failure_messages.cpp" line="119"/>
-        <source>The field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
-        <translation>Поле "%1" не принимает текст "%2".</translation>
-    </message>
-    <message>
-        <location filename="../app/run/failure_messages.cpp" line="131"/>
+        <location filename="../app/run/failure_messages.cpp" line="170"/>
         <source>The result would be larger than 1 GiB.</source>
         <translation>Результат был бы больше 1 ГиБ.</translation>
     </message>
     <message>
-        <location filename="../app/run/failure_messages.cpp" line="135"/>
+        <location filename="../app/run/failure_messages.cpp" line="174"/>
         <source>There was not enough memory for the result.</source>
         <translation>Не хватило памяти для результата.</translation>
     </message>
@@ -289,44 +325,90 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/window/main_window.cpp" line="168"/>
+        <location filename="../app/window/main_window.cpp" line="170"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="169"/>
+        <location filename="../app/window/main_window.cpp" line="171"/>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="170"/>
+        <location filename="../app/window/main_window.cpp" line="172"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="171"/>
+        <location filename="../app/window/main_window.cpp" line="173"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="172"/>
+        <location filename="../app/window/main_window.cpp" line="174"/>
         <source>Generation</source>
         <translation>Генерировать</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="173"/>
+        <location filename="../app/window/main_window.cpp" line="175"/>
         <source>Insert to position</source>
         <translation>Вставить с позиции</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="174"/>
+        <location filename="../app/window/main_window.cpp" line="176"/>
         <source>Search and replace</source>
         <translation>Найти и заменить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="175"/>
+        <location filename="../app/window/main_window.cpp" line="177"/>
         <source>Update</source>
         <translation>Обновить</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="47"/>
+        <source>The run makes no line.</source>
+        <translation>Запуск не даст ни одной строки.</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="97"/>
+        <source>Lines in all: %1</source>
+        <translation>Всего строк: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="98"/>
+        <source>Lines in all: at least %1</source>
+        <translation>Всего строк: не меньше %1</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="103"/>
+        <source>The first lines that would change:</source>
+        <translation>Первые строки, которые изменятся:</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="105"/>
+        <source>No line would change.</source>
+        <translation>Ни одна строка не изменится.</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="107"/>
+        <source>No line of the first %1 would change.</source>
+        <translation>Ни одна из первых %1 строк не изменится.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPanel</name>
+    <message>
+        <location filename="../app/preview/preview_panel.cpp" line="85"/>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_panel.cpp" line="86"/>
+        <source>Show or hide the preview</source>
+        <translation>Показать или скрыть просмотр</translation>
     </message>
 </context>
 <context>
@@ -575,13 +657,13 @@
     </message>
     <message>
         <location filename="../app/pages/update_page.ui" line="109"/>
-        <location filename="../app/pages/update_page.cpp" line="80"/>
+        <location filename="../app/pages/update_page.cpp" line="79"/>
         <source>  Add text:</source>
         <translation>Добавить:</translation>
     </message>
     <message>
         <location filename="../app/pages/update_page.ui" line="122"/>
-        <location filename="../app/pages/update_page.cpp" line="83"/>
+        <location filename="../app/pages/update_page.cpp" line="82"/>
         <source>text &lt;s&gt; text</source>
         <translation>текст &lt;s&gt; текст</translation>
     </message>
@@ -669,7 +751,7 @@
         <translation>В строку</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.cpp" line="80"/>
+        <location filename="../app/pages/update_page.cpp" line="79"/>
         <source>     Delete:</source>
         <translation>  Удалить:</translation>
     </message>

@@ -242,7 +242,8 @@ void QuickAddDialog::onAddClicked() {
     templateEdit.setCursorPosition(m_savedCaret);
 
     applyLineCountEstimate(templateEdit.text(), m_targets.startTagEdit->text(),
-                           *m_targets.countEdit, templateEdit.window(), installedLanguage());
+                           m_targets.endTagEdit->text(), *m_targets.countEdit,
+                           templateEdit.window(), installedLanguage());
     focusTemplate();
 }
 

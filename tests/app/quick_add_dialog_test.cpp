@@ -182,6 +182,7 @@ private slots:
     }
 
     void unreadableFieldKeepsTheCountAndSaysWhy() {
+        m_dialog->setLanguage(InterfaceLanguage::English);
         showWithTemplate({}, 0);
         field("Q_GBCounter_eFrom")->clear();
         m_dialog->onAddClicked();
@@ -189,6 +190,8 @@ private slots:
         QCOMPARE(m_fields->count->text(), QStringLiteral("5"));
         auto *box = m_fields->window.findChild<QMessageBox *>();
         QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("Tag 1 (characters 1-18), field \"from\": \"\" is "
+                                             "not a whole number."));
         box->close();
     }
 
