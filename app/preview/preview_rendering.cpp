@@ -67,10 +67,10 @@ QString changesBody(const PreviewResult &result) {
             QStringLiteral("<span style=\"color:gray\">%1</span>  %2")
                 .arg(number, withMarkedPart(before, span.sameFront,
                                             int(before.size()) - span.sameBack, "#ffd0d0")));
-        html += lineBlock(QStringLiteral("<span style=\"color:gray\">%1→</span> %2")
-                              .arg(gutter.left(gutter.size() - 1),
-                                   withMarkedPart(after, span.sameFront,
-                                                  int(after.size()) - span.sameBack, "#c8f0c8")));
+        html += lineBlock(
+            QStringLiteral("<span style=\"color:gray\">%1→</span> %2")
+                .arg(gutter, withMarkedPart(after, span.sameFront,
+                                            int(after.size()) - span.sameBack, "#c8f0c8")));
     }
     return html;
 }
