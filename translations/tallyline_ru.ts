@@ -101,7 +101,7 @@
     <message>
         <location filename="../app/run/failure_messages.cpp" line="117"/>
         <source>missing (looked for &quot;%1&quot;)</source>
-        <translation>нет (искали "%1")</translation>
+        <translation>нет (искали &quot;%1&quot;)</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="120"/>
@@ -111,13 +111,13 @@
     <message>
         <location filename="../app/run/failure_messages.cpp" line="138"/>
         <source>Tag %1 (characters %2-%3), field &quot;%4&quot;: %5.</source>
-        <translation>Тег %1 (символы %2-%3), поле "%4": %5.</translation>
+        <translation>Тег %1 (символы %2-%3), поле &quot;%4&quot;: %5.</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="143"/>
         <location filename="../app/run/failure_messages.cpp" line="159"/>
         <source>The field &quot;%1&quot;: %2.</source>
-        <translation>Поле "%1": %2.</translation>
+        <translation>Поле &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="37"/>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <location filename="../app/dialog/quick_add_dialog.ui" line="66"/>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="223"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="291"/>
         <source>List of text</source>
         <translation>Набор текста</translation>
     </message>
@@ -456,52 +456,102 @@
         <translation>Повтор каджого:</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="238"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="222"/>
+        <source>Format:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="236"/>
+        <source>Decimal</source>
+        <translation>Десятичный</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="241"/>
+        <source>Hexadecimal (ff)</source>
+        <translation>Шестнадцатеричный (ff)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="246"/>
+        <source>Hexadecimal (FF)</source>
+        <translation>Шестнадцатеричный (FF)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="251"/>
+        <source>Octal</source>
+        <translation>Восьмеричный</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="256"/>
+        <source>Binary</source>
+        <translation>Двоичный</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="261"/>
+        <source>Letters (a, b, … aa)</source>
+        <translation>Буквы (a, b, … aa)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="266"/>
+        <source>Letters (A, B, … AA)</source>
+        <translation>Буквы (A, B, … AA)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="271"/>
+        <source>Roman (i, ii, iii)</source>
+        <translation>Римские (i, ii, iii)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="276"/>
+        <source>Roman (I, II, III)</source>
+        <translation>Римские (I, II, III)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="306"/>
         <source>This,text,should,be,added</source>
         <translation>Этот,текст,должен,быть,добавлен</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="252"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="320"/>
         <source>General options</source>
         <translation>Общие параметры</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="264"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="332"/>
         <source>Not repeat</source>
         <translation>Не повторять</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="280"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="348"/>
         <source>Repeat</source>
         <translation>Повторять</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="293"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="361"/>
         <source>Repeating the inversion</source>
         <translation>Повторяющая инверсия</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="306"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="374"/>
         <source>   Start from:</source>
         <translation>Начинать с:</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="333"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="401"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="346"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="414"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="359"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="427"/>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.cpp" line="114"/>
+        <location filename="../app/dialog/quick_add_dialog.cpp" line="119"/>
         <source>43</source>
         <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
         <translation>39</translation>
