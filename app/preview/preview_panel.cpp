@@ -33,7 +33,10 @@ PreviewPanel::PreviewPanel(QWidget *parent) : QWidget(parent) {
     m_body->setObjectName(QStringLiteral("PreviewText"));
     m_body->setReadOnly(true);
     m_body->setLineWrapMode(QTextEdit::NoWrap);
-    m_body->setFont(editorFont());
+    // Before and after lines stand one under the other, character for character.
+    QFont lines = editorFont();
+    lines.setFamily(QStringLiteral("Liberation Mono"));
+    m_body->setFont(lines);
     m_body->setFocusPolicy(Qt::NoFocus);
 
     connect(m_toggle, &QToolButton::toggled, this, [this](bool open) {

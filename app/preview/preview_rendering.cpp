@@ -64,11 +64,11 @@ QString changesBody(const PreviewResult &result) {
         const QString number = QString::number(change.lineNumber);
         const QString gutter = QString(number.size(), QLatin1Char(' '));
         html += lineBlock(
-            QStringLiteral("<span style=\"color:gray\">%1</span>  %2")
+            QStringLiteral("<span style=\"color:#707070\">%1</span>  %2")
                 .arg(number, withMarkedPart(before, span.sameFront,
                                             int(before.size()) - span.sameBack, "#ffd0d0")));
         html += lineBlock(
-            QStringLiteral("<span style=\"color:gray\">%1→</span> %2")
+            QStringLiteral("<span style=\"color:#707070\">%1→</span> %2")
                 .arg(gutter, withMarkedPart(after, span.sameFront,
                                             int(after.size()) - span.sameBack, "#c8f0c8")));
     }
