@@ -21,9 +21,10 @@ void MainWindow::createPreview() {
         m_generate->form().Gen_eMainEdit};
     m_livePreview = new LivePreview(*m_previewPanel, std::move(source), this);
 
-    for (QWidget *page : {static_cast<QWidget *>(m_generate), static_cast<QWidget *>(m_insert),
-                          static_cast<QWidget *>(m_replace), static_cast<QWidget *>(m_update)})
-        connect(page, SIGNAL(fieldsChanged()), m_livePreview, SLOT(scheduleUpdate()));
+    connect(m_generate, &GeneratePage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
+    connect(m_insert, &InsertPage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
+    connect(m_replace, &ReplacePage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
+    connect(m_update, &UpdatePage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
     connect(m_editor, &EditorView::textChanged, m_livePreview, [this] {
         if (m_tabs->currentIndex() != static_cast<int>(Operation::Generate))
             m_livePreview->scheduleUpdate();
