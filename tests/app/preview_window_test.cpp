@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "live_preview.h"
 #include "preview_computation.h"
 
 #include <QSignalSpy>
@@ -54,9 +55,14 @@ private slots:
         QFETCH(QString, templateText);
         QFETCH(QString, message);
         WindowFixture f(language);
+        QSignalSpy edits(f.edit("Gen_eMainEdit"), &QLineEdit::textChanged);
         f.setText("Gen_eMainEdit", templateText);
         QTRY_COMPARE(summary(f), message);
         QVERIFY(body(f).contains(templateText));
+        // Marking the tag leaves the template's text alone, so the preview comes to rest.
+        QTest::qWait(2 * LivePreview::kDebounceMs);
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(f.edit("Gen_eMainEdit")->text(), templateText);
         QVERIFY(!f.busy());
         QVERIFY(!f.errorBox());
     }
