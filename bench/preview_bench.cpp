@@ -34,7 +34,7 @@ void BM_CaptureTheEditorsFirstLines(benchmark::State &state) {
     EditorView &editor = tenMillionLineEditor();
     EditorPrefix prefix;
     for (auto _ : state) {
-        prefix = editorPrefix(editor, kPreviewScannedLines);
+        prefix = editorPrefix(editor, kPreviewScannedLines, kPreviewScannedBytes);
         benchmark::DoNotOptimize(prefix.text.data());
     }
     state.counters["editor_lines"] = double(editor.lineCountOfList());
@@ -43,7 +43,8 @@ void BM_CaptureTheEditorsFirstLines(benchmark::State &state) {
 BENCHMARK(BM_CaptureTheEditorsFirstLines)->Unit(benchmark::kMillisecond);
 
 template <class Params> void previewOf(benchmark::State &state, Params params) {
-    const EditorPrefix prefix = editorPrefix(tenMillionLineEditor(), kPreviewScannedLines);
+    const EditorPrefix prefix =
+        editorPrefix(tenMillionLineEditor(), kPreviewScannedLines, kPreviewScannedBytes);
     const PreviewRequest request{params, prefix.text, prefix.wholeText};
     for (auto _ : state) {
         PreviewResult result = computePreview(request, kNotCancelled);

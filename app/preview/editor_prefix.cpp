@@ -2,12 +2,37 @@
 
 #include <Qsci/qsciscintilla.h>
 
-EditorPrefix editorPrefix(const QsciScintilla &editor, std::size_t lineCount) {
+#include <algorithm>
+
+namespace {
+
+long lineStart(const QsciScintilla &editor, long line) {
+    return editor.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
+                                static_cast<unsigned long>(line));
+}
+
+// Where the copy ends: after the last whole line within both bounds.
+long prefixEnd(const QsciScintilla &editor, std::size_t lineCount, std::size_t byteCount) {
     const long length = editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
-    const long lineStart = editor.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
-                                                static_cast<unsigned long>(lineCount));
-    // Past the last line Scintilla answers -1: the whole text is short enough.
-    const long end = lineStart < 0 ? length : std::min(lineStart, length);
+    // Past the last line Scintilla answers -1: the text has fewer lines.
+    const long afterLines = lineStart(editor, static_cast<long>(lineCount));
+    long end = afterLines < 0 ? length : std::min(afterLines, length);
+    if (static_cast<std::size_t>(end) > byteCount) {
+        const long lineAtBound = editor.SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION,
+                                                      static_cast<unsigned long>(byteCount));
+        const long afterFirstLine = lineStart(editor, 1);
+        end =
+            std::max(lineStart(editor, lineAtBound), afterFirstLine < 0 ? length : afterFirstLine);
+    }
+    return end;
+}
+
+} // namespace
+
+EditorPrefix editorPrefix(const QsciScintilla &editor, std::size_t lineCount,
+                          std::size_t byteCount) {
+    const long length = editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    const long end = prefixEnd(editor, lineCount, byteCount);
     EditorPrefix prefix;
     prefix.wholeText = end == length;
     if (end > 0) {

@@ -18,6 +18,8 @@
 inline constexpr std::size_t kPreviewGeneratedLines = 8;
 inline constexpr std::size_t kPreviewChangedLines = 5;
 inline constexpr std::size_t kPreviewScannedLines = 10000;
+// ...and at most this many bytes of them, so a text of very long lines is bounded too.
+inline constexpr std::size_t kPreviewScannedBytes = std::size_t{4} << 20;
 // How long a Generate preview may run to count every line before it settles for a bound.
 inline constexpr std::chrono::milliseconds kPreviewCountBudget{8};
 

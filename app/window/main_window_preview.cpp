@@ -41,7 +41,7 @@ PreviewRequest MainWindow::previewRequest(Operation operation) const {
     if (operation == Operation::Generate)
         return {m_generate->parameters(), {}, true};
     const std::string addTag = m_generate->addTag();
-    EditorPrefix prefix = editorPrefix(*m_editor, kPreviewScannedLines);
+    EditorPrefix prefix = editorPrefix(*m_editor, kPreviewScannedLines, kPreviewScannedBytes);
     PreviewRequest request{{}, std::move(prefix.text), prefix.wholeText};
     if (operation == Operation::Insert)
         request.params = m_insert->parameters(addTag);

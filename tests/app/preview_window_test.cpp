@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include "editor_prefix.h"
 #include "live_preview.h"
 #include "preview_computation.h"
 
@@ -103,6 +104,41 @@ private slots:
         QVERIFY(text->isVisible());
         QCOMPARE(f.editor()->height(), editorHeight);
         QCOMPARE(changes.size(), 2);
+    }
+
+    // The capture of the editor's first lines: whole lines within both bounds, the first line
+    // always.
+    void editorPrefixTakesWholeLinesWithinTheBounds_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("line bound")
+            << QByteArray("a\nb\nc\n") << 2 << 100 << QByteArray("a\nb\n") << false;
+        QTest::newRow("exactly the lines")
+            << QByteArray("a\nb\n") << 2 << 100 << QByteArray("a\nb\n") << true;
+        QTest::newRow("last line without a break")
+            << QByteArray("a\r\nb") << 5 << 100 << QByteArray("a\r\nb") << true;
+        QTest::newRow("byte bound inside a line")
+            << QByteArray("aaaa\nbb\ncc\n") << 10 << 6 << QByteArray("aaaa\n") << false;
+        QTest::newRow("first line past the bytes")
+            << QByteArray("aaaaaaaa\nb\n") << 10 << 3 << QByteArray("aaaaaaaa\n") << false;
+        QTest::newRow("one long line")
+            << QByteArray("aaaaaaaa") << 10 << 3 << QByteArray("aaaaaaaa") << true;
+        QTest::newRow("empty") << QByteArray() << 10 << 3 << QByteArray() << true;
+    }
+    void editorPrefixTakesWholeLinesWithinTheBounds() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, lines);
+        QFETCH(int, bytes);
+        QFETCH(QByteArray, prefix);
+        QFETCH(bool, whole);
+        EditorView editor;
+        editor.setBytes(text.toStdString());
+        const EditorPrefix captured = editorPrefix(editor, std::size_t(lines), std::size_t(bytes));
+        QCOMPARE(QByteArray::fromStdString(captured.text), prefix);
+        QCOMPARE(captured.wholeText, whole);
     }
 
     // Ten million lines in the editor: the preview looks at its first lines only.
