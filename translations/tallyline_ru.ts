@@ -60,8 +60,64 @@
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="36"/>
-        <source>To</source>
-        <translation>До</translation>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="51"/>
+        <source>Search: &gt;</source>
+        <translation>Найти: &gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="56"/>
+        <source>Replace: &gt;</source>
+        <translation>Заменить: &gt;</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="99"/>
+        <source>is not a whole number</source>
+        <translation>не целое число</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="102"/>
+        <source>is not a number of plain digits</source>
+        <translation>не число из одних цифр</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="105"/>
+        <source>is not digits with an optional format letter (x, X, o, b, a, A, r, R)</source>
+        <translation>не цифры с необязательной буквой формата (x, X, o, b, a, A, r, R)</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="110"/>
+        <source>takes no format letter: the numbers it finds are decimal</source>
+        <translation>не принимает букву формата: искомые числа десятичные</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="114"/>
+        <source>must not be 0</source>
+        <translation>не может быть 0</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="117"/>
+        <source>missing (looked for &quot;%1&quot;)</source>
+        <translation>нет (искали &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="120"/>
+        <source>must not be empty</source>
+        <translation>не может быть пустым</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="138"/>
+        <source>Tag %1 (characters %2-%3), field &quot;%4&quot;: %5.</source>
+        <translation>Тег %1 (символы %2-%3), поле &quot;%4&quot;: %5.</translation>
+    </message>
+    <message>
+        <location filename="../app/run/failure_messages.cpp" line="143"/>
+        <location filename="../app/run/failure_messages.cpp" line="159"/>
+        <source>The field &quot;%1&quot;: %2.</source>
+        <translation>Поле &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="37"/>
@@ -100,11 +156,6 @@
         <translation>Найти: От</translation>
     </message>
     <message>
-        <location filename="../app/run/failure_messages.cpp" line="51"/>
-        <source>Search: To</source>
-        <translation>Найти: До</translation>
-    </message>
-    <message>
         <location filename="../app/run/failure_messages.cpp" line="52"/>
         <source>Search: Step</source>
         <translation>Найти: Шаг</translation>
@@ -123,11 +174,6 @@
         <location filename="../app/run/failure_messages.cpp" line="55"/>
         <source>Replace: From</source>
         <translation>Заменить: От</translation>
-    </message>
-    <message>
-        <location filename="../app/run/failure_messages.cpp" line="56"/>
-        <source>Replace: To</source>
-        <translation>Заменить: До</translation>
     </message>
     <message>
         <location filename="../app/run/failure_messages.cpp" line="57"/>
@@ -150,22 +196,12 @@
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../app/run/failure_messages.cpp" line="102"/>
-        <source>The tag field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
-        <translation>Поле тега &quot;%1&quot; не принимает текст &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../app/run/failure_messages.cpp" line="119"/>
-        <source>The field &quot;%1&quot; cannot take the text &quot;%2&quot;.</source>
-        <translation>Поле &quot;%1&quot; не принимает текст &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../app/run/failure_messages.cpp" line="131"/>
+        <location filename="../app/run/failure_messages.cpp" line="170"/>
         <source>The result would be larger than 1 GiB.</source>
         <translation>Результат был бы больше 1 ГиБ.</translation>
     </message>
     <message>
-        <location filename="../app/run/failure_messages.cpp" line="135"/>
+        <location filename="../app/run/failure_messages.cpp" line="174"/>
         <source>There was not enough memory for the result.</source>
         <translation>Не хватило памяти для результата.</translation>
     </message>
@@ -401,65 +437,111 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/window/main_window.cpp" line="202"/>
+        <location filename="../app/window/main_window.cpp" line="204"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="203"/>
+        <location filename="../app/window/main_window.cpp" line="205"/>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="204"/>
+        <location filename="../app/window/main_window.cpp" line="206"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="205"/>
+        <location filename="../app/window/main_window.cpp" line="207"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="206"/>
-        <location filename="../app/window/main_window_settings.cpp" line="70"/>
+        <location filename="../app/window/main_window.cpp" line="208"/>
+        <location filename="../app/window/main_window_settings.cpp" line="69"/>
         <source>Defaults</source>
         <translation>По умолчанию</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="207"/>
+        <location filename="../app/window/main_window.cpp" line="209"/>
         <source>Brings back the default fields, lists and check boxes</source>
         <translation>Возвращает поля, списки и флажки по умолчанию</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="212"/>
+        <location filename="../app/window/main_window.cpp" line="214"/>
         <source>Generation</source>
         <translation>Генерировать</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="213"/>
+        <location filename="../app/window/main_window.cpp" line="215"/>
         <source>Insert to position</source>
         <translation>Вставить с позиции</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="214"/>
+        <location filename="../app/window/main_window.cpp" line="216"/>
         <source>Search and replace</source>
         <translation>Найти и заменить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="215"/>
+        <location filename="../app/window/main_window.cpp" line="217"/>
         <source>Update</source>
         <translation>Обновить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window_settings.cpp" line="66"/>
+        <location filename="../app/window/main_window_settings.cpp" line="65"/>
         <source>Bring back the default fields, lists and check boxes of every page? What you set there is lost; the editor keeps its text.</source>
         <translation>Вернуть поля, списки и флажки всех страниц по умолчанию? Заданное вами будет потеряно; текст редактора останется.</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window_settings.cpp" line="71"/>
+        <location filename="../app/window/main_window_settings.cpp" line="70"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="47"/>
+        <source>The run makes no line.</source>
+        <translation>Запуск не даст ни одной строки.</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="97"/>
+        <source>Lines in all: %1</source>
+        <translation>Всего строк: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="98"/>
+        <source>Lines in all: at least %1</source>
+        <translation>Всего строк: не меньше %1</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="103"/>
+        <source>The first lines that would change:</source>
+        <translation>Первые строки, которые изменятся:</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="105"/>
+        <source>No line would change.</source>
+        <translation>Ни одна строка не изменится.</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_rendering.cpp" line="107"/>
+        <source>No line of the first %1 would change.</source>
+        <translation>Ни одна из первых %1 строк не изменится.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPanel</name>
+    <message>
+        <location filename="../app/preview/preview_panel.cpp" line="88"/>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <location filename="../app/preview/preview_panel.cpp" line="89"/>
+        <source>Show or hide the preview</source>
+        <translation>Показать или скрыть просмотр</translation>
     </message>
 </context>
 <context>
@@ -477,7 +559,7 @@
     </message>
     <message>
         <location filename="../app/dialog/quick_add_dialog.ui" line="66"/>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="223"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="291"/>
         <source>List of text</source>
         <translation>Набор текста</translation>
     </message>
@@ -507,52 +589,102 @@
         <translation>Повтор каджого:</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="238"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="222"/>
+        <source>Format:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="236"/>
+        <source>Decimal</source>
+        <translation>Десятичный</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="241"/>
+        <source>Hexadecimal (ff)</source>
+        <translation>Шестнадцатеричный (ff)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="246"/>
+        <source>Hexadecimal (FF)</source>
+        <translation>Шестнадцатеричный (FF)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="251"/>
+        <source>Octal</source>
+        <translation>Восьмеричный</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="256"/>
+        <source>Binary</source>
+        <translation>Двоичный</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="261"/>
+        <source>Letters (a, b, … aa)</source>
+        <translation>Буквы (a, b, … aa)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="266"/>
+        <source>Letters (A, B, … AA)</source>
+        <translation>Буквы (A, B, … AA)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="271"/>
+        <source>Roman (i, ii, iii)</source>
+        <translation>Римские (i, ii, iii)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="276"/>
+        <source>Roman (I, II, III)</source>
+        <translation>Римские (I, II, III)</translation>
+    </message>
+    <message>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="306"/>
         <source>This,text,should,be,added</source>
         <translation>Этот,текст,должен,быть,добавлен</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="252"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="320"/>
         <source>General options</source>
         <translation>Общие параметры</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="264"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="332"/>
         <source>Not repeat</source>
         <translation>Не повторять</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="280"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="348"/>
         <source>Repeat</source>
         <translation>Повторять</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="293"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="361"/>
         <source>Repeating the inversion</source>
         <translation>Повторяющая инверсия</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="306"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="374"/>
         <source>   Start from:</source>
         <translation>Начинать с:</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="333"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="401"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="346"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="414"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.ui" line="359"/>
+        <location filename="../app/dialog/quick_add_dialog.ui" line="427"/>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../app/dialog/quick_add_dialog.cpp" line="113"/>
+        <location filename="../app/dialog/quick_add_dialog.cpp" line="118"/>
         <source>43</source>
         <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
         <translation>39</translation>
@@ -708,13 +840,13 @@
     </message>
     <message>
         <location filename="../app/pages/update_page.ui" line="109"/>
-        <location filename="../app/pages/update_page.cpp" line="81"/>
+        <location filename="../app/pages/update_page.cpp" line="82"/>
         <source>  Add text:</source>
         <translation>Добавить:</translation>
     </message>
     <message>
         <location filename="../app/pages/update_page.ui" line="122"/>
-        <location filename="../app/pages/update_page.cpp" line="84"/>
+        <location filename="../app/pages/update_page.cpp" line="85"/>
         <source>text &lt;s&gt; text</source>
         <translation>текст &lt;s&gt; текст</translation>
     </message>
@@ -802,7 +934,7 @@
         <translation>В строку</translation>
     </message>
     <message>
-        <location filename="../app/pages/update_page.cpp" line="81"/>
+        <location filename="../app/pages/update_page.cpp" line="82"/>
         <source>     Delete:</source>
         <translation>  Удалить:</translation>
     </message>

@@ -19,10 +19,11 @@
 #include <QSize>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-constexpr QSize kClientSize{317, 281};
+constexpr QSize kClientSize{317, 308};
 constexpr int kRowGap = 4;
 constexpr int kBoxInnerMargin = 4;
 constexpr QRect kTypeBoxPlace{5, 4, 179, 42};
@@ -34,6 +35,9 @@ constexpr int kButtonsRight = 312;
 int caretOffset(const QLineEdit &edit) {
     return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
 }
+
+// The format list's items in order: the letter each one ends the zeros field with.
+const char *const kFormatLetters[] = {"", "x", "X", "o", "b", "a", "A", "r", "R"};
 
 } // namespace
 
@@ -97,6 +101,7 @@ void QuickAddDialog::followInRows() {
     follow(ui->Q_GBCounter_eDigits, ui->Q_lRepeat);
     follow(ui->Q_lRepeat, ui->Q_eRepeat);
     follow(ui->Q_RBGlobalSetting_lStartTo, ui->Q_RBGlobalSetting_eStartTo);
+    follow(ui->Q_GBCounter_lFormat, ui->Q_GBCounter_cbFormat);
 }
 
 void QuickAddDialog::follow(QWidget *leader, QWidget *control) {
@@ -199,6 +204,7 @@ void QuickAddDialog::setCounterFieldsEnabled(bool counter) {
     for (QLineEdit *field : {ui->Q_GBCounter_eFrom, ui->Q_GBCounter_eTo, ui->Q_GBCounter_eStep,
                              ui->Q_GBCounter_eDigits, ui->Q_eRepeat})
         field->setEnabled(counter);
+    ui->Q_GBCounter_cbFormat->setEnabled(counter);
     ui->Q_GBListText_eText->setEnabled(!counter);
 }
 
@@ -224,12 +230,18 @@ QString QuickAddDialog::tagText() const {
         return opening + ui->Q_GBCounter_eFrom->text() + QLatin1Char('|') +
                ui->Q_GBCounter_eTo->text() + QLatin1Char(',') + ui->Q_GBCounter_eStep->text() +
                QLatin1Char('[') + mark + QLatin1Char(',') + ui->Q_RBGlobalSetting_eStartTo->text() +
-               QLatin1Char(',') + ui->Q_eRepeat->text() + QLatin1Char(',') +
-               ui->Q_GBCounter_eDigits->text() + closing;
+               QLatin1Char(',') + ui->Q_eRepeat->text() + QLatin1Char(',') + zerosText() + closing;
     }
     return opening + QStringLiteral("add(") + ui->Q_GBListText_eText->text() +
            QStringLiteral(")[") + mark + QLatin1Char(',') + ui->Q_RBGlobalSetting_eStartTo->text() +
            closing;
+}
+
+// The digits as typed, then the chosen format's letter.
+QString QuickAddDialog::zerosText() const {
+    const int format =
+        std::clamp(ui->Q_GBCounter_cbFormat->currentIndex(), 0, int(std::size(kFormatLetters)) - 1);
+    return ui->Q_GBCounter_eDigits->text() + QLatin1String(kFormatLetters[format]);
 }
 
 void QuickAddDialog::onAddClicked() {
@@ -245,7 +257,8 @@ void QuickAddDialog::onAddClicked() {
     templateEdit.setCursorPosition(m_savedCaret);
 
     applyLineCountEstimate(templateEdit.text(), m_targets.startTagEdit->text(),
-                           *m_targets.countEdit, templateEdit.window(), installedLanguage());
+                           m_targets.endTagEdit->text(), *m_targets.countEdit,
+                           templateEdit.window(), installedLanguage());
     focusTemplate();
 }
 

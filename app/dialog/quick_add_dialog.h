@@ -73,6 +73,7 @@ private:
     void escape();
     QString tagText() const;
     QString markText() const;
+    QString zerosText() const;
     void focusTemplate();
 
     // A control placed behind another one in its row: at its design left edge, or further

@@ -23,6 +23,7 @@ GeneratePage::GeneratePage(QWidget *parent)
     connect(ui->Gen_bExamples, &QPushButton::clicked, this, &GeneratePage::showNextExample);
     connect(ui->Gen_eCountString, &QLineEdit::returnPressed, this,
             &GeneratePage::generateRequested);
+    reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);
 }
 
@@ -76,5 +77,6 @@ void GeneratePage::showNextExample() {
 
 void GeneratePage::estimateLineCount() {
     applyLineCountEstimate(ui->Gen_eMainEdit->text(), ui->Gen_eTegCounter_Start->text(),
-                           *ui->Gen_eCountString, window(), installedLanguage());
+                           ui->Gen_eTegCounter_End->text(), *ui->Gen_eCountString, window(),
+                           installedLanguage());
 }

@@ -29,6 +29,8 @@ public:
     void clearTemplate();
 
 signals:
+    // Any field, list or check box of the page changed: the preview follows.
+    void fieldsChanged();
     // Enter in the count field.
     void generateRequested();
     // Enter and Esc in the template: what they do depends on the quick-add dialog.

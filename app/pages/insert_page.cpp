@@ -17,6 +17,7 @@ InsertPage::InsertPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->Ins_lTo, &ClickLabel::doubleClicked, this,
             [this] { swapTexts(*ui->Ins_eFrom, *ui->Ins_eTo); });
     connect(ui->Ins_eWithText, &QLineEdit::textChanged, this, &InsertPage::onAfterTextChanged);
+    reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);
 }
 

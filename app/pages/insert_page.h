@@ -23,6 +23,8 @@ public:
     void followClientWidth(int clientWidth);
 
 signals:
+    // Any field, list or check box of the page changed: the preview follows.
+    void fieldsChanged();
     // The arrow asks for the caret at the position of Ins_ePosition.
     void arrowClicked();
 

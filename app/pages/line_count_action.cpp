@@ -9,17 +9,16 @@
 #include <QString>
 
 bool applyLineCountEstimate(const QString &templateText, const QString &startTag,
-                            QLineEdit &countField, QWidget *errorParent,
+                            const QString &endTag, QLineEdit &countField, QWidget *errorParent,
                             InterfaceLanguage language) {
     try {
-        const std::int32_t estimate =
-            tally::estimateLineCount(templateText.toStdString(), startTag.toStdString());
+        const std::int32_t estimate = tally::estimateLineCount(
+            templateText.toStdString(), startTag.toStdString(), endTag.toStdString());
         countField.setText(QString::number(estimate));
         return true;
     } catch (const tally::FieldError &error) {
-        const RunFailure failure{RunFailure::Kind::Field, error.field(), error.text(),
-                                 error.what()};
-        showErrorBox(errorParent, failureMessage(Operation::Generate, failure, language));
+        showErrorBox(errorParent,
+                     failureMessage(Operation::Generate, fieldFailure(error), language));
         return false;
     }
 }

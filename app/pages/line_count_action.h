@@ -6,10 +6,11 @@ class QLineEdit;
 class QString;
 class QWidget;
 
-// Writes the line-count estimate of the template into the count field. A field the estimate
+// Writes the line-count estimate of the template into the count field; the end tag places
+// a bad tag field's tag as a run would. A field the estimate
 // cannot read, or a step of 0, leaves the count as it was and shows why in an error box in
 // the given language.
 // Returns whether the count was written.
 bool applyLineCountEstimate(const QString &templateText, const QString &startTag,
-                            QLineEdit &countField, QWidget *errorParent,
+                            const QString &endTag, QLineEdit &countField, QWidget *errorParent,
                             InterfaceLanguage language);

@@ -3,6 +3,7 @@
 #include "click_label.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -97,4 +98,13 @@ void showSwapArrows(QAbstractButton &button) {
     button.setIcon(QIcon(pixmap));
     button.setIconSize(size.toSize());
     button.setText({});
+}
+
+void reportFieldChanges(QWidget &page, const std::function<void()> &changed) {
+    for (QLineEdit *field : page.findChildren<QLineEdit *>())
+        QObject::connect(field, &QLineEdit::textChanged, &page, changed);
+    for (QComboBox *list : page.findChildren<QComboBox *>())
+        QObject::connect(list, &QComboBox::currentIndexChanged, &page, changed);
+    for (QCheckBox *box : page.findChildren<QCheckBox *>())
+        QObject::connect(box, &QCheckBox::toggled, &page, changed);
 }

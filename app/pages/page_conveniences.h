@@ -2,6 +2,7 @@
 
 #include <Qt>
 
+#include <functional>
 #include <initializer_list>
 
 class ClickLabel;
@@ -29,6 +30,9 @@ void swapChoices(QComboBox &first, QComboBox &second);
 
 // A double-click in any of these fields selects its whole text; `owner` keeps the filter.
 void selectAllOnDoubleClick(QObject &owner, std::initializer_list<QLineEdit *> fields);
+
+// Calls `changed` whenever a field, list or check box of the page changes.
+void reportFieldChanges(QWidget &page, const std::function<void()> &changed);
 
 class QAbstractButton;
 

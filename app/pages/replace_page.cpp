@@ -17,6 +17,7 @@ ReplacePage::ReplacePage(QWidget *parent)
     connect(ui->Replace_lArrow, &ClickLabel::clicked, this, &ReplacePage::arrowClicked);
     connect(ui->Replace_lTo, &ClickLabel::doubleClicked, this,
             [this] { swapTexts(*ui->Replace_eFrom, *ui->Replace_eTo); });
+    reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);
 }
 

@@ -24,6 +24,8 @@ public:
     void followClientWidth(int clientWidth);
 
 signals:
+    // Any field, list or check box of the page changed: the preview follows.
+    void fieldsChanged();
     // The arrow asks for the caret at the position of Replace_ePosition.
     void arrowClicked();
 

@@ -32,6 +32,7 @@ UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->Update_bViceVersa, &QPushButton::clicked, this, &UpdatePage::swapFindAndReplace);
     // Also when settings bring the box back.
     connect(ui->Update_CheckDelete, &QCheckBox::toggled, this, &UpdatePage::applyDeleteMode);
+    reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);
 }
 

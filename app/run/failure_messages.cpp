@@ -33,7 +33,7 @@ const FieldRow kGenerateFields[] = {
 const FieldRow kCounterFields[] = {
     {"skip", QT_TRANSLATE_NOOP("FailureMessages", "Skip found")},
     {"from", QT_TRANSLATE_NOOP("FailureMessages", "From")},
-    {"to", QT_TRANSLATE_NOOP("FailureMessages", "To")},
+    {"to", QT_TRANSLATE_NOOP("FailureMessages", ">")},
     {"step", QT_TRANSLATE_NOOP("FailureMessages", "Step")},
     {"zeros", QT_TRANSLATE_NOOP("FailureMessages", "Zeros")},
     {"repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Repeat for each")},
@@ -48,12 +48,12 @@ const FieldRow kUpdateFields[] = {
     {"position", QT_TRANSLATE_NOOP("FailureMessages", "Search from pos.")},
     {"skip", QT_TRANSLATE_NOOP("FailureMessages", "Skip counter")},
     {"find from", QT_TRANSLATE_NOOP("FailureMessages", "Search: From")},
-    {"find to", QT_TRANSLATE_NOOP("FailureMessages", "Search: To")},
+    {"find to", QT_TRANSLATE_NOOP("FailureMessages", "Search: >")},
     {"find step", QT_TRANSLATE_NOOP("FailureMessages", "Search: Step")},
     {"find zeros", QT_TRANSLATE_NOOP("FailureMessages", "Search: Zeros")},
     {"find repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Search: Repeat for each")},
     {"replace from", QT_TRANSLATE_NOOP("FailureMessages", "Replace: From")},
-    {"replace to", QT_TRANSLATE_NOOP("FailureMessages", "Replace: To")},
+    {"replace to", QT_TRANSLATE_NOOP("FailureMessages", "Replace: >")},
     {"replace step", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Step")},
     {"replace zeros", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Zeros")},
     {"replace repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Repeat for each")},
@@ -89,21 +89,59 @@ const FieldRow *findCaption(Operation operation, std::string_view field) {
     return nullptr;
 }
 
-bool isTagField(Operation operation, std::string_view field) {
-    return operation == Operation::Generate && findField(kTagFields, field);
+QString translated(InterfaceLanguage language, const char *source) {
+    return translatedText(language, kContext, source);
+}
+
+QString problemWords(const RunFailure &failure, InterfaceLanguage language) {
+    switch (failure.problem) {
+    case tally::FieldProblem::NotWholeNumber:
+        return translated(language, QT_TRANSLATE_NOOP("FailureMessages", "is not a whole number"));
+    case tally::FieldProblem::NotPlainDigits:
+        return translated(language,
+                          QT_TRANSLATE_NOOP("FailureMessages", "is not a number of plain digits"));
+    case tally::FieldProblem::NotZerosFormat:
+        return translated(language,
+                          QT_TRANSLATE_NOOP("FailureMessages",
+                                            "is not digits with an optional format letter "
+                                            "(x, X, o, b, a, A, r, R)"));
+    case tally::FieldProblem::FormatLetterRefused:
+        return translated(language,
+                          QT_TRANSLATE_NOOP("FailureMessages",
+                                            "takes no format letter: the numbers it finds "
+                                            "are decimal"));
+    case tally::FieldProblem::MustNotBeZero:
+        return translated(language, QT_TRANSLATE_NOOP("FailureMessages", "must not be 0"));
+    case tally::FieldProblem::Missing:
+        return translated(language,
+                          QT_TRANSLATE_NOOP("FailureMessages", "missing (looked for \"%1\")"))
+            .arg(QString::fromStdString(failure.lookedFor));
+    case tally::FieldProblem::Empty:
+        return translated(language, QT_TRANSLATE_NOOP("FailureMessages", "must not be empty"));
+    }
+    return QString::fromStdString(failure.what);
+}
+
+// The text found and what is wrong with it; a missing or empty field has no text to quote.
+QString verdict(const RunFailure &failure, InterfaceLanguage language) {
+    const QString problem = problemWords(failure, language);
+    if (failure.problem == tally::FieldProblem::Missing ||
+        failure.problem == tally::FieldProblem::Empty)
+        return problem;
+    return QStringLiteral("\"%1\" %2").arg(QString::fromStdString(failure.text), problem);
 }
 
 QString fieldMessage(Operation operation, const RunFailure &failure, InterfaceLanguage language) {
     const QString caption = fieldCaption(operation, failure.field, language);
-    const QString text = QString::fromStdString(failure.text);
-    if (isTagField(operation, failure.field)) {
-        return translatedText(
-                   language, kContext,
-                   QT_TRANSLATE_NOOP("FailureMessages",
-                                     "The tag field \"%1\" cannot take the text \"%2\"."))
-            .arg(caption, text);
+    if (failure.tag) {
+        return translated(language,
+                          QT_TRANSLATE_NOOP("FailureMessages", "Tag %1 (characters %2-%3), field "
+                                                               "\"%4\": %5."))
+            .arg(QString::number(failure.tag->number), QString::number(failure.tag->begin + 1),
+                 QString::number(failure.tag->end), caption, verdict(failure, language));
     }
-    return badNumberMessage(caption, text, language);
+    return translated(language, QT_TRANSLATE_NOOP("FailureMessages", "The field \"%1\": %2."))
+        .arg(caption, verdict(failure, language));
 }
 
 } // namespace
@@ -115,10 +153,11 @@ QString fieldCaption(Operation operation, std::string_view field, InterfaceLangu
 }
 
 QString badNumberMessage(const QString &caption, const QString &text, InterfaceLanguage language) {
-    return translatedText(language, kContext,
-                          QT_TRANSLATE_NOOP("FailureMessages",
-                                            "The field \"%1\" cannot take the text \"%2\"."))
-        .arg(caption, text);
+    RunFailure failure;
+    failure.kind = RunFailure::Kind::Field;
+    failure.text = text.toStdString();
+    return translated(language, QT_TRANSLATE_NOOP("FailureMessages", "The field \"%1\": %2."))
+        .arg(caption, verdict(failure, language));
 }
 
 QString failureMessage(Operation operation, const RunFailure &failure, InterfaceLanguage language) {

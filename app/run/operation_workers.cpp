@@ -7,7 +7,7 @@
 namespace {
 
 RunFailure describeFailure(const tally::FieldError &error) {
-    return {RunFailure::Kind::Field, error.field(), error.text(), error.what()};
+    return fieldFailure(error);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "generate_page.h"
 #include "insert_page.h"
 #include "operation_control.h"
+#include "preview_panel.h"
 #include "replace_page.h"
 #include "ui_generate_page.h"
 #include "update_page.h"
@@ -26,9 +27,10 @@ namespace {
 constexpr int kDesignClientWidth = 856;
 constexpr int kDesignClientHeight = 433;
 // The least size at which no control draws over another on any page in either language, the
-// search field keeps room for a few characters and the editor for a few lines.
+// search field keeps room for a few characters and the editor for a few lines above the
+// open preview.
 constexpr int kMinimumClientWidth = 780;
-constexpr int kMinimumClientHeight = 240;
+constexpr int kMinimumClientHeight = 370;
 
 // Rows of the top panel: the short layout on the first three pages, the tall one on the
 // Update page, which has a third row of fields.
@@ -69,6 +71,7 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
     buildFrame();
     buildPages();
+    createPreview();
     connectFrame();
     connectPages();
 
@@ -261,7 +264,8 @@ void MainWindow::placeFrame() {
     m_topPanel->setGeometry(0, 0, width(), panelHeight);
     const int bottomTop = std::max(panelHeight, height() - kBottomPanelHeight);
     m_bottomPanel->setGeometry(0, bottomTop, width(), kBottomPanelHeight);
-    m_editor->setGeometry(0, panelHeight, width(), bottomTop - panelHeight);
+    const int editorBottom = std::max(panelHeight, m_previewPanel->placeAbove(bottomTop, width()));
+    m_editor->setGeometry(0, panelHeight, width(), editorBottom - panelHeight);
     // The web address keeps its whole width at the right end; the status text stays left
     // of it.
     const int linkWidth = m_link->sizeHint().width();

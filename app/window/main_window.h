@@ -15,6 +15,9 @@ class ClickLabel;
 class EditorView;
 class FileActions;
 class GeneratePage;
+class LivePreview;
+class PreviewPanel;
+struct PreviewRequest;
 class InsertPage;
 class OperationControl;
 class QAbstractButton;
@@ -52,7 +55,12 @@ public:
     bool quickAddShowing() const;
     void hideQuickAdd();
 
+    // Whether the preview below the editor shows its lines; its header stays either way.
+    bool previewVisible() const;
+    void setPreviewVisible(bool visible);
+
 signals:
+    void previewVisibilityChanged(bool visible);
     // The window moved; the quick-add dialog follows it.
     void moved();
 
@@ -110,6 +118,8 @@ private:
     void restoreSettings();
     void saveSettings();
     void centreOnScreen();
+    void createPreview();
+    PreviewRequest previewRequest(Operation operation) const;
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -130,6 +140,8 @@ private:
     ClickLabel *m_bottomPanel = nullptr;
     ClickLabel *m_link = nullptr;
     OperationControl *m_control = nullptr;
+    PreviewPanel *m_previewPanel = nullptr;
+    LivePreview *m_livePreview = nullptr;
     QPointer<QWidget> m_quickAdd;
     QPointer<QAbstractButton> m_quickAddButton;
     InterfaceLanguage m_language = InterfaceLanguage::English;
@@ -137,6 +149,7 @@ private:
     WindowShortcuts *m_shortcuts = nullptr;
     FileActions *m_files = nullptr;
     std::array<QVariantMap, kOperationCount> m_defaultFields;
+    bool m_defaultPreviewVisible = true;
     bool m_geometryRestored = false;
     bool m_shown = false;
 };

@@ -27,6 +27,7 @@ void MainWindow::rememberDefaults() {
         rememberDefaultTexts(*all[i]);
         m_defaultFields[static_cast<std::size_t>(i)] = formFieldValues(*all[i]);
     }
+    m_defaultPreviewVisible = previewVisible();
 }
 
 void MainWindow::restoreSettings() {
@@ -37,8 +38,8 @@ void MainWindow::restoreSettings() {
         m_tabs->setCurrentIndex(page);
     const QByteArray geometry = m_settings->geometry();
     m_geometryRestored = !geometry.isEmpty() && restoreGeometry(geometry);
-    // The preview's visibility is restored here once the window has a preview:
-    // m_settings->previewVisible().
+    if (const std::optional<bool> preview = m_settings->previewVisible())
+        setPreviewVisible(*preview);
 }
 
 void MainWindow::saveSettings() {
@@ -46,8 +47,7 @@ void MainWindow::saveSettings() {
         m_settings->setFields(page->objectName(), formFieldValues(*page));
     m_settings->setPage(m_tabs->currentIndex());
     m_settings->setGeometry(saveGeometry());
-    // The preview's visibility is kept here once the window has a preview:
-    // m_settings->setPreviewVisible(previewVisible()).
+    m_settings->setPreviewVisible(previewVisible());
     m_settings->sync();
 }
 
@@ -85,6 +85,7 @@ void MainWindow::restoreDefaults() {
             field->setText(defaultText(*field));
     }
     m_tabs->setCurrentIndex(0);
+    setPreviewVisible(m_defaultPreviewVisible);
     showNormal();
     resize(sizeHint());
     centreOnScreen();

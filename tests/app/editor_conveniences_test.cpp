@@ -155,7 +155,7 @@ void EditorConveniencesTest::arrowTurnsRedUnderTheMouse() {
     f.setText("Update_ePosition", "x2");
     QTest::mouseClick(arrow, Qt::LeftButton);
     QVERIFY(f.errorBox());
-    QCOMPARE(f.errorBox()->text(), QString("Поле \"Поиск с позиции\" не принимает текст \"x2\"."));
+    QCOMPARE(f.errorBox()->text(), QString("Поле \"Поиск с позиции\": \"x2\" не целое число."));
     QCOMPARE(caretByte(f.editor()), 4L);
 }
 

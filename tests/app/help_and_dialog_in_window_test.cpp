@@ -153,9 +153,10 @@ void HelpAndDialogInWindowTest::countingRowsExplainsABadFieldInTheInterfaceLangu
     QTest::addColumn<QString>("message");
     QTest::newRow("empty from, Russian")
         << InterfaceLanguage::Russian << "a<c:|5,1[-,1,1,1]>"
-        << QStringLiteral("Поле тега \"от\" не принимает текст \"\".");
+        << QStringLiteral("Тег 1 (символы 2-18), поле \"от\": \"\" не целое число.");
     QTest::newRow("step 0, English") << InterfaceLanguage::English << "<c:1|5,0[-,1,1,1]>"
-                                     << "The tag field \"step\" cannot take the text \"0\".";
+                                     << "Tag 1 (characters 1-18), field \"step\": \"0\" must "
+                                        "not be 0.";
 }
 
 void HelpAndDialogInWindowTest::countingRowsExplainsABadFieldInTheInterfaceLanguage() {

@@ -141,19 +141,28 @@ void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle_data() {
 
     QTest::newRow("line count") << InterfaceLanguage::English << 0
                                 << Fields{{"Gen_eCountString", "abc"}}
-                                << QString("The field \"Number of rows\" cannot take the text "
-                                           "\"abc\".");
+                                << QString("The field \"Number of rows\": \"abc\" is not a "
+                                           "whole number.");
     QTest::newRow("tag field") << InterfaceLanguage::Russian << 0
                                << Fields{{"Gen_eMainEdit", "<c:|5,1[-,1,1,1]>"}}
-                               << QString("Поле тега \"от\" не принимает текст \"\".");
-    QTest::newRow("insert to") << InterfaceLanguage::Russian << 1 << Fields{{"Ins_eTo", "двадцать"}}
-                               << QString("Поле \"До\" не принимает текст \"двадцать\".");
+                               << QString("Тег 1 (символы 1-17), поле \"от\": \"\" не целое "
+                                          "число.");
+    QTest::newRow("step left out names the second tag and the delimiter")
+        << InterfaceLanguage::English << 0
+        << Fields{{"Gen_eMainEdit", "a<c:1|5,1[-,1,1,1]>b<c:1|10[-,1,1,1]>"}}
+        << QString("Tag 2 (characters 21-37), field \"step\": missing (looked for \",\").");
+    QTest::newRow("no end tag, Russian")
+        << InterfaceLanguage::Russian << 0 << Fields{{"Gen_eMainEdit", "x<c:1|10,1[-,1,1,1]"}}
+        << QString("Тег 1 (символы 2-19), поле \"Тег для счетчика\": нет (искали \">\").");
+    QTest::newRow("insert to, as the page shows it")
+        << InterfaceLanguage::Russian << 1 << Fields{{"Ins_eTo", "двадцать"}}
+        << QString("Поле \">\": \"двадцать\" не целое число.");
     QTest::newRow("replace step") << InterfaceLanguage::English << 2
                                   << Fields{{"Replace_eSearch", "a"}, {"Replace_eStep", "1x"}}
-                                  << QString("The field \"Step\" cannot take the text \"1x\".");
+                                  << QString("The field \"Step\": \"1x\" is not a whole number.");
     QTest::newRow("update find from")
         << InterfaceLanguage::English << 3 << Fields{{"Update_Find_eFrom", "one"}}
-        << QString("The field \"Search: From\" cannot take the text \"one\".");
+        << QString("The field \"Search: From\": \"one\" is not a whole number.");
 }
 
 void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle() {

@@ -3,8 +3,11 @@
 
 #include "quick_add_dialog.h"
 
+#include "generation_run.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +129,82 @@ private slots:
         QCOMPARE(caret(), int(tag.size()));
     }
 
+    // The format list ends the zeros field with its letter, and the tag then generates the
+    // values in that notation.
+    void formatChoiceWritesItsLetter_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("decimal") << 0 << QStringList{"Q_GBCounter_eTo=3"} << "<c:1|3,1[-,1,1,1]>"
+                                 << "1 2 3";
+        QTest::newRow("hexadecimal")
+            << 1
+            << QStringList{"Q_GBCounter_eFrom=254", "Q_GBCounter_eTo=256", "Q_GBCounter_eDigits=4"}
+            << "<c:254|256,1[-,1,1,4x]>"
+            << "00fe 00ff 0100";
+        QTest::newRow("hexadecimal, capitals")
+            << 2 << QStringList{"Q_GBCounter_eFrom=254", "Q_GBCounter_eTo=255"}
+            << "<c:254|255,1[-,1,1,1X]>"
+            << "FE FF";
+        QTest::newRow("octal") << 3 << QStringList{"Q_GBCounter_eFrom=7", "Q_GBCounter_eTo=9"}
+                               << "<c:7|9,1[-,1,1,1o]>"
+                               << "7 10 11";
+        QTest::newRow("binary") << 4 << QStringList{"Q_GBCounter_eTo=3", "Q_GBCounter_eDigits=3"}
+                                << "<c:1|3,1[-,1,1,3b]>"
+                                << "001 010 011";
+        QTest::newRow("letters") << 5
+                                 << QStringList{"Q_GBCounter_eFrom=26", "Q_GBCounter_eTo=28",
+                                                "Q_GBCounter_eDigits="}
+                                 << "<c:26|28,1[-,1,1,a]>"
+                                 << "z aa ab";
+        QTest::newRow("letters, capitals")
+            << 6
+            << QStringList{"Q_GBCounter_eFrom=26", "Q_GBCounter_eTo=27", "Q_GBCounter_eDigits="}
+            << "<c:26|27,1[-,1,1,A]>"
+            << "Z AA";
+        QTest::newRow("roman") << 7 << QStringList{"Q_GBCounter_eTo=4", "Q_GBCounter_eDigits="}
+                               << "<c:1|4,1[-,1,1,r]>"
+                               << "i ii iii iv";
+        QTest::newRow("roman, capitals")
+            << 8 << QStringList{"Q_GBCounter_eFrom=9", "Q_GBCounter_eTo=11", "Q_GBCounter_eDigits="}
+            << "<c:9|11,1[-,1,1,R]>"
+            << "IX X XI";
+    }
+    void formatChoiceWritesItsLetter() {
+        QFETCH(int, format);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, tag);
+        QFETCH(QString, lines);
+        m_dialog->findChild<QComboBox *>(QStringLiteral("Q_GBCounter_cbFormat"))
+            ->setCurrentIndex(format);
+        for (const QString &entry : fields)
+            field(entry.section(QLatin1Char('='), 0, 0).toLatin1().constData())
+                ->setText(entry.section(QLatin1Char('='), 1));
+        showWithTemplate({}, 0);
+        m_dialog->onAddClicked();
+        QCOMPARE(templateText(), tag);
+
+        tally::GenerationParams params;
+        params.templateText = templateText().toStdString();
+        tally::NullRunControl control;
+        const std::optional<tally::LineText> generated = tally::runGeneration(params, control);
+        QVERIFY(generated);
+        QCOMPARE(QString::fromStdString(generated->text()).trimmed().replace('\n', ' '), lines);
+    }
+
+    void aListTagTakesNoFormat() {
+        m_dialog->findChild<QComboBox *>(QStringLiteral("Q_GBCounter_cbFormat"))
+            ->setCurrentIndex(1);
+        m_dialog->findChild<QRadioButton *>(QStringLiteral("Q_GBTypeListText"))->click();
+        QVERIFY(
+            !m_dialog->findChild<QComboBox *>(QStringLiteral("Q_GBCounter_cbFormat"))->isEnabled());
+        field("Q_GBListText_eText")->setText(QStringLiteral("a,b"));
+        showWithTemplate({}, 0);
+        m_dialog->onAddClicked();
+        QCOMPARE(templateText(), QStringLiteral("<c:add(a,b)[-,1]>"));
+    }
+
     void tagsGoInAtTheCaretOneBehindTheOther() {
         showWithTemplate(QStringLiteral("ab"), 1);
         m_dialog->onAddClicked();
@@ -182,6 +261,7 @@ private slots:
     }
 
     void unreadableFieldKeepsTheCountAndSaysWhy() {
+        m_dialog->setLanguage(InterfaceLanguage::English);
         showWithTemplate({}, 0);
         field("Q_GBCounter_eFrom")->clear();
         m_dialog->onAddClicked();
@@ -189,6 +269,8 @@ private slots:
         QCOMPARE(m_fields->count->text(), QStringLiteral("5"));
         auto *box = m_fields->window.findChild<QMessageBox *>();
         QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("Tag 1 (characters 1-18), field \"from\": \"\" is "
+                                             "not a whole number."));
         box->close();
     }
 
@@ -228,6 +310,8 @@ private slots:
         QFETCH(InterfaceLanguage, language);
         m_dialog->setLanguage(language);
         for (QWidget *control : m_dialog->findChildren<QWidget *>()) {
+            if (control->window() != m_dialog.get()) // a list's popup is a window of its own
+                continue;
             if (qobject_cast<QLabel *>(control) || qobject_cast<QRadioButton *>(control))
                 QVERIFY2(control->width() >= control->sizeHint().width(),
                          qPrintable(control->objectName()));

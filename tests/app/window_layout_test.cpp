@@ -157,7 +157,9 @@ void WindowLayoutTest::pagesChooseTheShortOrTallLayout() {
     }
     QCOMPARE(f.find("bStop")->geometry(), f.find("bUndo")->geometry());
     QCOMPARE(f.find("Editor")->y(), panelHeight);
-    QCOMPARE(f.find("Editor")->geometry().bottom() + 1, f.find("BottomPanel")->y());
+    // The preview stands between the editor and the status panel.
+    QCOMPARE(f.find("Editor")->geometry().bottom() + 1, f.find("PreviewPanel")->y());
+    QCOMPARE(f.find("PreviewPanel")->geometry().bottom() + 1, f.find("BottomPanel")->y());
 }
 
 void WindowLayoutTest::everyCaptionFitsItsControl_data() {

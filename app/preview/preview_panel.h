@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTextEdit;
+class QToolButton;
+
+// The preview's place below the editor: a header that is always there, with the button that
+// shows and hides the preview and a one-line summary, and the preview's lines under it.
+class PreviewPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewPanel(QWidget *parent = nullptr);
+
+    bool isOpen() const;
+    void setOpen(bool open);
+
+    // Places the panel across the window just above `bottom`; returns its top.
+    int placeAbove(int bottom, int width);
+
+    void setSummary(const QString &text, bool isError);
+    void setBody(const QString &html);
+    QString bodyText() const;
+
+signals:
+    void openChanged(bool open);
+    void languageChanged();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+
+    QToolButton *m_toggle = nullptr;
+    QLabel *m_summary = nullptr;
+    QTextEdit *m_body = nullptr;
+};

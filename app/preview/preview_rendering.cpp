@@ -1,0 +1,130 @@
+#include "preview_rendering.h"
+
+#include "code_point_offset.h"
+
+#include "changed_span.h"
+#include "failure_messages.h"
+#include "interface_translation.h"
+
+#include <QtGlobal>
+
+namespace {
+
+const char *const kContext = "Preview";
+
+QString translated(InterfaceLanguage language, const char *source) {
+    return translatedText(language, kContext, source);
+}
+
+QString escaped(const QString &text) {
+    return text.toHtmlEscaped();
+}
+
+QString marked(const QString &text, const char *background) {
+    if (text.isEmpty())
+        return {};
+    return QStringLiteral("<span style=\"background-color:%1\">%2</span>")
+        .arg(QLatin1String(background), escaped(text));
+}
+
+// The line with the characters from `begin` to `end` (UTF-16 offsets) marked.
+QString withMarkedPart(const QString &line, int begin, int end, const char *background) {
+    return escaped(line.left(begin)) + marked(line.mid(begin, end - begin), background) +
+           escaped(line.mid(end));
+}
+
+QString lineBlock(const QString &html) {
+    return QStringLiteral("<div style=\"white-space:pre\">%1</div>").arg(html);
+}
+
+QString fromUtf8(const std::string &text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString generatedBody(const PreviewResult &result, InterfaceLanguage language) {
+    if (result.lines.empty())
+        return lineBlock(
+            escaped(translated(language, QT_TRANSLATE_NOOP("Preview", "The run makes no line."))));
+    QString html;
+    for (const std::string &line : result.lines)
+        html += lineBlock(escaped(fromUtf8(line)));
+    if (result.lineCount > static_cast<std::int64_t>(result.lines.size()))
+        html += lineBlock(QStringLiteral("…"));
+    return html;
+}
+
+// Each change as its line number and the line before, then an arrow and the line after; the
+// characters that differ are marked in both.
+QString changesBody(const PreviewResult &result) {
+    QString html;
+    for (const LineChange &change : result.changes) {
+        const QString before = fromUtf8(change.before);
+        const QString after = fromUtf8(change.after);
+        const ChangedSpan span = changedSpan(before, after);
+        const QString number = QString::number(change.lineNumber);
+        const QString gutter = QString(number.size(), QLatin1Char(' '));
+        html += lineBlock(
+            QStringLiteral("<span style=\"color:#707070\">%1</span>  %2")
+                .arg(number, withMarkedPart(before, span.sameFront,
+                                            int(before.size()) - span.sameBack, "#ffd0d0")));
+        html += lineBlock(
+            QStringLiteral("<span style=\"color:#707070\">%1→</span> %2")
+                .arg(gutter, withMarkedPart(after, span.sameFront,
+                                            int(after.size()) - span.sameBack, "#c8f0c8")));
+    }
+    return html;
+}
+
+QString failureBody(Operation operation, const PreviewResult &result, const QString &templateText,
+                    InterfaceLanguage language) {
+    QString html = QStringLiteral("<div style=\"color:#b00000\">%1</div>")
+                       .arg(escaped(failureMessage(operation, result.failure, language)));
+    if (operation == Operation::Generate && result.failure.tag) {
+        const int begin = utf16OffsetOf(templateText, result.failure.tag->begin);
+        const int end = utf16OffsetOf(templateText, result.failure.tag->end);
+        html += lineBlock(withMarkedPart(templateText, begin, end, "#ffb0b0"));
+    }
+    return html;
+}
+
+} // namespace
+
+QString previewSummary(Operation operation, const PreviewResult &result,
+                       InterfaceLanguage language) {
+    switch (result.kind) {
+    case PreviewResult::Kind::Generated:
+        return translated(language, result.lineCountExact
+                                        ? QT_TRANSLATE_NOOP("Preview", "Lines in all: %1")
+                                        : QT_TRANSLATE_NOOP("Preview", "Lines in all: at least %1"))
+            .arg(result.lineCount);
+    case PreviewResult::Kind::Changes:
+        if (!result.changes.empty())
+            return translated(language,
+                              QT_TRANSLATE_NOOP("Preview", "The first lines that would change:"));
+        if (result.scannedWholeText)
+            return translated(language, QT_TRANSLATE_NOOP("Preview", "No line would change."));
+        return translated(language,
+                          QT_TRANSLATE_NOOP("Preview", "No line of the first %1 would change."))
+            .arg(result.scannedLines);
+    case PreviewResult::Kind::Failed:
+        return failureMessage(operation, result.failure, language);
+    case PreviewResult::Kind::Cancelled:
+        break;
+    }
+    return {};
+}
+
+QString previewBody(Operation operation, const PreviewResult &result, const QString &templateText,
+                    InterfaceLanguage language) {
+    switch (result.kind) {
+    case PreviewResult::Kind::Generated:
+        return generatedBody(result, language);
+    case PreviewResult::Kind::Changes:
+        return changesBody(result);
+    case PreviewResult::Kind::Failed:
+        return failureBody(operation, result, templateText, language);
+    case PreviewResult::Kind::Cancelled:
+        break;
+    }
+    return {};
+}

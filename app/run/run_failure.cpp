@@ -1,0 +1,9 @@
+#include "run_failure.h"
+
+RunFailure fieldFailure(const tally::FieldError &error) {
+    RunFailure failure(RunFailure::Kind::Field, error.field(), error.text(), error.what());
+    failure.problem = error.problemKind();
+    failure.lookedFor = error.lookedFor();
+    failure.tag = error.tag();
+    return failure;
+}

@@ -1,0 +1,98 @@
+// The preview's own cost with ten million lines in the editor: what a keystroke costs the
+// interface thread (the capture of the editor's first lines) and what the worker spends on the
+// preview of each operation and of a ten-million-line Generate.
+#include "app_setup.h"
+#include "editor_prefix.h"
+#include "editor_view.h"
+#include "generation_run.h"
+#include "preview_computation.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const char *const kTenMillionLines = "d:/Pics/Folder<c:1|10000000,1[-,1,1,8]>/file.jpg";
+
+EditorView &tenMillionLineEditor() {
+    static const std::unique_ptr<EditorView> editor = [] {
+        auto view = std::make_unique<EditorView>();
+        tally::NullRunControl control;
+        view->setBytes(tally::runGeneration({kTenMillionLines, "10000000"}, control)->text());
+        return view;
+    }();
+    return *editor;
+}
+
+const std::atomic<bool> kNotCancelled{false};
+
+void BM_CaptureTheEditorsFirstLines(benchmark::State &state) {
+    EditorView &editor = tenMillionLineEditor();
+    EditorPrefix prefix;
+    for (auto _ : state) {
+        prefix = editorPrefix(editor, kPreviewScannedLines, kPreviewScannedBytes);
+        benchmark::DoNotOptimize(prefix.text.data());
+    }
+    state.counters["editor_lines"] = double(editor.lineCountOfList());
+    state.counters["captured_bytes"] = double(prefix.text.size());
+}
+BENCHMARK(BM_CaptureTheEditorsFirstLines)->Unit(benchmark::kMillisecond);
+
+template <class Params> void previewOf(benchmark::State &state, Params params) {
+    const EditorPrefix prefix =
+        editorPrefix(tenMillionLineEditor(), kPreviewScannedLines, kPreviewScannedBytes);
+    const PreviewRequest request{params, prefix.text, prefix.wholeText};
+    for (auto _ : state) {
+        PreviewResult result = computePreview(request, kNotCancelled);
+        benchmark::DoNotOptimize(result.changes.data());
+    }
+}
+
+void BM_PreviewInsert(benchmark::State &state) {
+    tally::InsertParams params;
+    params.afterText = "/file";
+    params.addEnabled = true;
+    previewOf(state, params);
+}
+BENCHMARK(BM_PreviewInsert)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewReplaceNothingFound(benchmark::State &state) {
+    tally::ReplaceParams params;
+    params.searchText = "absent";
+    previewOf(state, params);
+}
+BENCHMARK(BM_PreviewReplaceNothingFound)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewUpdate(benchmark::State &state) {
+    tally::UpdateParams params;
+    params.afterText = "Folder";
+    previewOf(state, params);
+}
+BENCHMARK(BM_PreviewUpdate)->Unit(benchmark::kMillisecond);
+
+// Ten million lines cannot be counted within the budget: the first lines and a bound.
+void BM_PreviewGenerateTenMillion(benchmark::State &state) {
+    const tally::GenerationParams params{kTenMillionLines, "10000000"};
+    for (auto _ : state) {
+        PreviewResult result = computePreview({params, {}, true}, kNotCancelled);
+        benchmark::DoNotOptimize(result.lines.data());
+    }
+}
+BENCHMARK(BM_PreviewGenerateTenMillion)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    prepareApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
