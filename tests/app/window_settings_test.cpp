@@ -84,18 +84,22 @@ private slots:
 void WindowSettingsTest::everythingComesBack() {
     SettingsFile file;
     QRect geometry;
+    bool preview = false;
     {
         WindowFixture f(InterfaceLanguage::Russian, file.path);
         for (const SetField &field : kSetFields)
             setValue(f, field.name, field.value);
         f.showPage(2);
+        f.window().setPreviewVisible(!f.window().previewVisible());
         f.window().setGeometry(QRect(f.window().pos() + QPoint(30, 20), QSize(900, 500)));
         geometry = f.window().geometry();
+        preview = f.window().previewVisible();
         f.window().close();
     }
     WindowFixture f(InterfaceLanguage::Russian, file.path);
     for (const SetField &field : kSetFields)
         QCOMPARE(shownValue(f, field.name), field.value);
+    QCOMPARE(f.window().previewVisible(), preview);
     QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 2);
     QCOMPARE(f.window().geometry(), geometry);
 }
@@ -180,6 +184,8 @@ void WindowSettingsTest::defaultsComeBack() {
     f.button("Update_CheckDelete")->click();
     f.showPage(3);
     f.window().resize(1000, 600);
+    const bool defaultPreview = f.window().previewVisible();
+    f.window().setPreviewVisible(!defaultPreview);
     f.setEditor("kept");
 
     f.window().restoreDefaults();
@@ -192,6 +198,7 @@ void WindowSettingsTest::defaultsComeBack() {
     QCOMPARE(f.edit("Update_eAddText")->text(), QString("текст <s> текст"));
     QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 0);
     QCOMPARE(f.window().size(), QSize(856, 433));
+    QCOMPARE(f.window().previewVisible(), defaultPreview);
     QCOMPARE(f.editorText(), std::string("kept"));
 }
 
