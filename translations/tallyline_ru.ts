@@ -209,58 +209,63 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="122"/>
+        <location filename="../app/window/file_actions.cpp" line="56"/>
+        <source>there is not enough memory for it</source>
+        <translation>для него не хватает памяти</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="140"/>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="123"/>
+        <location filename="../app/window/file_actions.cpp" line="141"/>
         <source>Opens a text file</source>
         <translation>Открывает текстовый файл</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="124"/>
-        <location filename="../app/window/file_actions.cpp" line="160"/>
+        <location filename="../app/window/file_actions.cpp" line="142"/>
+        <location filename="../app/window/file_actions.cpp" line="178"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="125"/>
+        <location filename="../app/window/file_actions.cpp" line="143"/>
         <source>Saves the text to its file; the arrow offers Save as and the encoding</source>
         <translation>Сохраняет текст в его файл; стрелка предлагает «Сохранить как» и кодировку</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="128"/>
+        <location filename="../app/window/file_actions.cpp" line="146"/>
         <source>Save as…</source>
         <translation>Сохранить как…</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="156"/>
+        <location filename="../app/window/file_actions.cpp" line="174"/>
         <source>The text in the editor has changes that are not saved. Save them first?</source>
         <translation>В тексте редактора есть несохранённые изменения. Сохранить их?</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="161"/>
+        <location filename="../app/window/file_actions.cpp" line="179"/>
         <source>Don&apos;t save</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="162"/>
+        <location filename="../app/window/file_actions.cpp" line="180"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="178"/>
+        <location filename="../app/window/file_actions.cpp" line="196"/>
         <source>Open a text file</source>
         <translation>Открыть текстовый файл</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="196"/>
+        <location filename="../app/window/file_actions.cpp" line="214"/>
         <source>Opening %1…</source>
         <translation>Открывается %1…</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="227"/>
+        <location filename="../app/window/file_actions.cpp" line="244"/>
         <source>Save the text</source>
         <translation>Сохранить текст</translation>
     </message>
@@ -437,63 +442,63 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/window/main_window.cpp" line="204"/>
+        <location filename="../app/window/main_window.cpp" line="205"/>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="205"/>
+        <location filename="../app/window/main_window.cpp" line="206"/>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="206"/>
+        <location filename="../app/window/main_window.cpp" line="207"/>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="207"/>
+        <location filename="../app/window/main_window.cpp" line="208"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="208"/>
-        <location filename="../app/window/main_window_settings.cpp" line="69"/>
+        <location filename="../app/window/main_window.cpp" line="209"/>
+        <location filename="../app/window/main_window_settings.cpp" line="70"/>
         <source>Defaults</source>
         <translation>По умолчанию</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="209"/>
+        <location filename="../app/window/main_window.cpp" line="210"/>
         <source>Brings back the default fields, lists and check boxes</source>
         <translation>Возвращает поля, списки и флажки по умолчанию</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="214"/>
+        <location filename="../app/window/main_window.cpp" line="215"/>
         <source>Generation</source>
         <translation>Генерировать</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="215"/>
+        <location filename="../app/window/main_window.cpp" line="216"/>
         <source>Insert to position</source>
         <translation>Вставить с позиции</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="216"/>
+        <location filename="../app/window/main_window.cpp" line="217"/>
         <source>Search and replace</source>
         <translation>Найти и заменить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window.cpp" line="217"/>
+        <location filename="../app/window/main_window.cpp" line="218"/>
         <source>Update</source>
         <translation>Обновить</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window_settings.cpp" line="65"/>
+        <location filename="../app/window/main_window_settings.cpp" line="66"/>
         <source>Bring back the default fields, lists and check boxes of every page? What you set there is lost; the editor keeps its text.</source>
         <translation>Вернуть поля, списки и флажки всех страниц по умолчанию? Заданное вами будет потеряно; текст редактора останется.</translation>
     </message>
     <message>
-        <location filename="../app/window/main_window_settings.cpp" line="70"/>
+        <location filename="../app/window/main_window_settings.cpp" line="71"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "editor_view.h"
 #include "error_box.h"
 #include "help_texts.h"
+#include "text_file_reader.h"
 #include "text_file_writer.h"
 #include "window_shortcuts.h"
 
@@ -21,6 +22,8 @@
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <new>
+
 using tally::files::TextEncoding;
 
 namespace {
@@ -36,6 +39,22 @@ QString droppedFile(const QMimeData *data) {
         return {};
     const QUrl url = data->urls().constFirst();
     return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// On the worker: the file read, and its bytes in the form the editor takes.
+// A text the memory cannot hold is an error like any other, not an end of the program.
+FileActions::ReadText readText(const QString &path) {
+    try {
+        tally::files::ReadResult read = tally::files::readTextFile(path);
+        if (!read.ok())
+            return {nullptr, TextEncoding::Utf8, read.error};
+        auto bytes = std::make_shared<const std::string>(read.text.utf8.toStdString());
+        return {std::move(bytes), read.text.encoding, std::nullopt};
+    } catch (const std::bad_alloc &) {
+        return {nullptr, TextEncoding::Utf8,
+                tally::files::FileError{tally::files::FileError::Action::Read, path,
+                                        FileActions::tr("there is not enough memory for it")}};
+    }
 }
 
 bool isHelpText(std::string_view text) {
@@ -59,8 +78,7 @@ FileActions::FileActions(QWidget &window, EditorView &editor, QWidget &buttonPan
     m_statusPanel = &statusPanel;
 
     connect(&m_editor, &EditorView::textChanged, this, [this] { m_edited = true; });
-    connect(&m_reading, &QFutureWatcher<tally::files::ReadResult>::finished, this,
-            &FileActions::takeReadResult);
+    connect(&m_reading, &QFutureWatcher<ReadText>::finished, this, &FileActions::takeReadResult);
     // A file dropped on the editor opens instead of going in as its path.
     m_viewport = m_editor.viewport();
     m_editor.viewport()->installEventFilter(this);
@@ -185,7 +203,7 @@ void FileActions::openFile(const QString &path) {
         return;
     m_readingPath = path;
     setReading(true);
-    m_reading.setFuture(QtConcurrent::run([path] { return tally::files::readTextFile(path); }));
+    m_reading.setFuture(QtConcurrent::run(readText, path));
 }
 
 // The window answers while the file is read, but takes no command and no edit until the text
@@ -199,19 +217,18 @@ void FileActions::setReading(bool reading) {
 }
 
 void FileActions::takeReadResult() {
-    tally::files::ReadResult result = m_reading.result();
-    m_reading.setFuture(QFuture<tally::files::ReadResult>());
-    if (!result.ok()) {
+    const ReadText result = m_reading.result();
+    m_reading.setFuture(QFuture<ReadText>());
+    if (result.error) {
         setReading(false);
         showErrorBox(&m_window, result.error->message());
         emit openFinished(false);
         return;
     }
-    m_editor.setBytes(result.text.utf8.toStdString());
-    result.text.utf8.clear();
+    m_editor.setBytes(*result.bytes);
     m_filePath = m_readingPath;
     m_edited = false;
-    setEncoding(result.text.encoding);
+    setEncoding(result.encoding);
     setReading(false);
     emit openFinished(true);
 }

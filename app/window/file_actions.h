@@ -1,7 +1,7 @@
 #pragma once
 
+#include "file_error.h"
 #include "text_encoding.h"
-#include "text_file_reader.h"
 
 #include <QFutureWatcher>
 #include <QLabel>
@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 class EditorView;
 class QAction;
@@ -25,6 +28,14 @@ class QWidget;
 class FileActions : public QObject {
     Q_OBJECT
 public:
+    // A file as the worker hands it over: the editor's bytes made ready off the interface
+    // thread, so that taking them holds the window only for the editor's own call.
+    struct ReadText {
+        std::shared_ptr<const std::string> bytes;
+        tally::files::TextEncoding encoding = tally::files::TextEncoding::Utf8;
+        std::optional<tally::files::FileError> error;
+    };
+
     // `buttonPanel` receives the Open and Save buttons at `left` on row `top`; `statusPanel`
     // the label with the file's name and encoding. `runBusy` tells whether a run is going, which
     // an opened file would be mixed up with.
@@ -87,7 +98,7 @@ private:
     QPointer<QLabel> m_fileLabel;
     const QObject *m_statusPanel = nullptr;
     const QObject *m_viewport = nullptr;
-    QFutureWatcher<tally::files::ReadResult> m_reading;
+    QFutureWatcher<ReadText> m_reading;
     QString m_readingPath;
     QString m_filePath;
     bool m_edited = false;
