@@ -47,6 +47,15 @@ bool TagCounter::settle(std::int64_t line) {
     return true;
 }
 
+void TagCounter::checkFields() const {
+    tagPlainNumber(m_fields.startLine, "start line");
+    tagNumber(m_fields.from, "from");
+    tagZeroFill(m_fields.zeros);
+    tagNumber(m_fields.to, "to");
+    tagNumber(m_fields.step, "step");
+    tagNumber(m_fields.repeat, "repeat each");
+}
+
 // A counter's countdown first moves on line 2, so it becomes active on its start line.
 bool TagCounter::waitForStart(std::int64_t line) {
     if (line == 1) {
@@ -183,9 +192,18 @@ bool TagList::waitForStart(std::int64_t line) {
     return m_startCountdown == 1;
 }
 
-void TagList::readItems() {
+void TagList::checkFields() const {
+    tagPlainNumber(m_fields.startLine, "start line");
+    requireItems();
+}
+
+void TagList::requireItems() const {
     if (!m_fields.items.found)
         throw FieldError("items", std::string(m_fields.items.text), "cannot be found in its tag");
+}
+
+void TagList::readItems() {
+    requireItems();
     m_items = splitListItems(m_fields.items.text);
 }
 

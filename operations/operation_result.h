@@ -3,6 +3,7 @@
 #include "line_text.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tally {
 
@@ -12,5 +13,19 @@ struct OperationResult {
     LineText lines;
     std::int64_t count = 0;
 };
+
+// Runs an operation over the lines of `input`, collecting its lines in memory as the window
+// needs them. `run(source, sink)` returns the count, or nothing when stopped.
+template <typename Run>
+std::optional<OperationResult> collectResult(const LineText &input, Run run) {
+    LineTextSource source(input);
+    OperationResult result;
+    LineCollector collector(result.lines);
+    const std::optional<std::int64_t> count = run(source, collector);
+    if (!count)
+        return std::nullopt;
+    result.count = *count;
+    return result;
+}
 
 } // namespace tally
