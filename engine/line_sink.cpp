@@ -27,6 +27,14 @@ void LineSink::drainFinished() {
     m_put = m_begin + partial;
 }
 
+void LineSink::passLines(std::string_view lines, std::int64_t lineCount) {
+    drainFinished();
+    if (lines.empty())
+        return;
+    drain(lines, lineCount);
+    m_linesDrained += lineCount;
+}
+
 void LineSink::makeRoom(std::size_t bytes) {
     drainFinished();
     const auto partial = static_cast<std::size_t>(m_put - m_begin);

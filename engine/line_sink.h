@@ -63,6 +63,8 @@ public:
 
     // Hands every finished line on; a run calls it at its end.
     void flush() { drainFinished(); }
+    // Finished lines made elsewhere, each with its break, go straight on.
+    void passLines(std::string_view lines, std::int64_t lineCount);
     // Lines handed on so far, and after `flush` all of them.
     std::int64_t linesDrained() const { return m_linesDrained; }
 
