@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,28 @@ std::string usageAfter(CLI::App &program, const CLI::Formatter &formatter) {
     return usage + "Run '" + kProgram + " COMMAND --help' to see a command's options.\n";
 }
 
+// CLI11 2.1 takes "--after=" as "--after" with its value still to come, so the next argument
+// would become the after text; an empty value given that way stays empty.
+std::vector<std::string> argumentsLastFirst(int argc, char **argv) {
+    std::vector<std::string> arguments;
+    bool optionsEnded = false;
+    for (int k = 1; k < argc; ++k) {
+        std::string argument = argv[k];
+        optionsEnded = optionsEnded || argument == "--";
+        const bool emptyInlineValue = !optionsEnded && argument.size() > 3 &&
+                                      argument.compare(0, 2, "--") == 0 &&
+                                      argument.find('=') == argument.size() - 1;
+        if (emptyInlineValue) {
+            argument.pop_back();
+            arguments.push_back(std::move(argument));
+            arguments.emplace_back();
+        } else {
+            arguments.push_back(std::move(argument));
+        }
+    }
+    return {arguments.rbegin(), arguments.rend()};
+}
+
 int fail(int status, const char *message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message);
     return status;
@@ -56,7 +79,8 @@ int main(int argc, char **argv) {
     const auto formatter = std::make_shared<CLI::Formatter>();
     describeProgram(program, formatter);
     try {
-        program.parse(argc, argv);
+        std::vector<std::string> arguments = argumentsLastFirst(argc, argv);
+        program.parse(arguments);
         return 0;
     } catch (const CLI::ParseError &error) {
         if (error.get_exit_code() == 0) // --help, --version

@@ -46,6 +46,7 @@ const OperationCase kInsertCases[] = {
     {"positionDoubleZeroIsStart", {"insert", "--position", "00"}, "abc\n", "1abc\n", "In all: 1  Added: 1"},
     {"negativePositionIsStart", {"insert", "--position", "-3"}, "abc\n", "1abc\n", "In all: 1  Added: 1"},
     {"positionCountsCharacters", {"insert", "--position", "3"}, "Привет\n", "Пр1ивет\n", "In all: 1  Added: 1"},
+    {"emptyInlineValue", {"insert", "--after=", "--position", "0"}, "a-b\n", "a-b1\n", "In all: 1  Added: 1"},
     {"afterText", {"insert", "--after", "-"}, "a-b-c-d\n", "a-1b-c-d\n", "In all: 1  Added: 1"},
     {"afterTextSkipOne", {"insert", "--after", "-", "--skip", "1"}, "a-b-c-d\n", "a-b-1c-d\n", "In all: 1  Added: 1"},
     {"afterTextSkipPastLastUsesLast", {"insert", "--after", "-", "--skip", "5"}, "a-b-c-d\n", "a-b-c-1d\n", "In all: 1  Added: 1"},
