@@ -9,12 +9,11 @@ namespace tally {
 LineText LineText::fromText(std::string_view text) {
     LineText result;
     result.ensureFits(text.size() + 1);
-    result.m_text.reserve(text.size() + 1);
-    result.m_text.append(text);
-    if (!text.empty() && text.back() != '\n')
-        result.m_text.push_back('\n');
-    result.m_lineCount =
-        static_cast<std::size_t>(std::count(result.m_text.begin(), result.m_text.end(), '\n'));
+    // Kept as it is: a last line without "\n" is no line with a CR LF break even when it
+    // ends with "\r".
+    result.m_text.assign(text);
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    result.m_lineCount = breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
     return result;
 }
 

@@ -11,16 +11,16 @@
 namespace tally {
 
 // A list of lines held as one text in which every line ends with its break ("\n", or "\r\n"
-// where the input had it): the form the window's input and result take, so a million lines
-// cost one buffer instead of a million strings.
+// where the input had it; the last line of an input may have none): the form the window's
+// input and result take, so a million lines cost one buffer instead of a million strings.
 class LineText {
 public:
     static constexpr std::size_t kDefaultByteLimit = std::size_t{1} << 30;
 
     explicit LineText(std::size_t byteLimit = kDefaultByteLimit) : m_byteLimit(byteLimit) {}
 
-    // Splits at "\n"; a last line without "\n" counts and gets one, a final "\n" starts no
-    // further line, so "" is no line and "a\nb\n" is two.
+    // An input text: lines end at "\n"; a last line without "\n" counts (its result gets
+    // one), a final "\n" starts no further line, so "" is no line and "a\nb\n" is two.
     static LineText fromText(std::string_view text);
 
     // Throws ResultTooLargeError instead of growing past the byte limit.
