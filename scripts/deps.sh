@@ -3,7 +3,9 @@
 # there. Usage: scripts/deps.sh [--no-app]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev)
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The command line's parser; mawk and time for bench/cli_vs_baselines.sh.
+packages+=(libcli11-dev mawk time)
 if [[ "${1:-}" != "--no-app" ]]; then
     packages+=(qt6-base-dev libqscintilla2-qt6-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation2)
 fi
