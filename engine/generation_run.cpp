@@ -199,6 +199,9 @@ bool generateLines(const GenerationParams &params, RunControl &control, LineSink
 
 std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control) {
     LineText result(params.resultByteLimit);
+    if (const auto lineCount = parseSignedNumber(params.lineCount); lineCount && *lineCount > 0)
+        result.reserveFor(WorkingTemplate(params).lineRoom() *
+                          static_cast<std::size_t>(*lineCount));
     LineCollector collector(result);
     if (!generateLines(params, control, collector))
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "run_error.h"
 
 #include <algorithm>
+#include <new>
 
 namespace tally {
 
@@ -20,6 +21,13 @@ LineText LineText::fromText(std::string_view text) {
 void LineText::ensureFits(std::size_t moreBytes) const {
     if (m_text.size() + moreBytes >= m_byteLimit)
         throw ResultTooLargeError();
+}
+
+void LineText::reserveFor(std::size_t expectedBytes) {
+    try {
+        m_text.reserve(std::min({expectedBytes, m_byteLimit, kMostReservedUpFront}));
+    } catch (const std::bad_alloc &) {
+    }
 }
 
 void LineText::appendLine(std::string_view line) {

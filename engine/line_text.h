@@ -16,6 +16,10 @@ namespace tally {
 class LineText {
 public:
     static constexpr std::size_t kDefaultByteLimit = std::size_t{1} << 30;
+    // A result grows by doubling past what was reserved for it. Reserving what it will likely
+    // need spares the copies and the fresh pages of each doubling (only the pages written are
+    // ever touched), but never more address space than this up front.
+    static constexpr std::size_t kMostReservedUpFront = std::size_t{256} << 20;
 
     explicit LineText(std::size_t byteLimit = kDefaultByteLimit) : m_byteLimit(byteLimit) {}
 
@@ -33,6 +37,9 @@ public:
     // Every line followed by its break.
     const std::string &text() const { return m_text; }
     std::size_t byteLimit() const { return m_byteLimit; }
+    // Reserves room for about `expectedBytes`, within the byte limit and kMostReservedUpFront;
+    // where the address space is short, the result grows from nothing instead.
+    void reserveFor(std::size_t expectedBytes);
 
     // The lines without their breaks.
     std::vector<std::string_view> lines() const;

@@ -20,6 +20,8 @@ template <typename Run>
 std::optional<OperationResult> collectResult(const LineText &input, Run run) {
     LineTextSource source(input);
     OperationResult result;
+    // Most results are about as long as their input.
+    result.lines.reserveFor(input.text().size() + input.text().size() / 4);
     LineCollector collector(result.lines);
     const std::optional<std::int64_t> count = run(source, collector);
     if (!count)

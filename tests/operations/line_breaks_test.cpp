@@ -37,7 +37,7 @@ const BreakCase kBreakCases[] = {
      [](const tally::LineText &lines) {
          tally::InsertParams params;
          params.position = "0";
-         params.counter.to = "2";
+         params.counter = {"1", "2"};
          return tally::runInsert(params, lines, control);
      },
      "a\r\nb\r\nc\r\n\r\nd", "a1\r\nb2\r\nc\r\n\r\nd\n"},
