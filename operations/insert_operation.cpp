@@ -109,9 +109,12 @@ std::optional<std::int64_t> insertLines(const InsertParams &params, LineSource &
 
 std::optional<OperationResult> runInsert(const InsertParams &params, const LineText &input,
                                          RunControl &control) {
-    return collectResult(input, [&](LineSource &source, LineSink &sink) {
-        return insertLines(params, source, sink, control);
-    });
+    // Each line grows by its number and the frame around it.
+    const std::size_t perLine = params.addText.size() + 12;
+    return collectResult(input, input.text().size() + input.lineCount() * perLine,
+                         [&](LineSource &source, LineSink &sink) {
+                             return insertLines(params, source, sink, control);
+                         });
 }
 
 bool insertFieldsValid(const InsertParams &params) {

@@ -15,13 +15,14 @@ struct OperationResult {
 };
 
 // Runs an operation over the lines of `input`, collecting its lines in memory as the window
-// needs them. `run(source, sink)` returns the count, or nothing when stopped.
+// needs them; about `expectedBytes` are reserved for them. `run(source, sink)` returns the
+// count, or nothing when stopped.
 template <typename Run>
-std::optional<OperationResult> collectResult(const LineText &input, Run run) {
+std::optional<OperationResult> collectResult(const LineText &input, std::size_t expectedBytes,
+                                             Run run) {
     LineTextSource source(input);
     OperationResult result;
-    // Most results are about as long as their input.
-    result.lines.reserveFor(input.text().size() + input.text().size() / 4);
+    result.lines.reserveFor(expectedBytes);
     LineCollector collector(result.lines);
     const std::optional<std::int64_t> count = run(source, collector);
     if (!count)

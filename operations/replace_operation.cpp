@@ -107,7 +107,8 @@ std::optional<std::int64_t> replaceLines(const ReplaceParams &params, LineSource
 
 std::optional<OperationResult> runReplace(const ReplaceParams &params, const LineText &input,
                                           RunControl &control) {
-    return collectResult(input, [&](LineSource &source, LineSink &sink) {
+    // A number in place of a number, or of a search text: about the input's length.
+    return collectResult(input, input.text().size(), [&](LineSource &source, LineSink &sink) {
         return replaceLines(params, source, sink, control);
     });
 }

@@ -201,7 +201,8 @@ std::optional<std::int64_t> updateLines(const UpdateParams &params, LineSource &
 
 std::optional<OperationResult> runUpdate(const UpdateParams &params, const LineText &input,
                                          RunControl &control) {
-    return collectResult(input, [&](LineSource &source, LineSink &sink) {
+    // A number in place of a number, or of a search text: about the input's length.
+    return collectResult(input, input.text().size(), [&](LineSource &source, LineSink &sink) {
         return updateLines(params, source, sink, control);
     });
 }
