@@ -36,7 +36,8 @@ void generate(const GenerationParams &params) {
 void estimate(const std::string &templateText, const std::string &startTag) {
     const std::int32_t need = estimateLineCount(templateText, startTag);
     FdLineWriter output(STDOUT_FILENO);
-    output.endLine(std::to_string(need) + "\n");
+    output.append(std::to_string(need));
+    output.endLine("\n");
     output.close();
 }
 
