@@ -1,4 +1,6 @@
-// Generation throughput; items/s is lines per second.
+// Generation throughput; items/s is lines per second. The in-memory runs are the window's;
+// the streamed one hands its lines through the sink's block and drops them, as the command
+// line does with a file it writes.
 #include "generation_run.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +35,26 @@ void generate(benchmark::State &state, const std::string &templateText, const ch
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines));
 }
 
+class DroppingSink final : public tally::LineSink {
+    void drain(std::string_view lines, std::int64_t) override {
+        benchmark::DoNotOptimize(lines.data());
+    }
+};
+
+void BM_OneCounterTenMillionStreamed(benchmark::State &state) {
+    tally::GenerationParams params;
+    params.templateText = "pic<c:1|10000000,1[+,1,1,8]>.jpg";
+    params.lineCount = "10000000";
+    tally::NullRunControl control;
+    std::int64_t lines = 0;
+    for (auto _ : state) {
+        DroppingSink sink;
+        tally::generateLines(params, control, sink);
+        lines = sink.linesDrained();
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
 void BM_OneCounterTenMillion(benchmark::State &state) {
     generate(state, "pic<c:1|10000000,1[+,1,1,8]>.jpg", "10000000");
 }
@@ -57,5 +79,6 @@ void BM_ThreeLists(benchmark::State &state) {
 
 BENCHMARK(BM_OneCounterTenMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneHexCounterTenMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneCounterTenMillionStreamed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortyTwoTags)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreeLists)->Unit(benchmark::kMillisecond);

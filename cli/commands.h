@@ -1,16 +1,15 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <CLI/CLI.hpp>
 
 namespace tally::cli {
 
-// Each command takes the arguments after its name and returns the exit status; it throws
-// UsageError for wrong arguments and RunError for a run that failed.
-int generateCommand(const std::vector<std::string> &args);
-int estimateCommand(const std::vector<std::string> &args);
-int insertCommand(const std::vector<std::string> &args);
-int replaceCommand(const std::vector<std::string> &args);
-int updateCommand(const std::vector<std::string> &args);
+// Each adds its command to the program with the options that set its parameters and the run
+// that follows a successful parse. A run throws RunError (a bad field) or StreamError.
+void addGenerateCommand(CLI::App &program);
+void addEstimateCommand(CLI::App &program);
+void addInsertCommand(CLI::App &program);
+void addReplaceCommand(CLI::App &program);
+void addUpdateCommand(CLI::App &program);
 
 } // namespace tally::cli

@@ -1,65 +1,100 @@
-#include "command_line.h"
 #include "commands.h"
 #include "run_error.h"
+#include "stream_errors.h"
+
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 namespace {
 
+constexpr int kExitStreamError = 1;
 constexpr int kExitFieldError = 2;
 constexpr int kExitUsage = 64;
+// What a shell reports for a program ended by SIGPIPE.
+constexpr int kExitClosedPipe = 141;
 
-const char *const kUsage =
-    "usage: tallyline-cli generate [--count N] [--start-tag TEXT] [--end-tag TEXT] TEMPLATE\n"
-    "       tallyline-cli estimate [--start-tag TEXT] TEMPLATE\n"
-    "       tallyline-cli insert [options] < LINES\n"
-    "       tallyline-cli replace [options] < LINES\n"
-    "       tallyline-cli update [options] < LINES\n";
+constexpr const char *kProgram = "tallyline-cli";
 
-struct Command {
-    const char *name;
-    int (*run)(const std::vector<std::string> &);
-};
+void describeProgram(CLI::App &program, const std::shared_ptr<CLI::Formatter> &formatter) {
+    program.formatter(formatter);
+    formatter->label("Usage", "usage");
+    formatter->column_width(34);
+    program.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    program.set_version_flag("--version", std::string(kProgram) + " " + TALLY_VERSION);
+    program.require_subcommand(1);
+    tally::cli::addGenerateCommand(program);
+    tally::cli::addEstimateCommand(program);
+    tally::cli::addInsertCommand(program);
+    tally::cli::addReplaceCommand(program);
+    tally::cli::addUpdateCommand(program);
+}
 
-const Command kCommands[] = {
-    {"generate", tally::cli::generateCommand}, {"estimate", tally::cli::estimateCommand},
-    {"insert", tally::cli::insertCommand},     {"replace", tally::cli::replaceCommand},
-    {"update", tally::cli::updateCommand},
-};
+// The usage of the command that was given, or of every command.
+std::string usageAfter(CLI::App &program, const CLI::Formatter &formatter) {
+    std::vector<CLI::App *> commands = program.get_subcommands();
+    if (commands.empty())
+        commands = program.get_subcommands([](const CLI::App *) { return true; });
+    std::string usage;
+    for (const CLI::App *command : commands)
+        usage += formatter.make_usage(command, std::string(kProgram) + " " + command->get_name());
+    return usage + "Run '" + kProgram + " COMMAND --help' to see a command's options.\n";
+}
 
-int usage(const char *problem) {
-    if (problem)
-        std::fprintf(stderr, "tallyline-cli: %s\n", problem);
-    std::fputs(kUsage, stderr);
-    return kExitUsage;
+// CLI11 2.1 takes "--after=" as "--after" with its value still to come, so the next argument
+// would become the after text; an empty value given that way stays empty.
+std::vector<std::string> argumentsLastFirst(int argc, char **argv) {
+    std::vector<std::string> arguments;
+    bool optionsEnded = false;
+    for (int k = 1; k < argc; ++k) {
+        std::string argument = argv[k];
+        optionsEnded = optionsEnded || argument == "--";
+        const bool emptyInlineValue = !optionsEnded && argument.size() > 3 &&
+                                      argument.compare(0, 2, "--") == 0 &&
+                                      argument.find('=') == argument.size() - 1;
+        if (emptyInlineValue) {
+            argument.pop_back();
+            arguments.push_back(std::move(argument));
+            arguments.emplace_back();
+        } else {
+            arguments.push_back(std::move(argument));
+        }
+    }
+    return {arguments.rbegin(), arguments.rend()};
+}
+
+int fail(int status, const char *message) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, message);
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2)
-        return usage("missing command");
-    for (const Command &command : kCommands) {
-        if (std::strcmp(argv[1], command.name) != 0)
-            continue;
-        try {
-            return command.run(std::vector<std::string>(argv + 2, argv + argc));
-        } catch (const tally::cli::UsageError &error) {
-            return usage(error.what());
-        } catch (const tally::RunError &error) {
-            std::fprintf(stderr, "tallyline-cli: %s\n", error.what());
-            return kExitFieldError;
-        } catch (const std::bad_alloc &) {
-            std::fprintf(stderr, "tallyline-cli: out of memory\n");
-            return kExitFieldError;
-        }
-    }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::fputs(kUsage, stdout);
+    CLI::App program("Produces and renumbers lines of text.", kProgram);
+    const auto formatter = std::make_shared<CLI::Formatter>();
+    describeProgram(program, formatter);
+    try {
+        std::vector<std::string> arguments = argumentsLastFirst(argc, argv);
+        program.parse(arguments);
         return 0;
+    } catch (const CLI::ParseError &error) {
+        if (error.get_exit_code() == 0) // --help, --version
+            return program.exit(error);
+        fail(kExitUsage, error.what());
+        std::fputs(usageAfter(program, *formatter).c_str(), stderr);
+        return kExitUsage;
+    } catch (const tally::cli::ClosedPipe &) {
+        return kExitClosedPipe;
+    } catch (const tally::cli::StreamError &error) {
+        return fail(kExitStreamError, error.what());
+    } catch (const tally::RunError &error) {
+        return fail(kExitFieldError, error.what());
+    } catch (const std::bad_alloc &) {
+        return fail(kExitFieldError, "out of memory");
     }
-    return usage((std::string("unknown command '") + argv[1] + "'").c_str());
 }

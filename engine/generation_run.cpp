@@ -35,11 +35,13 @@ public:
     bool anyTagLeft() const { return m_tagsLeft > 0; }
     // A tag without its end tag cannot be cut out of the line.
     void requireEndTags() const;
+    // Converts every field a run could read, throwing the FieldError of the first bad one.
+    void checkFields() const;
     void settleLine(std::int64_t line);
-    // The line with every tag's value at its place, followed by "\n"; valid until the next
-    // call.
-    std::string_view assembleLine();
-    std::size_t longestLine() const { return m_line.size() - kCopyPadding; }
+    // Writes the line with every tag's value at its place, followed by "\n", to `out`, which
+    // has room for `lineRoom()` bytes; returns its end.
+    char *assembleLine(char *out) const;
+    std::size_t lineRoom() const { return m_lineRoom; }
 
 private:
     std::string_view text() const { return std::string_view(m_text).substr(0, m_textLength); }
@@ -52,8 +54,9 @@ private:
     std::vector<WorkingTag> m_tags;
     std::string_view m_textBefore;
     std::size_t m_tagsLeft = 0;
-    // Room for the longest line the template can give, so a line is written without checks.
-    std::string m_line;
+    // The longest line the template can give, its break and the copy padding, so a line is
+    // written without checks.
+    std::size_t m_lineRoom = 0;
 };
 
 WorkingTemplate::WorkingTemplate(const GenerationParams &params)
@@ -88,7 +91,7 @@ WorkingTemplate::WorkingTemplate(const GenerationParams &params)
         longest += tag.textAfter.size();
         std::visit([&](const auto &state) { longest += state.maxValueLength(); }, tag.state);
     }
-    m_line.resize(longest + 1 + kCopyPadding);
+    m_lineRoom = longest + 1 + kCopyPadding;
 }
 
 void WorkingTemplate::requireEndTags() const {
@@ -99,6 +102,14 @@ void WorkingTemplate::requireEndTags() const {
             throw FieldError("end tag", "", FieldProblem::Empty);
         throw FieldError("end tag", "", FieldProblem::Missing, m_params.endTag, found.place);
     }
+}
+
+void WorkingTemplate::checkFields() const {
+    if (!hasTags())
+        return;
+    requireEndTags();
+    for (const WorkingTag &tag : m_tags)
+        std::visit([](const auto &state) { state.checkFields(); }, tag.state);
 }
 
 void WorkingTemplate::settleLine(std::int64_t line) {
@@ -120,7 +131,7 @@ void WorkingTemplate::settleLine(std::int64_t line) {
 namespace {
 
 // Pieces are short, so they go in blocks of 8 bytes instead of through memcpy's size
-// dispatch. The template copy and the scratch line both carry kCopyPadding spare bytes, so
+// dispatch. The template copy and the line's room both carry kCopyPadding spare bytes, so
 // the bytes a block takes past a piece's end are the run's own.
 char *copyPiece(char *out, std::string_view piece) {
     const char *source = piece.data();
@@ -131,9 +142,8 @@ char *copyPiece(char *out, std::string_view piece) {
 
 } // namespace
 
-std::string_view WorkingTemplate::assembleLine() {
-    char *const begin = m_line.data();
-    char *out = copyPiece(begin, m_textBefore);
+char *WorkingTemplate::assembleLine(char *out) const {
+    out = copyPiece(out, m_textBefore);
     for (const WorkingTag &tag : m_tags) {
         if (tag.showsValue && tag.hasPlace) {
             if (const auto *counter = std::get_if<TagCounter>(&tag.state))
@@ -144,37 +154,61 @@ std::string_view WorkingTemplate::assembleLine() {
         out = copyPiece(out, tag.textAfter);
     }
     *out++ = '\n';
-    return std::string_view(begin, static_cast<std::size_t>(out - begin));
+    return out;
 }
 
-} // namespace
-
-std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control) {
-    WorkingTemplate working(params);
-    const std::int64_t lineCount = requireSignedNumber(params.lineCount, "line count");
-    LineText result(params.resultByteLimit);
-    if (!working.hasTags())
-        return result;
+// Steps 3.1 to 3.6 of the run, each kept line going to the sink as it is made.
+bool generateFrom(WorkingTemplate &working, std::int64_t lineCount, RunControl &control,
+                  LineSink &sink) {
     ProgressReporter progress(control, lineCount);
-    // Room for the longest lines up front: the result is never copied to grow, and pages
-    // that stay unused are never touched.
-    result.reserve(std::min<std::size_t>(
-        params.resultByteLimit,
-        working.longestLine() * static_cast<std::size_t>(std::max<std::int64_t>(lineCount, 0))));
     for (std::int64_t line = 1; line <= lineCount && working.anyTagLeft(); ++line) {
         if (control.stopRequested())
-            return std::nullopt;
+            return false;
         progress.beforeLine(line);
         if (line == 1)
             working.requireEndTags();
         working.settleLine(line);
-        const std::string_view text = working.assembleLine();
-        if (text.size() == 1 || !working.anyTagLeft())
+        char *const begin = sink.room(working.lineRoom());
+        char *const end = working.assembleLine(begin);
+        if (end - begin == 1 || !working.anyTagLeft())
             continue;
-        result.appendTerminatedLine(text);
+        sink.finishLine(end);
     }
+    return true;
+}
+
+} // namespace
+
+bool generationFieldsValid(const GenerationParams &params) {
+    try {
+        requireSignedNumber(params.lineCount, "line count");
+        WorkingTemplate(params).checkFields();
+    } catch (const FieldError &) {
+        return false;
+    }
+    return true;
+}
+
+bool generateLines(const GenerationParams &params, RunControl &control, LineSink &sink) {
+    WorkingTemplate working(params);
+    const std::int64_t lineCount = requireSignedNumber(params.lineCount, "line count");
+    // A template pasted with a line break makes more lines than it has lines of its own.
     if (params.templateText.find('\n') != std::string::npos)
-        result.recountLines();
+        sink.countBreaksInText();
+    if (working.hasTags() && !generateFrom(working, lineCount, control, sink))
+        return false;
+    sink.flush();
+    return true;
+}
+
+std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control) {
+    LineText result(params.resultByteLimit);
+    if (const auto lineCount = parseSignedNumber(params.lineCount); lineCount && *lineCount > 0)
+        result.reserveFor(WorkingTemplate(params).lineRoom() *
+                          static_cast<std::size_t>(*lineCount));
+    LineCollector collector(result);
+    if (!generateLines(params, control, collector))
+        return std::nullopt;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "line_sink.h"
 #include "line_text.h"
 #include "run_control.h"
 
@@ -17,8 +18,15 @@ struct GenerationParams {
     std::size_t resultByteLimit = LineText::kDefaultByteLimit;
 };
 
-// Expands the template into its kept lines. Returns nothing when stopped; throws a
-// FieldError on the first line that needs a bad field and ResultTooLargeError past 1 GiB.
+// Expands the template, handing each kept line to `sink` as it is made. False when stopped;
+// throws a FieldError on the first line that needs a bad field.
+bool generateLines(const GenerationParams &params, RunControl &control, LineSink &sink);
+
+// The same, collecting the lines; ResultTooLargeError past the byte limit.
 std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control);
+
+// Whether every field a run could read holds a usable text, so that no run of these
+// parameters fails on a field, on whatever line.
+bool generationFieldsValid(const GenerationParams &params);
 
 } // namespace tally

@@ -2,56 +2,68 @@
 
 #include "run_error.h"
 
-#include <cstring>
+#include <algorithm>
+#include <new>
 
 namespace tally {
 
 LineText LineText::fromText(std::string_view text) {
     LineText result;
-    result.reserve(text.size() + 1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        const bool lastWithoutBreak = end == std::string_view::npos;
-        if (lastWithoutBreak)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!lastWithoutBreak && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        result.appendLine(line);
-        start = end + 1;
-    }
+    result.ensureFits(text.size() + 1);
+    // Kept as it is: a last line without "\n" is no line with a CR LF break even when it
+    // ends with "\r".
+    result.m_text.assign(text);
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    result.m_lineCount = breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
     return result;
 }
 
-void LineText::throwTooLarge() {
-    throw ResultTooLargeError();
+void LineText::ensureFits(std::size_t moreBytes) const {
+    if (m_text.size() + moreBytes >= m_byteLimit)
+        throw ResultTooLargeError();
+}
+
+void LineText::reserveFor(std::size_t expectedBytes) {
+    try {
+        m_text.reserve(std::min({expectedBytes, m_byteLimit, kMostReservedUpFront}));
+    } catch (const std::bad_alloc &) {
+    }
 }
 
 void LineText::appendLine(std::string_view line) {
     ensureFits(line.size() + 1);
     m_text.append(line);
-    endLine();
+    m_text.push_back('\n');
+    ++m_lineCount;
 }
 
-void LineText::recountLines() {
-    m_lineCount = 0;
-    for (const char *p = m_text.data(), *end = p + m_text.size();
-         (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
-         ++p)
-        ++m_lineCount;
+void LineText::appendLines(std::string_view lines, std::int64_t count) {
+    ensureFits(lines.size());
+    m_text.append(lines);
+    m_lineCount += static_cast<std::size_t>(count);
 }
 
 std::vector<std::string_view> LineText::lines() const {
     std::vector<std::string_view> result;
     result.reserve(m_lineCount);
-    std::size_t start = 0;
-    while (start < m_text.size()) {
-        const std::size_t end = m_text.find('\n', start);
-        result.emplace_back(m_text.data() + start, end - start);
-        start = end + 1;
-    }
+    LineTextSource source(*this);
+    for (SourceLine line; source.next(line);)
+        result.push_back(line.text);
     return result;
+}
+
+bool LineTextSource::next(SourceLine &line) {
+    if (m_rest.empty())
+        return false;
+    const std::size_t end = m_rest.find('\n');
+    if (end == std::string_view::npos) {
+        line = lastLineWithoutNewline(m_rest);
+        m_rest = {};
+        return true;
+    }
+    line = lineBeforeNewline(m_rest.substr(0, end));
+    m_rest.remove_prefix(end + 1);
+    return true;
 }
 
 } // namespace tally

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "line_sink.h"
+#include "line_source.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,57 +10,75 @@
 
 namespace tally {
 
-// A list of lines held as one text in which every line ends with "\n": the form a run's
+// A list of lines held as one text in which every line ends with its break ("\n", or "\r\n"
+// where the input had it; the last line of an input may have none): the form the window's
 // input and result take, so a million lines cost one buffer instead of a million strings.
 class LineText {
 public:
     static constexpr std::size_t kDefaultByteLimit = std::size_t{1} << 30;
+    // A result grows by doubling past what was reserved for it. Reserving what it will likely
+    // need spares the copies and the fresh pages of each doubling (only the pages written are
+    // ever touched), but never more address space than this up front.
+    static constexpr std::size_t kMostReservedUpFront = std::size_t{256} << 20;
 
     explicit LineText(std::size_t byteLimit = kDefaultByteLimit) : m_byteLimit(byteLimit) {}
 
-    // Splits at "\n", dropping a "\r" just before it; a last line without "\n" counts and a
-    // final "\n" starts no further line, so "" is no line and "a\nb\n" is two.
+    // An input text: lines end at "\n"; a last line without "\n" counts (its result gets
+    // one), a final "\n" starts no further line, so "" is no line and "a\nb\n" is two.
     static LineText fromText(std::string_view text);
 
     // Throws ResultTooLargeError instead of growing past the byte limit.
     void appendLine(std::string_view line);
-    // A line that already ends with its "\n".
-    void appendTerminatedLine(std::string_view lineAndBreak) {
-        ensureFits(lineAndBreak.size());
-        m_text.append(lineAndBreak);
-        ++m_lineCount;
-    }
-    // For callers that build a line piece by piece: append its parts to `buffer()` (checking
-    // `fits` first) and finish it with `endLine`.
-    bool fits(std::size_t moreBytes) const { return m_text.size() + moreBytes < m_byteLimit; }
-    void ensureFits(std::size_t moreBytes) const {
-        if (!fits(moreBytes))
-            throwTooLarge();
-    }
-    std::string &buffer() { return m_text; }
-    void endLine() {
-        m_text.push_back('\n');
-        ++m_lineCount;
-    }
+    // Finished lines, each with its break.
+    void appendLines(std::string_view lines, std::int64_t count);
 
     std::size_t lineCount() const { return m_lineCount; }
-    // Counts the lines again from the breaks in the text: for a result whose pieces came from a
-    // user text that holds a line break (a single-line field takes one when pasted into).
-    void recountLines();
     bool empty() const { return m_lineCount == 0; }
-    // Every line followed by "\n".
+    // Every line followed by its break.
     const std::string &text() const { return m_text; }
+    std::size_t byteLimit() const { return m_byteLimit; }
+    // Reserves room for about `expectedBytes`, within the byte limit and kMostReservedUpFront;
+    // where the address space is short, the result grows from nothing instead.
+    void reserveFor(std::size_t expectedBytes);
 
+    // The lines without their breaks.
     std::vector<std::string_view> lines() const;
 
-    void reserve(std::size_t bytes) { m_text.reserve(bytes); }
-
 private:
-    [[noreturn]] static void throwTooLarge();
+    void ensureFits(std::size_t moreBytes) const;
 
     std::string m_text;
     std::size_t m_lineCount = 0;
     std::size_t m_byteLimit;
+};
+
+// Reads the lines of a LineText.
+class LineTextSource final : public LineSource {
+public:
+    explicit LineTextSource(const LineText &text) : m_text(text), m_rest(text.text()) {}
+
+    bool next(SourceLine &line) override;
+    std::optional<std::int64_t> knownLineCount() const override {
+        return static_cast<std::int64_t>(m_text.lineCount());
+    }
+
+private:
+    const LineText &m_text;
+    std::string_view m_rest;
+};
+
+// Collects a run's lines into a LineText, within its byte limit.
+class LineCollector final : public LineSink {
+public:
+    explicit LineCollector(LineText &text)
+        : LineSink(kDefaultBlockSize, text.byteLimit()), m_text(text) {}
+
+private:
+    void drain(std::string_view lines, std::int64_t lineCount) override {
+        m_text.appendLines(lines, lineCount);
+    }
+
+    LineText &m_text;
 };
 
 } // namespace tally

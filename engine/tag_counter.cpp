@@ -47,6 +47,15 @@ bool TagCounter::settle(std::int64_t line) {
     return true;
 }
 
+void TagCounter::checkFields() const {
+    tagPlainNumber(m_fields, CounterField::StartLine);
+    tagNumber(m_fields, CounterField::From);
+    tagCounterFormat(m_fields);
+    tagNumber(m_fields, CounterField::To);
+    tagNumber(m_fields, CounterField::Step);
+    tagNumber(m_fields, CounterField::Repeat);
+}
+
 // A counter's countdown first moves on line 2, so it becomes active on its start line.
 bool TagCounter::waitForStart(std::int64_t line) {
     if (line == 1) {
@@ -181,6 +190,11 @@ bool TagList::waitForStart(std::int64_t line) {
         return false;
     }
     return m_startCountdown == 1;
+}
+
+void TagList::checkFields() const {
+    listStartLine(m_fields);
+    listItems(m_fields);
 }
 
 void TagList::readItems() {

@@ -23,6 +23,8 @@ public:
     // the tag shows a value on it.
     bool settle(std::int64_t line);
     bool removed() const { return m_removed; }
+    // Converts every field the counter could read, as its lines would.
+    void checkFields() const;
     // Writes the value; `out` has room for maxValueLength() characters.
     char *writeValue(char *out) const;
     std::size_t maxValueLength() const { return counterTextRoom(m_fields.zeros.text); }
@@ -60,6 +62,7 @@ public:
 
     bool settle(std::int64_t line);
     bool removed() const { return m_removed; }
+    void checkFields() const;
     std::string_view value() const { return m_items[m_shown]; }
     std::size_t maxValueLength() const { return m_fields.items.text.size(); }
 

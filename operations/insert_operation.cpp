@@ -6,6 +6,7 @@
 #include "line_loop.h"
 #include "line_search.h"
 #include "number_text.h"
+#include "run_error.h"
 
 #include <algorithm>
 
@@ -44,50 +45,47 @@ private:
 
 class InsertRun {
 public:
-    InsertRun(const InsertParams &params, const LineText &input, RunControl &control)
+    InsertRun(const InsertParams &params, LineSource &input, LineSink &output, RunControl &control)
         : m_counter(params.counter), m_point(params),
           m_frame(params.addEnabled ? AddFrame::around(params.addText, params.addTag) : AddFrame{}),
-          m_resetAtBreak(params.resetAtBreak), m_input(input), m_control(control),
-          m_builder(m_result.lines) {}
+          m_resetAtBreak(params.resetAtBreak), m_input(input), m_output(output), m_control(control),
+          m_builder(output) {}
 
-    std::optional<OperationResult> run() {
-        m_result.lines.reserve(expectedSize());
-        const bool finished = forEachLine(m_input, m_control, m_builder, m_frame.breaksLines(),
-                                          [this](std::string_view line) {
-                                              if (!numberLine(line))
-                                                  return LineOutcome::LastLine;
-                                              m_counter.runDownRepeat();
-                                              return LineOutcome::Next;
-                                          });
+    std::optional<std::int64_t> run() {
+        if (m_frame.breaksLines())
+            m_output.countBreaksInText();
+        const bool finished =
+            forEachLine(m_input, m_control, m_builder, [this](const SourceLine &line) {
+                if (!numberLine(line))
+                    return LineOutcome::LastLine;
+                m_counter.runDownRepeat();
+                return LineOutcome::Next;
+            });
         if (!finished)
             return std::nullopt;
-        return std::move(m_result);
+        m_output.flush();
+        return m_added;
     }
 
 private:
-    std::size_t expectedSize() const {
-        const std::size_t perLine = m_frame.before.size() + m_frame.after.size() + 12;
-        return std::min(m_input.text().size() + m_input.lineCount() * perLine,
-                        LineText::kDefaultByteLimit);
-    }
-
     // False when the counter's NoRepeat end stops the run after this line.
-    bool numberLine(std::string_view line) {
-        const auto point = line.empty() ? std::nullopt : m_point.in(line);
-        if (line.empty() && m_resetAtBreak)
+    bool numberLine(const SourceLine &line) {
+        const std::string_view text = line.text;
+        const auto point = text.empty() ? std::nullopt : m_point.in(text);
+        if (text.empty() && m_resetAtBreak)
             m_counter.resetToLegStart();
         if (!point) {
             m_builder.appendUnchanged(line);
             return true;
         }
         m_builder.beginLine();
-        m_builder.append(line.substr(0, *point));
+        m_builder.append(text.substr(0, *point));
         m_builder.append(m_frame.before);
         m_builder.appendWith([this](std::string &out) { m_counter.appendText(out); });
         m_builder.append(m_frame.after);
-        m_builder.append(line.substr(*point));
-        m_builder.endLine();
-        ++m_result.count;
+        m_builder.append(text.substr(*point));
+        m_builder.endLine(line.lineBreak);
+        ++m_added;
         return m_counter.afterNumberedLine();
     }
 
@@ -95,17 +93,39 @@ private:
     InsertionPoint m_point;
     AddFrame m_frame;
     bool m_resetAtBreak;
-    const LineText &m_input;
+    LineSource &m_input;
+    LineSink &m_output;
     RunControl &m_control;
-    OperationResult m_result;
     LineBuilder m_builder;
+    std::int64_t m_added = 0;
 };
 
 } // namespace
 
+std::optional<std::int64_t> insertLines(const InsertParams &params, LineSource &input,
+                                        LineSink &output, RunControl &control) {
+    return InsertRun(params, input, output, control).run();
+}
+
 std::optional<OperationResult> runInsert(const InsertParams &params, const LineText &input,
                                          RunControl &control) {
-    return InsertRun(params, input, control).run();
+    // Each line grows by its number and the frame around it.
+    const std::size_t perLine = params.addText.size() + 12;
+    return collectResult(input, input.text().size() + input.lineCount() * perLine,
+                         [&](LineSource &source, LineSink &sink) {
+                             return insertLines(params, source, sink, control);
+                         });
+}
+
+bool insertFieldsValid(const InsertParams &params) {
+    try {
+        InsertCounter counter(params.counter);
+        InsertionPoint point(params);
+        requireZeroFill(params.counter.zeros, "zeros");
+    } catch (const FieldError &) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace tally

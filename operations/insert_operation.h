@@ -20,8 +20,16 @@ struct InsertParams {
     bool resetAtBreak = false;
 };
 
-// Inserts the counter into every line. Nothing when stopped; FieldError on a bad field.
+// Inserts the counter into every line, handing each line to `output` as it is done; returns
+// how many lines got a number. Nothing when stopped; FieldError on a bad field.
+std::optional<std::int64_t> insertLines(const InsertParams &params, LineSource &input,
+                                        LineSink &output, RunControl &control);
+
+// The same over the window's lines, collecting the result.
 std::optional<OperationResult> runInsert(const InsertParams &params, const LineText &input,
                                          RunControl &control);
+
+// Whether every field a run could read holds a usable text.
+bool insertFieldsValid(const InsertParams &params);
 
 } // namespace tally

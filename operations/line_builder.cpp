@@ -23,39 +23,23 @@ std::size_t previousCharacterStart(std::string_view text, std::size_t begin, std
 
 } // namespace
 
-void LineBuilder::beginLine() {
-    m_lineStart = m_out.buffer().size();
-    m_countedEnd = m_lineStart;
-    m_countedCharacters = 0;
-}
-
-void LineBuilder::append(std::string_view piece) {
-    m_out.ensureFits(piece.size() + 1);
-    m_out.buffer().append(piece);
-}
-
-void LineBuilder::endLine() {
-    m_out.endLine();
-}
-
 std::size_t LineBuilder::lineCharacters() {
-    const std::string &text = m_out.buffer();
-    m_countedCharacters +=
-        utf8CharCount(std::string_view(text).substr(m_countedEnd, text.size() - m_countedEnd));
-    m_countedEnd = text.size();
+    const std::string_view line = m_out.currentLine();
+    m_countedCharacters += utf8CharCount(line.substr(m_countedBytes));
+    m_countedBytes = line.size();
     return m_countedCharacters;
 }
 
 void LineBuilder::dropCharacters(std::size_t count) {
-    std::string &text = m_out.buffer();
     const std::size_t available = lineCharacters();
     if (count > available)
         count = available;
-    std::size_t end = text.size();
-    for (std::size_t k = 0; k < count && end > m_lineStart; ++k)
-        end = previousCharacterStart(text, m_lineStart, end);
-    text.resize(end);
-    m_countedEnd = end;
+    const std::string_view line = m_out.currentLine();
+    std::size_t end = line.size();
+    for (std::size_t k = 0; k < count && end > 0; ++k)
+        end = previousCharacterStart(line, 0, end);
+    m_out.cutCurrentLine(end);
+    m_countedBytes = end;
     m_countedCharacters = available - count;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "line_builder.h"
-#include "line_text.h"
+#include "line_source.h"
 #include "run_control.h"
 
 #include <cstdint>
@@ -12,27 +12,25 @@ enum class LineOutcome { Next, LastLine, Stopped };
 
 // Hands every input line to `handle` after the line's progress report and stop check;
 // `handle` writes the line to the result. The lines after one that ends the run are copied
-// unchanged. When the inserted pieces hold line breaks (`piecesBreakLines`), the result's
-// lines are counted again at the end. False when stopped.
+// unchanged. False when stopped.
 template <typename Handle>
-bool forEachLine(const LineText &input, RunControl &control, LineBuilder &builder,
-                 bool piecesBreakLines, Handle handle) {
-    ProgressReporter progress(control, static_cast<std::int64_t>(input.lineCount()));
-    LineWalk walk(input);
-    for (std::int64_t i = 0; !walk.atEnd(); ++i) {
+bool forEachLine(LineSource &input, RunControl &control, LineBuilder &builder, Handle handle) {
+    // A stream's length is not known ahead: its run reports 0% once.
+    ProgressReporter progress(control, input.knownLineCount().value_or(0));
+    SourceLine line;
+    for (std::int64_t i = 0; input.next(line); ++i) {
         progress.beforeLine(i);
         if (control.stopRequested())
             return false;
-        const LineOutcome outcome = handle(walk.next());
+        const LineOutcome outcome = handle(line);
         if (outcome == LineOutcome::Stopped)
             return false;
-        if (outcome == LineOutcome::LastLine)
+        if (outcome == LineOutcome::LastLine) {
+            while (input.next(line))
+                builder.appendUnchanged(line);
             break;
+        }
     }
-    while (!walk.atEnd())
-        builder.appendUnchanged(walk.next());
-    if (piecesBreakLines)
-        builder.recountLines();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "line_text.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tally {
 
@@ -12,5 +13,22 @@ struct OperationResult {
     LineText lines;
     std::int64_t count = 0;
 };
+
+// Runs an operation over the lines of `input`, collecting its lines in memory as the window
+// needs them; about `expectedBytes` are reserved for them. `run(source, sink)` returns the
+// count, or nothing when stopped.
+template <typename Run>
+std::optional<OperationResult> collectResult(const LineText &input, std::size_t expectedBytes,
+                                             Run run) {
+    LineTextSource source(input);
+    OperationResult result;
+    result.lines.reserveFor(expectedBytes);
+    LineCollector collector(result.lines);
+    const std::optional<std::int64_t> count = run(source, collector);
+    if (!count)
+        return std::nullopt;
+    result.count = *count;
+    return result;
+}
 
 } // namespace tally

@@ -6,6 +6,7 @@
 #include "line_search.h"
 #include "number_text.h"
 #include "replace_counter.h"
+#include "run_error.h"
 
 namespace tally {
 
@@ -13,23 +14,26 @@ namespace {
 
 class ReplaceRun {
 public:
-    ReplaceRun(const ReplaceParams &params, const LineText &input, RunControl &control)
+    ReplaceRun(const ReplaceParams &params, LineSource &input, LineSink &output,
+               RunControl &control)
         : m_counter(params.counter), m_skip(requireSkipCount(params.skip, "skip")),
           m_anchor(params.afterText), m_useAnchor(!params.afterText.empty()),
           m_search(params.searchText),
           m_frame(params.addEnabled ? AddFrame::around(params.addText, params.addTag) : AddFrame{}),
-          m_numbering(params.numbering), m_input(input), m_control(control),
-          m_builder(m_result.lines) {
+          m_numbering(params.numbering), m_input(input), m_output(output), m_control(control),
+          m_builder(output) {
         if (!m_useAnchor)
             m_position = requireSignedNumber(params.position, "position");
     }
 
-    std::optional<OperationResult> run() {
-        m_result.lines.reserve(m_input.text().size());
-        if (!forEachLine(m_input, m_control, m_builder, m_frame.breaksLines(),
-                         [this](std::string_view line) { return replaceIn(line); }))
+    std::optional<std::int64_t> run() {
+        if (m_frame.breaksLines())
+            m_output.countBreaksInText();
+        if (!forEachLine(m_input, m_control, m_builder,
+                         [this](const SourceLine &line) { return replaceIn(line); }))
             return std::nullopt;
-        return std::move(m_result);
+        m_output.flush();
+        return m_replaced;
     }
 
 private:
@@ -41,10 +45,11 @@ private:
         return findSkipping(line, m_search, *start, m_skip);
     }
 
-    LineOutcome replaceIn(std::string_view line) {
+    LineOutcome replaceIn(const SourceLine &source) {
+        const std::string_view line = source.text;
         auto match = firstMatch(line);
         if (!match) {
-            m_builder.appendUnchanged(line);
+            m_builder.appendUnchanged(source);
             return LineOutcome::Next;
         }
         m_builder.beginLine();
@@ -64,7 +69,7 @@ private:
             match = findText(line, m_search, copied);
         }
         m_builder.append(line.substr(copied));
-        m_builder.endLine();
+        m_builder.endLine(source.lineBreak);
         if (m_numbering != NumberingMode::InRow && !m_counter.step())
             m_ended = true;
         return m_ended ? LineOutcome::LastLine : LineOutcome::Next;
@@ -74,7 +79,7 @@ private:
         m_builder.append(m_frame.before);
         m_builder.appendWith([this](std::string &out) { m_counter.appendText(out); });
         m_builder.append(m_frame.after);
-        ++m_result.count;
+        ++m_replaced;
     }
 
     ReplaceCounter m_counter;
@@ -86,17 +91,39 @@ private:
     NumberingMode m_numbering;
     std::int64_t m_position = 1;
     bool m_ended = false;
-    const LineText &m_input;
+    LineSource &m_input;
+    LineSink &m_output;
     RunControl &m_control;
-    OperationResult m_result;
     LineBuilder m_builder;
+    std::int64_t m_replaced = 0;
 };
 
 } // namespace
 
+std::optional<std::int64_t> replaceLines(const ReplaceParams &params, LineSource &input,
+                                         LineSink &output, RunControl &control) {
+    return ReplaceRun(params, input, output, control).run();
+}
+
 std::optional<OperationResult> runReplace(const ReplaceParams &params, const LineText &input,
                                           RunControl &control) {
-    return ReplaceRun(params, input, control).run();
+    // A number in place of a number, or of a search text: about the input's length.
+    return collectResult(input, input.text().size(), [&](LineSource &source, LineSink &sink) {
+        return replaceLines(params, source, sink, control);
+    });
+}
+
+bool replaceFieldsValid(const ReplaceParams &params) {
+    try {
+        ReplaceCounter counter(params.counter);
+        requireSkipCount(params.skip, "skip");
+        if (params.afterText.empty())
+            requireSignedNumber(params.position, "position");
+        requireZeroFill(params.counter.zeros, "zeros");
+    } catch (const FieldError &) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace tally

@@ -22,7 +22,17 @@ struct ReplaceParams {
     NumberingMode numbering = NumberingMode::Once;
 };
 
+// Replaces the search text in every line by the counter, handing each line to `output` as it
+// is done; returns the number of replacements. Nothing when stopped; FieldError on a bad
+// field.
+std::optional<std::int64_t> replaceLines(const ReplaceParams &params, LineSource &input,
+                                         LineSink &output, RunControl &control);
+
+// The same over the window's lines, collecting the result.
 std::optional<OperationResult> runReplace(const ReplaceParams &params, const LineText &input,
                                           RunControl &control);
+
+// Whether every field a run could read holds a usable text.
+bool replaceFieldsValid(const ReplaceParams &params);
 
 } // namespace tally

@@ -26,6 +26,14 @@ void UpdateCounter::readRepeat() {
     m_repeat = m_countdown = requireSignedNumber(m_fields.repeat, m_names.repeat);
 }
 
+void UpdateCounter::checkFields() const {
+    requireSignedNumber(m_fields.from, m_names.from);
+    requireSignedNumber(m_fields.to, m_names.to);
+    requireSignedNumber(m_fields.repeat, m_names.repeat);
+    requireSignedNumber(m_fields.step, m_names.step);
+    requireZeroFill(m_fields.zeros, m_names.zeros);
+}
+
 const std::string &UpdateCounter::text() {
     if (!m_textCurrent) {
         m_text.clear();

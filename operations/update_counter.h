@@ -34,6 +34,8 @@ public:
     void readFrom();
     void readTo();
     void readRepeat();
+    // Converts every field the counter could read, as its run would.
+    void checkFields() const;
 
     // The current value as text, rebuilt only after a move.
     const std::string &text();

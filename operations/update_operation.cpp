@@ -5,6 +5,7 @@
 #include "line_loop.h"
 #include "line_search.h"
 #include "number_text.h"
+#include "run_error.h"
 #include "update_counter.h"
 
 #include <algorithm>
@@ -49,33 +50,43 @@ private:
     std::int64_t m_behind = 0;
 };
 
+bool taggedAddText(const UpdateParams &params) {
+    return containsTag(withoutBlanks(params.addText), params.addTag);
+}
+
+// A delete field without the tag deletes only the number.
+std::optional<DeleteCounts> deleteCountsOf(const UpdateParams &params) {
+    if (!params.deleteMode || !taggedAddText(params))
+        return std::nullopt;
+    return DeleteCounts(withoutBlanks(params.addText), params.addTag);
+}
+
 class UpdateRun {
 public:
-    UpdateRun(const UpdateParams &params, const LineText &input, RunControl &control)
+    UpdateRun(const UpdateParams &params, LineSource &input, LineSink &output, RunControl &control)
         : m_params(params), m_find(params.find, kFindCounterNames),
           m_replace(params.replace, kReplaceCounterNames), m_anchor(params.afterText),
-          m_input(input), m_control(control), m_builder(m_result.lines) {
+          m_input(input), m_output(output), m_control(control), m_builder(output) {
         m_find.readFrom();
         m_replace.readFrom();
         m_find.readRepeat();
         m_replace.readRepeat();
         m_find.readTo();
         m_replace.readTo();
-        const std::string blankFree = withoutBlanks(params.addText);
-        const bool tagged = containsTag(blankFree, params.addTag);
-        if (params.addEnabled && tagged)
+        if (params.addEnabled && taggedAddText(params))
             m_frame = AddFrame::around(params.addText, params.addTag);
         m_insertsNumber = params.addEnabled || !params.deleteMode;
-        if (params.deleteMode && tagged)
-            m_deleteCounts.emplace(blankFree, params.addTag);
+        m_deleteCounts = deleteCountsOf(params);
     }
 
-    std::optional<OperationResult> run() {
-        m_result.lines.reserve(m_input.text().size());
-        if (!forEachLine(m_input, m_control, m_builder, m_frame.breaksLines(),
-                         [this](std::string_view line) { return updateLine(line); }))
+    std::optional<std::int64_t> run() {
+        if (m_frame.breaksLines())
+            m_output.countBreaksInText();
+        if (!forEachLine(m_input, m_control, m_builder,
+                         [this](const SourceLine &line) { return updateLine(line); }))
             return std::nullopt;
-        return std::move(m_result);
+        m_output.flush();
+        return m_replaced;
     }
 
 private:
@@ -97,10 +108,11 @@ private:
         return findSkipping(line, number, *start, *m_skip);
     }
 
-    LineOutcome updateLine(std::string_view line) {
+    LineOutcome updateLine(const SourceLine &source) {
+        const std::string_view line = source.text;
         auto match = firstMatch(line);
         if (!match) {
-            m_builder.appendUnchanged(line);
+            m_builder.appendUnchanged(source);
             return LineOutcome::Next;
         }
         m_builder.beginLine();
@@ -108,7 +120,7 @@ private:
         while (match) {
             if (m_control.stopRequested())
                 return LineOutcome::Stopped;
-            ++m_result.count;
+            ++m_replaced;
             m_builder.append(line.substr(copied, *match - copied));
             copied = removeNumber(line, *match);
             insertReplacement();
@@ -121,7 +133,7 @@ private:
             match = findText(line, m_find.text(), copied);
         }
         m_builder.append(line.substr(copied));
-        m_builder.endLine();
+        m_builder.endLine(source.lineBreak);
         if (m_params.numbering != NumberingMode::InRow && !advanceCounters())
             m_ended = true;
         return m_ended ? LineOutcome::LastLine : LineOutcome::Next;
@@ -173,17 +185,41 @@ private:
     std::optional<std::int64_t> m_position;
     std::optional<std::int64_t> m_skip;
     bool m_ended = false;
-    const LineText &m_input;
+    LineSource &m_input;
+    LineSink &m_output;
     RunControl &m_control;
-    OperationResult m_result;
     LineBuilder m_builder;
+    std::int64_t m_replaced = 0;
 };
 
 } // namespace
 
+std::optional<std::int64_t> updateLines(const UpdateParams &params, LineSource &input,
+                                        LineSink &output, RunControl &control) {
+    return UpdateRun(params, input, output, control).run();
+}
+
 std::optional<OperationResult> runUpdate(const UpdateParams &params, const LineText &input,
                                          RunControl &control) {
-    return UpdateRun(params, input, control).run();
+    // A number in place of a number, or of a search text: about the input's length.
+    return collectResult(input, input.text().size(), [&](LineSource &source, LineSink &sink) {
+        return updateLines(params, source, sink, control);
+    });
+}
+
+bool updateFieldsValid(const UpdateParams &params) {
+    try {
+        UpdateCounter(params.find, kFindCounterNames).checkFields();
+        UpdateCounter(params.replace, kReplaceCounterNames).checkFields();
+        if (params.afterText.empty())
+            requireSignedNumber(params.position, "position");
+        requireSkipCount(params.skip, "skip");
+        if (auto counts = deleteCountsOf(params))
+            counts->read();
+    } catch (const FieldError &) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace tally

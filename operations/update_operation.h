@@ -23,7 +23,17 @@ struct UpdateParams {
     NumberingMode numbering = NumberingMode::Once;
 };
 
+// Renumbers (or deletes) the Find counter's numbering in every line, handing each line to
+// `output` as it is done; returns the number of replacements. Nothing when stopped; FieldError
+// on a bad field, at the moment the field is first needed.
+std::optional<std::int64_t> updateLines(const UpdateParams &params, LineSource &input,
+                                        LineSink &output, RunControl &control);
+
+// The same over the window's lines, collecting the result.
 std::optional<OperationResult> runUpdate(const UpdateParams &params, const LineText &input,
                                          RunControl &control);
+
+// Whether every field a run could read holds a usable text.
+bool updateFieldsValid(const UpdateParams &params);
 
 } // namespace tally

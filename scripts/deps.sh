@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The command line's parser; mawk and time for bench/cli_vs_baselines.sh.
+packages+=(libcli11-dev mawk time)
 if [[ "${1:-}" != "--no-app" ]]; then
     packages+=(qt6-base-dev qt6-tools-dev qt6-l10n-tools libqscintilla2-qt6-dev libgl-dev xvfb xauth
                fonts-dejavu-core fonts-liberation2)

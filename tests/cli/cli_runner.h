@@ -5,9 +5,22 @@
 
 // Runs tallyline-cli as a user would, feeding `input` on standard input.
 struct CliResult {
-    int exitCode = -1;
+    int exitCode = -1; // 128 + the signal for a program ended by a signal
     std::string out;
     std::string err;
 };
 
 CliResult runCli(const std::vector<std::string> &args, const std::string &input = "");
+
+// Where the program's standard streams lead, for the runs that test what it does on failing
+// input and output.
+struct CliStreams {
+    enum class Input { Text, Directory, Closed };
+    enum class Output { File, DevFull, Closed, ClosedPipe };
+    Input input = Input::Text;
+    Output output = Output::File;
+    bool ignoreSigpipe = false;
+};
+
+CliResult runCliWith(const std::vector<std::string> &args, const std::string &input,
+                     const CliStreams &streams);

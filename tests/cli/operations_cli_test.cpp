@@ -46,6 +46,7 @@ const OperationCase kInsertCases[] = {
     {"positionDoubleZeroIsStart", {"insert", "--position", "00"}, "abc\n", "1abc\n", "In all: 1  Added: 1"},
     {"negativePositionIsStart", {"insert", "--position", "-3"}, "abc\n", "1abc\n", "In all: 1  Added: 1"},
     {"positionCountsCharacters", {"insert", "--position", "3"}, "Привет\n", "Пр1ивет\n", "In all: 1  Added: 1"},
+    {"emptyInlineValue", {"insert", "--after=", "--position", "0"}, "a-b\n", "a-b1\n", "In all: 1  Added: 1"},
     {"afterText", {"insert", "--after", "-"}, "a-b-c-d\n", "a-1b-c-d\n", "In all: 1  Added: 1"},
     {"afterTextSkipOne", {"insert", "--after", "-", "--skip", "1"}, "a-b-c-d\n", "a-b-1c-d\n", "In all: 1  Added: 1"},
     {"afterTextSkipPastLastUsesLast", {"insert", "--after", "-", "--skip", "5"}, "a-b-c-d\n", "a-b-c-1d\n", "In all: 1  Added: 1"},
@@ -84,12 +85,16 @@ const OperationCase kInsertCases[] = {
      "a\nb\nc\n", "a-2147483647\nb-2147483648\nc\n", "In all: 3  Added: 2"},
     {"inversionLeavingRangeEnds", {"insert", "--position", "0", "--from", "1", "--to", "0", "--step", "2147483647", "--mode", "inversion"},
      "a\nb\n", "a1\nb\n", "In all: 2  Added: 1"},
-    {"crlfInput", {"insert", "--position", "0"}, "a\r\nb", "a1\nb2\n", "In all: 2  Added: 2"},
+    {"crlfLinesKeepTheirBreak", {"insert", "--position", "0"}, "a\r\nb", "a1\r\nb2\n", "In all: 2  Added: 2"},
+    {"crlfUntouchedLinesComeBackAsTheyWere", {"insert", "--after", "x"}, "ax\r\nb\r\n\r\nax\r\n",
+     "ax1\r\nb\r\n\r\nax2\r\n", "In all: 4  Added: 2"},
+    {"loneCrIsText", {"insert", "--position", "0"}, "a\rb\nc\r", "a\rb1\nc\r2\n", "In all: 2  Added: 2"},
 };
 
 const OperationCase kReplaceCases[] = {
     {"inRowLetters", {"replace", "--search", "ab", "--numbering", "row", "--from", "25", "--to", "30", "--zeros", "2a"}, "ab.ab.ab\n",
      " y. z.aa\n", "In all: 1  Replaced: 3"},
+    {"crlfLinesKeepTheirBreak", {"replace", "--search", "x"}, "x1\r\ny\r\n", "11\r\ny\r\n", "In all: 2  Replaced: 1"},
     {"onceSkipOne", {"replace", "--search", "ab", "--to", "4", "--mode", "repeat", "--skip", "1"}, kAbLines,
      "ab.1.ab.1\nab.2.ab.5\nab.3.ab.9\nab.4.ab.13\n", "In all: 4  Replaced: 4"},
     {"inColumn", {"replace", "--search", "ab", "--to", "4", "--mode", "repeat", "--numbering", "column"}, kAbLines,
@@ -186,6 +191,8 @@ const OperationCase kUpdateCases[] = {
      "In all: 1  Replaced: 1"},
     {"findZeros", {"update", "--find-zeros", "3", "--replace-from", "1"}, "1 001\n", "1 1\n", "In all: 1  Replaced: 1"},
     {"emptyInput", {"update"}, "", "", "In all: 0  Replaced: 0"},
+    {"crlfLinesKeepTheirBreak", {"update", "--find-to", "2", "--replace-from", "5", "--replace-to", "9"}, "p1\r\np2\r\np3",
+     "p5\r\np6\r\np3\n", "In all: 3  Replaced: 2"},
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "line_builder.h"
+#include "line_text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,15 @@ class LineBuilderDrop : public testing::TestWithParam<DropCase> {};
 TEST_P(LineBuilderDrop, takesBackWholeCharacters) {
     const DropCase &c = GetParam();
     tally::LineText text;
-    text.appendLine("before");
-    tally::LineBuilder builder(text);
+    tally::LineCollector sink(text);
+    tally::LineBuilder builder(sink);
+    builder.appendUnchanged({"before", "\n"});
     builder.beginLine();
     builder.append(c.built);
     EXPECT_EQ(builder.lineCharacters(), c.characters);
     builder.dropCharacters(c.drop);
-    builder.endLine();
+    builder.endLine("\n");
+    sink.flush();
     EXPECT_EQ(text.text(), std::string("before\n") + c.kept + "\n");
 }
 

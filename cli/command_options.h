@@ -1,0 +1,40 @@
+#pragma once
+
+#include "counter_fields.h"
+#include "counter_modes.h"
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+
+namespace tally::cli {
+
+// The options of the commands, each bound to the run parameter it sets; the help lists them
+// from here, with their defaults as the texts the window holds.
+
+// A text option whose default is the value `target` holds now.
+CLI::Option *addTextOption(CLI::App &command, const std::string &name, std::string &target,
+                           const std::string &meaning);
+
+CLI::Option *addEndModeOption(CLI::App &command, const std::string &name, CounterEndMode &target,
+                              const std::string &meaning);
+CLI::Option *addNumberingOption(CLI::App &command, NumberingMode &target);
+
+// --from, --to, --step, --mode, --zeros, --repeat, each after `prefix` ("find-", ...).
+void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFields &fields,
+                       const std::string &whose);
+
+// Where the number goes and how it is framed: the same options for the three line commands.
+template <typename Params> void addPlacementOptions(CLI::App &command, Params &params) {
+    addTextOption(command, "--position", params.position,
+                  "character position of the number; \"0\" is the end of the line");
+    addTextOption(command, "--after", params.afterText,
+                  "put the number behind this text instead of at the position");
+    addTextOption(command, "--skip", params.skip, "occurrences of the after text to pass over");
+    addTextOption(command, "--add-text", params.addText,
+                  "frame for the number; the tag stands for the number");
+    command.add_flag("--add", params.addEnabled, "use the add text");
+    addTextOption(command, "--tag", params.addTag, "the tag in the add text");
+}
+
+} // namespace tally::cli

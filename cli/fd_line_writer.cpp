@@ -1,0 +1,57 @@
+#include "fd_line_writer.h"
+
+#include "stream_errors.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace tally::cli {
+
+namespace {
+
+constexpr const char *kCannotWrite = "cannot write standard output";
+
+// A descriptor left non-blocking by whoever opened it may take no more for a while.
+void waitUntilWritable(int fd) {
+    pollfd entry{fd, POLLOUT, 0};
+    while (poll(&entry, 1, -1) < 0) {
+        if (errno != EINTR)
+            throwStreamError(kCannotWrite);
+    }
+}
+
+} // namespace
+
+void FdLineWriter::drain(std::string_view lines, std::int64_t) {
+    writeAll(lines);
+}
+
+void FdLineWriter::writeAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(m_fd, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            waitUntilWritable(m_fd);
+            continue;
+        }
+        if (errno == EPIPE)
+            throw ClosedPipe();
+        throwStreamError(kCannotWrite);
+    }
+}
+
+void FdLineWriter::close() {
+    flush();
+    // Some file systems report a failed write only when the file is closed. A descriptor that
+    // was never open had nothing written to it, or the write already failed.
+    if (::close(m_fd) != 0 && errno != EBADF && errno != EINTR)
+        throwStreamError(kCannotWrite);
+}
+
+} // namespace tally::cli

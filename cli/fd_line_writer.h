@@ -1,0 +1,27 @@
+#pragma once
+
+#include "line_sink.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace tally::cli {
+
+// Writes a run's lines to a file descriptor as they are made, a block at a time. A write that
+// fails is a StreamError (a closed pipe is ClosedPipe), never a silent loss.
+class FdLineWriter final : public LineSink {
+public:
+    explicit FdLineWriter(int fd, std::size_t blockSize = kDefaultBlockSize)
+        : LineSink(blockSize), m_fd(fd) {}
+
+    // Writes what is left and closes the descriptor, reporting what the system reports then.
+    void close();
+
+private:
+    void drain(std::string_view lines, std::int64_t lineCount) override;
+    void writeAll(std::string_view bytes);
+
+    int m_fd;
+};
+
+} // namespace tally::cli
