@@ -1,5 +1,7 @@
 #include "editor_view.h"
 
+#include "document_loader.h"
+#include "primary_selection.h"
 #include "utf8_text.h"
 
 #include <QKeyEvent>
@@ -82,6 +84,36 @@ std::string EditorView::selectedBytes() const {
     const auto *data = reinterpret_cast<const char *>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
     return std::string(data, static_cast<std::size_t>(end - start));
+}
+
+std::string EditorView::selectionWithinOneLine() const {
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)) !=
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(end)))
+        return {};
+    return selectedBytes();
+}
+
+void EditorView::showDocument(DocumentLoader &document) {
+    // The swap takes a reference of its own; the loader's passes to the editor with it.
+    void *built = document.takeDocument();
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, built);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, built);
+    // Code page and line-break mode belong to the document, not to the view.
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    emit textChanged();
+}
+
+void EditorView::selectWholeText() {
+    const auto length = static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH));
+    // Unlike SCI_SELECTALL this does not claim the primary selection with a copy.
+    SendScintilla(SCI_SETSELECTION, 0UL, static_cast<long>(length));
+    emit QSCN_SELCHANGED(length > 0);
+    if (length > 0)
+        offerSelectionLazily(this);
 }
 
 void EditorView::mousePressEvent(QMouseEvent *event) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class DocumentLoader;
+
 // The editor every operation works on: UTF-8 bytes in and out, no wrapping, both scroll
 // bars. Offsets the user sees as positions are counted in characters.
 class EditorView : public QsciScintilla {
@@ -29,6 +31,16 @@ public:
     void placeCaretInFirstLine(qint64 offset);
 
     std::string selectedBytes() const;
+    // The selection when it lies within one line, else nothing: a search text never spans
+    // lines, and a large selection is not copied for nothing.
+    std::string selectionWithinOneLine() const;
+
+    // Shows a document built away from the editor in place of the current one, which is
+    // freed; the editor's own undo starts empty. Notifies textChanged like any change.
+    void showDocument(DocumentLoader &document);
+    // Selects the whole text, the caret at its start, without copying it into the X primary
+    // selection up front: the selection is offered there and read only when asked for.
+    void selectWholeText();
 
 signals:
     void clicked();

@@ -1,18 +1,31 @@
 #include "operation_control.h"
 
+#include "document_build.h"
 #include "editor_view.h"
 #include "error_box.h"
 #include "failure_messages.h"
 #include "interface_texts.h"
+#include "late_press_guard.h"
 #include "working_set.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
+#include <new>
+
+namespace {
+
+// Up to this size Undo fills the editor at once (a few milliseconds); a larger snapshot is
+// built on its own thread while the window shows it and Stop can give it back.
+constexpr std::size_t kRestoreAtOnceBytes = std::size_t{4} << 20;
+
+} // namespace
+
 OperationControl::OperationControl(const OperationWidgets &widgets, QObject *parent)
     : QObject(parent), m_widgets(widgets), m_undoSnapshot(std::make_shared<const std::string>()) {
     qRegisterMetaType<RunResultPtr>("RunResultPtr");
     qRegisterMetaType<RunFailure>("RunFailure");
+    m_undoGuard = new LatePressGuard(m_widgets.undoButton, this);
 }
 
 // A run still going when the window closes ends without its result.
@@ -28,7 +41,7 @@ bool OperationControl::isRunning(Operation operation) const {
 }
 
 bool OperationControl::start(Operation operation, const WorkerFactory &makeWorker) {
-    if (m_busy)
+    if (isBusy())
         return false;
     enterBusy();
     m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
@@ -39,6 +52,7 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
     Entry &entry = m_entries[static_cast<int>(operation)];
     entry.worker.reset(); // the previous worker of this operation has ended already
     entry.worker = WorkerPtr(makeWorker(++m_lastRunId, std::move(snapshot)).release());
+    entry.worker->setDocument(DocumentLoader::create(*m_widgets.editor));
     entry.running = true;
     OperationWorker *worker = entry.worker.get();
     connect(worker, &OperationWorker::progressed, this, &OperationControl::showProgress);
@@ -50,19 +64,30 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
 }
 
 void OperationControl::enterBusy() {
+    showBusy();
+    m_busy = true;
+}
+
+void OperationControl::returnToIdle() {
+    m_busy = false;
+    if (!m_restore)
+        showIdle();
+}
+
+void OperationControl::showBusy() {
     m_widgets.stopButton->setGeometry(m_widgets.undoButton->geometry());
     m_widgets.stopButton->show();
     m_widgets.stopButton->raise();
     for (QAbstractButton *button : m_widgets.actionButtons)
         button->setEnabled(false);
-    m_busy = true;
 }
 
-void OperationControl::returnToIdle() {
+void OperationControl::showIdle() {
     for (QAbstractButton *button : m_widgets.actionButtons)
         button->setEnabled(true);
+    if (m_widgets.stopButton->isVisible())
+        m_undoGuard->arm();
     m_widgets.stopButton->hide();
-    m_busy = false;
 }
 
 OperationControl::Entry *OperationControl::entryOf(quint64 runId) {
@@ -88,9 +113,14 @@ void OperationControl::applyResult(quint64 runId, const RunResultPtr &result) {
     if (!entry || runId != m_lastRunId)
         return;
     const auto operation = static_cast<Operation>(entry - m_entries.data());
-    m_widgets.editor->setBytes(result->lines.text());
+    // An Undo pressed during the run is overtaken by its result.
+    stopRestore(false);
+    if (std::unique_ptr<DocumentLoader> document = entry->worker->takeDocument())
+        m_widgets.editor->showDocument(*document);
+    else
+        m_widgets.editor->setBytes(result->lines.text());
     m_widgets.editor->setFocus();
-    m_widgets.editor->selectAll();
+    m_widgets.editor->selectWholeText();
     m_widgets.statusPanel->setText(summary(operation, *result));
     returnToIdle();
     entry->running = false;
@@ -114,17 +144,84 @@ void OperationControl::stop() {
         if (entry.worker && entry.worker->isRunning())
             entry.worker->stopAndWait();
     }
+    stopRestore(true);
     returnToIdle();
     trimWorkingSet();
 }
 
+// The snapshot is needed no more once restored: Undo is disabled until the next start
+// replaces it.
 void OperationControl::undo() {
-    m_widgets.editor->setBytes(*m_undoSnapshot);
     m_widgets.undoButton->setEnabled(false);
+    stopRestore(false);
+    TextPtr snapshot = std::exchange(m_undoSnapshot, std::make_shared<const std::string>());
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_widgets.editor);
+    if (snapshot->size() > kRestoreAtOnceBytes) {
+        restoreInBackground(std::move(snapshot), std::move(document));
+        return;
+    }
+    document->append(*snapshot);
+    m_widgets.editor->showDocument(*document);
 }
 
+void OperationControl::restoreInBackground(TextPtr snapshot,
+                                           std::unique_ptr<DocumentLoader> document) {
+    m_restore = std::make_unique<DocumentBuild>(std::move(document), std::move(snapshot));
+    const quint64 restoreId = ++m_lastRestoreId;
+    connect(m_restore.get(), &DocumentBuild::built, this,
+            [this, restoreId] { finishRestore(restoreId); });
+    connect(m_restore.get(), &DocumentBuild::failed, this,
+            [this, restoreId] { failRestore(restoreId); });
+    // During a run Stop already shows the run's progress.
+    if (!m_busy) {
+        m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
+                                      QStringLiteral("..."));
+        showBusy();
+    }
+    m_restore->start(QThread::NormalPriority);
+}
+
+void OperationControl::finishRestore(quint64 restoreId) {
+    // A build that was stopped may have finished just before.
+    if (!m_restore || restoreId != m_lastRestoreId)
+        return;
+    const std::unique_ptr<DocumentBuild> restore = std::move(m_restore);
+    restore->wait();
+    m_widgets.editor->showDocument(*restore->takeDocument());
+    if (!m_busy)
+        showIdle();
+}
+
+void OperationControl::failRestore(quint64 restoreId) {
+    if (!m_restore || restoreId != m_lastRestoreId)
+        return;
+    stopRestore(true);
+    if (!m_busy)
+        showIdle();
+    const QString message = failureMessage(
+        Operation::Generate, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"}, m_language);
+    showErrorBox(m_widgets.errorParent, message);
+}
+
+void OperationControl::stopRestore(bool giveBack) {
+    if (!m_restore)
+        return;
+    const std::unique_ptr<DocumentBuild> restore = std::move(m_restore);
+    restore->stopAndWait();
+    if (giveBack) {
+        m_undoSnapshot = restore->text();
+        m_widgets.undoButton->setEnabled(true);
+    }
+}
+
+// An empty document in place of the text: its memory goes back at once, and no copy of it
+// is left behind in the editor's own undo.
 void OperationControl::clear() {
-    m_widgets.editor->setBytes({});
+    stopRestore(false);
+    std::unique_ptr<DocumentLoader> empty = DocumentLoader::create(*m_widgets.editor);
+    m_widgets.editor->showDocument(*empty);
+    if (!m_busy)
+        showIdle();
     trimWorkingSet();
 }
 

@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+class DocumentBuild;
 class EditorView;
+class LatePressGuard;
 class QAbstractButton;
 class QLabel;
 class QWidget;
@@ -44,7 +46,8 @@ public:
     void undo();
     void clear();
 
-    bool isBusy() const { return m_busy; }
+    // Also while Undo builds a large text's document.
+    bool isBusy() const { return m_busy || m_restore; }
     bool isRunning(Operation operation) const;
     void setLanguage(InterfaceLanguage language) { m_language = language; }
 
@@ -69,11 +72,21 @@ private:
     Entry *entryOf(quint64 runId);
     void enterBusy();
     void returnToIdle();
+    void showBusy();
+    void showIdle();
+    void restoreInBackground(TextPtr snapshot, std::unique_ptr<DocumentLoader> document);
+    void finishRestore(quint64 restoreId);
+    void failRestore(quint64 restoreId);
+    // Ends a pending Undo: given back (Stop), or overtaken by a later change of the editor.
+    void stopRestore(bool giveBack);
     QString summary(Operation operation, const tally::OperationResult &result) const;
 
     OperationWidgets m_widgets;
     std::array<Entry, kOperationCount> m_entries;
     TextPtr m_undoSnapshot;
+    std::unique_ptr<DocumentBuild> m_restore;
+    quint64 m_lastRestoreId = 0;
+    LatePressGuard *m_undoGuard = nullptr;
     quint64 m_lastRunId = 0;
     bool m_busy = false;
     InterfaceLanguage m_language = InterfaceLanguage::English;

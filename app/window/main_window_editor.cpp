@@ -73,7 +73,7 @@ void TfMain::EditorKeyUp() {
 void TfMain::selectionToSearchField() {
     if (m_tabs->currentIndex() != kReplacePage)
         return;
-    const std::string selection = m_editor->selectedBytes();
+    const std::string selection = m_editor->selectionWithinOneLine();
     if (!selection.empty())
         edit("Replace_eSearch")->setText(QString::fromStdString(selection));
 }
