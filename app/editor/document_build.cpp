@@ -7,18 +7,18 @@ DocumentBuild::DocumentBuild(std::unique_ptr<DocumentLoader> loader,
     : m_loader(std::move(loader)), m_text(std::move(text)) {}
 
 DocumentBuild::~DocumentBuild() {
-    stopAndWait();
+    wait();
 }
 
-void DocumentBuild::stopAndWait() {
-    m_stop.store(true, std::memory_order_relaxed);
+std::unique_ptr<DocumentLoader> DocumentBuild::takeDocument() {
     wait();
+    return std::move(m_loader);
 }
 
 void DocumentBuild::run() {
     try {
-        if (m_loader->append(*m_text, &m_stop))
-            emit built();
+        m_loader->append(*m_text);
+        emit built();
     } catch (const std::bad_alloc &) {
         emit failed();
     }

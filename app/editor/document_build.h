@@ -4,7 +4,6 @@
 
 #include <QThread>
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -15,10 +14,8 @@ public:
     DocumentBuild(std::unique_ptr<DocumentLoader> loader, std::shared_ptr<const std::string> text);
     ~DocumentBuild() override;
 
-    // Ends the build without a document and waits until it has ended.
-    void stopAndWait();
     // After `built`: the filled document, for EditorView::showDocument.
-    std::unique_ptr<DocumentLoader> takeDocument() { return std::move(m_loader); }
+    std::unique_ptr<DocumentLoader> takeDocument();
     const std::shared_ptr<const std::string> &text() const { return m_text; }
 
 signals:
@@ -30,5 +27,4 @@ private:
 
     std::unique_ptr<DocumentLoader> m_loader;
     std::shared_ptr<const std::string> m_text;
-    std::atomic<bool> m_stop{false};
 };

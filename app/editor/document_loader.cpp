@@ -3,15 +3,7 @@
 #include "editor_view.h"
 #include "scintilla_loader.h"
 
-#include <algorithm>
 #include <new>
-
-namespace {
-
-// Small enough that a Stop waits only a few milliseconds for the slice under way.
-constexpr std::size_t kSliceBytes = std::size_t{4} << 20;
-
-} // namespace
 
 std::unique_ptr<DocumentLoader> DocumentLoader::create(const EditorView &editor) {
     auto *loader = reinterpret_cast<ScintillaLoader *>(
@@ -27,16 +19,10 @@ DocumentLoader::~DocumentLoader() {
         m_loader->Release();
 }
 
-bool DocumentLoader::append(std::string_view bytes, const std::atomic<bool> *stop) {
-    while (!bytes.empty()) {
-        if (stop && stop->load(std::memory_order_relaxed))
-            return false;
-        const std::size_t slice = std::min(bytes.size(), kSliceBytes);
-        if (m_loader->AddData(bytes.data(), static_cast<std::ptrdiff_t>(slice)) != 0)
-            throw std::bad_alloc();
-        bytes.remove_prefix(slice);
-    }
-    return true;
+void DocumentLoader::append(std::string_view bytes) {
+    if (!bytes.empty() &&
+        m_loader->AddData(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size())) != 0)
+        throw std::bad_alloc();
 }
 
 void *DocumentLoader::takeDocument() {

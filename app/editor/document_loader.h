@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <string_view>
 
@@ -18,9 +17,10 @@ public:
     DocumentLoader(const DocumentLoader &) = delete;
     DocumentLoader &operator=(const DocumentLoader &) = delete;
 
-    // Appends bytes as they are, in slices, until done or until `stop` is set; returns
-    // whether all were added. Throws std::bad_alloc when the document cannot grow.
-    bool append(std::string_view bytes, const std::atomic<bool> *stop = nullptr);
+    // Appends the bytes as they are. The first call sizes the document's buffer for its
+    // bytes, so a whole text given at once is never copied to grow. Throws std::bad_alloc
+    // when the document cannot hold them.
+    void append(std::string_view bytes);
 
     // For EditorView: the document with its reference, which the caller now owns.
     void *takeDocument();

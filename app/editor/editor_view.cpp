@@ -18,13 +18,17 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETHSCROLLBAR, 1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Visible annotations make every document swap walk all lines for their heights; the
+    // editor shows none.
+    setAnnotationDisplay(AnnotationHidden);
 }
 
+// A new document rather than a change of the current one, which a copy under way may be
+// reading (TextCapture).
 void EditorView::setBytes(const std::string &text) {
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    SendScintilla(SCI_SETTEXT, 0UL, text.c_str());
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*this);
+    document->append(text);
+    showDocument(*document);
 }
 
 std::string_view EditorView::bytesView() const {
@@ -104,6 +108,8 @@ void EditorView::showDocument(DocumentLoader &document) {
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
     emit textChanged();
 }
 

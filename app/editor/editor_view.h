@@ -14,7 +14,7 @@ class EditorView : public QsciScintilla {
 public:
     explicit EditorView(QWidget *parent = nullptr);
 
-    // Replaces the whole text in one call; the editor's own undo does not keep the old text.
+    // Replaces the whole text at once; the editor's own undo does not keep the old text.
     void setBytes(const std::string &text);
     std::string bytes() const;
     std::string_view bytesView() const;

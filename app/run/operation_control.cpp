@@ -1,11 +1,13 @@
 #include "operation_control.h"
 
+#include "abandoned_thread.h"
 #include "document_build.h"
 #include "editor_view.h"
 #include "error_box.h"
 #include "failure_messages.h"
 #include "interface_texts.h"
 #include "late_press_guard.h"
+#include "text_capture.h"
 #include "working_set.h"
 
 #include <QAbstractButton>
@@ -15,9 +17,9 @@
 
 namespace {
 
-// Up to this size Undo fills the editor at once (a few milliseconds); a larger snapshot is
-// built on its own thread while the window shows it and Stop can give it back.
-constexpr std::size_t kRestoreAtOnceBytes = std::size_t{4} << 20;
+// Up to this size the editor takes a text at once, within a few milliseconds; a larger one
+// is built into a document on its own thread while the window shows the hand-over.
+constexpr std::size_t kAtOnceBytes = std::size_t{4} << 20;
 
 } // namespace
 
@@ -46,21 +48,52 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
     enterBusy();
     m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
                                   QStringLiteral("0%"));
-    auto snapshot = std::make_shared<const std::string>(m_widgets.editor->bytes());
-    m_undoSnapshot = snapshot;
+    // The worker is made now, with the fields as they are at the click; the text it shares
+    // with the undo store is filled before it starts.
+    auto snapshot = std::make_shared<std::string>();
+    m_snapshotBeforeRun = std::exchange(m_undoSnapshot, snapshot);
+    m_undoEnabledBeforeRun = m_widgets.undoButton->isEnabled();
 
     Entry &entry = m_entries[static_cast<int>(operation)];
     entry.worker.reset(); // the previous worker of this operation has ended already
-    entry.worker = WorkerPtr(makeWorker(++m_lastRunId, std::move(snapshot)).release());
-    entry.worker->setDocument(DocumentLoader::create(*m_widgets.editor));
+    entry.worker = WorkerPtr(makeWorker(++m_lastRunId, snapshot).release());
     entry.running = true;
     OperationWorker *worker = entry.worker.get();
     connect(worker, &OperationWorker::progressed, this, &OperationControl::showProgress);
     connect(worker, &OperationWorker::succeeded, this, &OperationControl::applyResult);
     connect(worker, &OperationWorker::failed, this, &OperationControl::applyFailure);
-    worker->start(QThread::NormalPriority);
     m_widgets.undoButton->setEnabled(true);
+
+    const std::string_view text = m_widgets.editor->bytesView();
+    if (text.size() > kAtOnceBytes) {
+        m_capture = std::make_unique<TextCapture>(*m_widgets.editor, snapshot);
+        connect(m_capture.get(), &TextCapture::captured, this, &OperationControl::startCapturedRun);
+        return true;
+    }
+    snapshot->assign(text);
+    m_snapshotBeforeRun.reset();
+    worker->start(QThread::NormalPriority);
     return true;
+}
+
+void OperationControl::startCapturedRun() {
+    if (!m_capture)
+        return;
+    m_capture.reset();
+    m_snapshotBeforeRun.reset();
+    for (Entry &entry : m_entries) {
+        if (entry.worker && entry.worker->runId() == m_lastRunId)
+            entry.worker->start(QThread::NormalPriority);
+    }
+}
+
+// Stop before the copy is done: the run never started, so Undo stays as it was before it.
+void OperationControl::dropCapture() {
+    if (!m_capture)
+        return;
+    abandonThread(std::move(m_capture), this);
+    m_undoSnapshot = std::move(m_snapshotBeforeRun);
+    m_widgets.undoButton->setEnabled(m_undoEnabledBeforeRun);
 }
 
 void OperationControl::enterBusy() {
@@ -113,17 +146,64 @@ void OperationControl::applyResult(quint64 runId, const RunResultPtr &result) {
     if (!entry || runId != m_lastRunId)
         return;
     const auto operation = static_cast<Operation>(entry - m_entries.data());
+    const std::string &text = result->lines.text();
+    if (text.size() <= kAtOnceBytes) {
+        std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_widgets.editor);
+        document->append(text);
+        finishRun(operation, *result, *document);
+        return;
+    }
+    if (!m_busy)
+        enterBusy();
+    showHandOver();
+    m_pendingResult = result;
+    m_pendingOperation = operation;
+    // The build shares the result's text instead of copying it.
+    m_resultBuild = buildInBackground(std::shared_ptr<const std::string>(result, &text),
+                                      &OperationControl::finishResultBuild);
+}
+
+void OperationControl::finishRun(Operation operation, const tally::OperationResult &result,
+                                 DocumentLoader &document) {
     // An Undo pressed during the run is overtaken by its result.
     stopRestore(false);
-    if (std::unique_ptr<DocumentLoader> document = entry->worker->takeDocument())
-        m_widgets.editor->showDocument(*document);
-    else
-        m_widgets.editor->setBytes(result->lines.text());
+    m_widgets.editor->showDocument(document);
     m_widgets.editor->setFocus();
     m_widgets.editor->selectWholeText();
-    m_widgets.statusPanel->setText(summary(operation, *result));
+    m_widgets.statusPanel->setText(summary(operation, result));
     returnToIdle();
-    entry->running = false;
+    m_entries[static_cast<int>(operation)].running = false;
+}
+
+std::unique_ptr<DocumentBuild>
+OperationControl::buildInBackground(std::shared_ptr<const std::string> text,
+                                    void (OperationControl::*done)()) {
+    auto build =
+        std::make_unique<DocumentBuild>(DocumentLoader::create(*m_widgets.editor), std::move(text));
+    connect(build.get(), &DocumentBuild::built, this, done);
+    connect(build.get(), &DocumentBuild::failed, this, &OperationControl::failBuild);
+    build->start(QThread::NormalPriority);
+    return build;
+}
+
+void OperationControl::finishResultBuild() {
+    // A build that was dropped has no say any more.
+    if (!m_resultBuild || sender() != m_resultBuild.get())
+        return;
+    const std::unique_ptr<DocumentBuild> build = std::move(m_resultBuild);
+    const RunResultPtr result = std::move(m_pendingResult);
+    finishRun(m_pendingOperation, *result, *build->takeDocument());
+}
+
+void OperationControl::dropResultBuild() {
+    if (m_resultBuild)
+        abandonThread(std::move(m_resultBuild), this);
+    m_pendingResult.reset();
+}
+
+void OperationControl::showHandOver() {
+    m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
+                                  QStringLiteral("..."));
 }
 
 void OperationControl::applyFailure(quint64 runId, const RunFailure &failure) {
@@ -140,10 +220,12 @@ void OperationControl::applyFailure(quint64 runId, const RunFailure &failure) {
 }
 
 void OperationControl::stop() {
+    dropCapture();
     for (Entry &entry : m_entries) {
         if (entry.worker && entry.worker->isRunning())
             entry.worker->stopAndWait();
     }
+    dropResultBuild();
     stopRestore(true);
     returnToIdle();
     trimWorkingSet();
@@ -152,66 +234,63 @@ void OperationControl::stop() {
 // The snapshot is needed no more once restored: Undo is disabled until the next start
 // replaces it.
 void OperationControl::undo() {
+    // Undo from the keyboard while the run's text is being copied: the copy ends first.
+    if (m_capture) {
+        m_capture->wait();
+        startCapturedRun();
+    }
     m_widgets.undoButton->setEnabled(false);
     stopRestore(false);
     TextPtr snapshot = std::exchange(m_undoSnapshot, std::make_shared<const std::string>());
-    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_widgets.editor);
-    if (snapshot->size() > kRestoreAtOnceBytes) {
-        restoreInBackground(std::move(snapshot), std::move(document));
+    if (snapshot->size() <= kAtOnceBytes) {
+        std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_widgets.editor);
+        document->append(*snapshot);
+        m_widgets.editor->showDocument(*document);
         return;
     }
-    document->append(*snapshot);
-    m_widgets.editor->showDocument(*document);
-}
-
-void OperationControl::restoreInBackground(TextPtr snapshot,
-                                           std::unique_ptr<DocumentLoader> document) {
-    m_restore = std::make_unique<DocumentBuild>(std::move(document), std::move(snapshot));
-    const quint64 restoreId = ++m_lastRestoreId;
-    connect(m_restore.get(), &DocumentBuild::built, this,
-            [this, restoreId] { finishRestore(restoreId); });
-    connect(m_restore.get(), &DocumentBuild::failed, this,
-            [this, restoreId] { failRestore(restoreId); });
-    // During a run Stop already shows the run's progress.
+    // During a run Stop already stands there with the run's progress.
     if (!m_busy) {
-        m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
-                                      QStringLiteral("..."));
+        showHandOver();
         showBusy();
     }
-    m_restore->start(QThread::NormalPriority);
+    m_restore = buildInBackground(std::move(snapshot), &OperationControl::finishRestore);
 }
 
-void OperationControl::finishRestore(quint64 restoreId) {
-    // A build that was stopped may have finished just before.
-    if (!m_restore || restoreId != m_lastRestoreId)
+void OperationControl::finishRestore() {
+    if (!m_restore || sender() != m_restore.get())
         return;
     const std::unique_ptr<DocumentBuild> restore = std::move(m_restore);
-    restore->wait();
     m_widgets.editor->showDocument(*restore->takeDocument());
     if (!m_busy)
         showIdle();
 }
 
-void OperationControl::failRestore(quint64 restoreId) {
-    if (!m_restore || restoreId != m_lastRestoreId)
+void OperationControl::failBuild() {
+    if (sender() == m_resultBuild.get()) {
+        m_entries[static_cast<int>(m_pendingOperation)].running = false;
+        dropResultBuild();
+        returnToIdle();
+    } else if (sender() == m_restore.get()) {
+        stopRestore(true);
+        if (!m_busy)
+            showIdle();
+    } else {
         return;
-    stopRestore(true);
-    if (!m_busy)
-        showIdle();
+    }
     const QString message = failureMessage(
         Operation::Generate, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"}, m_language);
     showErrorBox(m_widgets.errorParent, message);
+    emit runFailed(message);
 }
 
 void OperationControl::stopRestore(bool giveBack) {
     if (!m_restore)
         return;
-    const std::unique_ptr<DocumentBuild> restore = std::move(m_restore);
-    restore->stopAndWait();
     if (giveBack) {
-        m_undoSnapshot = restore->text();
+        m_undoSnapshot = m_restore->text();
         m_widgets.undoButton->setEnabled(true);
     }
+    abandonThread(std::move(m_restore), this);
 }
 
 // An empty document in place of the text: its memory goes back at once, and no copy of it

@@ -12,8 +12,10 @@
 #include <memory>
 
 class DocumentBuild;
+class DocumentLoader;
 class EditorView;
 class LatePressGuard;
+class TextCapture;
 class QAbstractButton;
 class QLabel;
 class QWidget;
@@ -46,7 +48,7 @@ public:
     void undo();
     void clear();
 
-    // Also while Undo builds a large text's document.
+    // Also while Undo hands a large text to the editor.
     bool isBusy() const { return m_busy || m_restore; }
     bool isRunning(Operation operation) const;
     void setLanguage(InterfaceLanguage language) { m_language = language; }
@@ -70,13 +72,23 @@ private:
     void applyResult(quint64 runId, const RunResultPtr &result);
     void applyFailure(quint64 runId, const RunFailure &failure);
     Entry *entryOf(quint64 runId);
+    void startCapturedRun();
+    void dropCapture();
     void enterBusy();
     void returnToIdle();
     void showBusy();
     void showIdle();
-    void restoreInBackground(TextPtr snapshot, std::unique_ptr<DocumentLoader> document);
-    void finishRestore(quint64 restoreId);
-    void failRestore(quint64 restoreId);
+    void showHandOver();
+    void finishRun(Operation operation, const tally::OperationResult &result,
+                   DocumentLoader &document);
+    // A text too large to take at once is built on its own thread; `done` shows it.
+    std::unique_ptr<DocumentBuild> buildInBackground(std::shared_ptr<const std::string> text,
+                                                     void (OperationControl::*done)());
+    void finishResultBuild();
+    void finishRestore();
+    void failBuild();
+    // Drops a result still being built: Stop keeps the editor's text.
+    void dropResultBuild();
     // Ends a pending Undo: given back (Stop), or overtaken by a later change of the editor.
     void stopRestore(bool giveBack);
     QString summary(Operation operation, const tally::OperationResult &result) const;
@@ -84,8 +96,17 @@ private:
     OperationWidgets m_widgets;
     std::array<Entry, kOperationCount> m_entries;
     TextPtr m_undoSnapshot;
+    // A large editor text being copied for a run that starts once it is done, and what Undo
+    // was before that run.
+    std::unique_ptr<TextCapture> m_capture;
+    TextPtr m_snapshotBeforeRun;
+    bool m_undoEnabledBeforeRun = false;
+    // The run's result on its way into the editor, and what its summary needs.
+    std::unique_ptr<DocumentBuild> m_resultBuild;
+    RunResultPtr m_pendingResult;
+    Operation m_pendingOperation = Operation::Generate;
+    // Undo's snapshot on its way into the editor.
     std::unique_ptr<DocumentBuild> m_restore;
-    quint64 m_lastRestoreId = 0;
     LatePressGuard *m_undoGuard = nullptr;
     quint64 m_lastRunId = 0;
     bool m_busy = false;

@@ -37,11 +37,8 @@ void OperationWorker::run() {
         std::optional<tally::OperationResult> result = execute(*this);
         if (!result)
             return;
-        // "..." also stands for the hand-over, which a Stop can still cut short.
-        if (reportsFinishing() || m_document)
+        if (reportsFinishing())
             emit progressed(m_runId, kFinishingMarker);
-        if (m_document && !fillDocument(*result))
-            return;
         emit succeeded(m_runId, std::make_shared<const tally::OperationResult>(std::move(*result)));
     } catch (const tally::FieldError &error) {
         emit failed(m_runId, describeFailure(error));
@@ -52,15 +49,6 @@ void OperationWorker::run() {
     } catch (const std::exception &error) {
         emit failed(m_runId, {RunFailure::Kind::Other, {}, {}, error.what()});
     }
-}
-
-// The result's own text is let go as soon as the document holds it; its line count stays
-// for the summary.
-bool OperationWorker::fillDocument(tally::OperationResult &result) {
-    if (!m_document->append(result.lines.text(), &m_stopRequested))
-        return false;
-    std::string().swap(result.lines.buffer());
-    return true;
 }
 
 TGen_Thread::TGen_Thread(quint64 runId, tally::GenerationParams params)

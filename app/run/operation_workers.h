@@ -1,6 +1,5 @@
 #pragma once
 
-#include "document_loader.h"
 #include "generation_run.h"
 #include "insert_operation.h"
 #include "operation_result.h"
@@ -36,12 +35,6 @@ public:
     // Asks the run to end without a result and waits until it has.
     void stopAndWait();
 
-    // Before the start: the document the result is to be written into, off the interface
-    // thread. A stopped run drops it half-filled; a worker without one hands over the text.
-    void setDocument(std::unique_ptr<DocumentLoader> document) { m_document = std::move(document); }
-    // After `succeeded`: the document that holds the result's text.
-    std::unique_ptr<DocumentLoader> takeDocument() { return std::move(m_document); }
-
 signals:
     void progressed(quint64 runId, int percent); // kFinishingMarker for "..."
     void succeeded(quint64 runId, RunResultPtr result);
@@ -55,11 +48,9 @@ private:
     void run() override;
     bool stopRequested() const override;
     void progress(int percent) override;
-    bool fillDocument(tally::OperationResult &result);
 
     const quint64 m_runId;
     std::atomic<bool> m_stopRequested{false};
-    std::unique_ptr<DocumentLoader> m_document;
 };
 
 class TGen_Thread : public OperationWorker {

@@ -1,0 +1,29 @@
+#include "text_capture.h"
+
+#include "editor_view.h"
+
+TextCapture::TextCapture(EditorView &editor, std::shared_ptr<std::string> into)
+    : m_editor(&editor), m_into(std::move(into)) {
+    m_document = editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER);
+    editor.SendScintilla(QsciScintillaBase::SCI_ADDREFDOCUMENT, 0UL, m_document);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1UL);
+    const std::string_view bytes = editor.bytesView();
+    m_bytes = bytes.data();
+    m_length = bytes.size();
+    start(QThread::NormalPriority);
+}
+
+TextCapture::~TextCapture() {
+    wait();
+    // Without its editor the document goes with the program.
+    if (!m_editor)
+        return;
+    if (m_editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER) == m_document)
+        m_editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
+    m_editor->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, m_document);
+}
+
+void TextCapture::run() {
+    m_into->assign(m_bytes, m_length);
+    emit captured();
+}
