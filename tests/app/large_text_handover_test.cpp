@@ -1,0 +1,177 @@
+#include "window_fixture.h"
+
+#include <QSemaphore>
+
+namespace {
+
+// More than the editor takes at once, so that the text is built on its own thread; CRLF and
+// empty lines, which must come back byte for byte.
+std::string largeText() {
+    std::string text;
+    for (int line = 0; text.size() < (std::size_t{5} << 20); ++line)
+        text += "line " + std::to_string(line) + (line % 3 == 0 ? "\r\n" : "\n\n");
+    return text + "\r\n\r\n";
+}
+
+// A run whose result is ready when the test says so.
+class GatedWorker : public OperationWorker {
+public:
+    GatedWorker(quint64 runId, std::string resultText)
+        : OperationWorker(runId), m_resultText(std::move(resultText)) {}
+    QSemaphore gate;
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &) override {
+        gate.acquire();
+        tally::LineText lines;
+        lines.buffer() = m_resultText;
+        lines.recountLines();
+        return tally::OperationResult{std::move(lines), 0};
+    }
+
+private:
+    std::string m_resultText;
+};
+
+// Starts a gated run, lets it finish and waits until its result is queued for the window,
+// but not yet taken.
+void runToQueuedResult(WindowFixture &f, const std::string &resultText) {
+    GatedWorker *worker = nullptr;
+    f.window().operationControl().start(Operation::Generate, [&](quint64 runId, TextPtr) {
+        auto made = std::make_unique<GatedWorker>(runId, resultText);
+        worker = made.get();
+        return made;
+    });
+    QVERIFY(QTest::qWaitFor([&] { return worker->isRunning(); }, 10000));
+    worker->gate.release();
+    QVERIFY(worker->wait(10000));
+}
+
+void postClick(QWidget *button) {
+    const QPointF centre = QRectF(button->rect()).center();
+    const QPointF global = button->mapToGlobal(centre);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, global,
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+                                                        Qt::LeftButton, {}, {}));
+}
+
+} // namespace
+
+class LargeTextHandOverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undoRestoresTheTextByteForByte_data();
+    void undoRestoresTheTextByteForByte();
+    void stopDuringTheResultsHandOverKeepsTheEditorAndUndo();
+    void stopDuringUndosHandOverGivesUndoBack();
+    void aPressQueuedWhileStopShowedNeverClicksUndo();
+    void searchFieldIgnoresASelectionOverSeveralLines();
+};
+
+void LargeTextHandOverTest::undoRestoresTheTextByteForByte_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("small, CRLF and empty lines") << QByteArray("a\r\n\r\nb\n\n\r\n");
+    QTest::newRow("no final line break") << QByteArray("a\r\nb");
+    QTest::newRow("large, built off the interface thread")
+        << QByteArray::fromStdString(largeText());
+}
+
+// Insert over the text itself, so the run also copies it (off the interface thread when
+// large) before it starts.
+void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
+    QFETCH(QByteArray, text);
+    WindowFixture f;
+    f.setEditor(text.toStdString());
+    f.showPage(1);
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle(60000));
+    QVERIFY(f.editorText() != text.toStdString());
+
+    f.button("bUndo")->click();
+    QVERIFY(f.waitIdle(60000));
+    QCOMPARE(QByteArray::fromStdString(f.editorText()), text);
+    QVERIFY(!f.button("bUndo")->isEnabled());
+    QVERIFY(!f.button("bStop")->isVisible());
+}
+
+void LargeTextHandOverTest::stopDuringTheResultsHandOverKeepsTheEditorAndUndo() {
+    WindowFixture f;
+    f.setEditor("before\r\n");
+    f.find<QLabel>("BottomPanel")->setText("status");
+    runToQueuedResult(f, largeText());
+    // The result is taken; its document is being built when Stop comes.
+    QCoreApplication::sendPostedEvents(&f.window().operationControl(), QEvent::MetaCall);
+    QVERIFY(f.busy());
+    QCOMPARE(f.button("bStop")->text(), QString("Stop ..."));
+    f.button("bStop")->click();
+
+    QVERIFY(!f.busy());
+    QVERIFY(!f.button("bStop")->isVisible());
+    QTest::qWait(300);
+    QCOMPARE(f.editorText(), std::string("before\r\n"));
+    QCOMPARE(f.status(), QString("status"));
+    QVERIFY(f.button("bUndo")->isEnabled());
+    f.setEditor("edited");
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), std::string("before\r\n"));
+}
+
+void LargeTextHandOverTest::stopDuringUndosHandOverGivesUndoBack() {
+    WindowFixture f;
+    const std::string original = largeText();
+    f.setEditor(original);
+    f.setText("Gen_eMainEdit", "<c:1|3,1[-,1,1,1]>");
+    f.button("Gen_bGeneration")->click();
+    QVERIFY(f.waitIdle(60000));
+
+    f.button("bUndo")->click();
+    QVERIFY(f.busy());
+    QVERIFY(f.button("bStop")->isVisible());
+    f.button("bStop")->click();
+    QVERIFY(!f.busy());
+    QTest::qWait(300);
+    QCOMPARE(f.editorText(), std::string("1\n2\n3\n"));
+    QVERIFY(f.button("bUndo")->isEnabled());
+
+    f.button("bUndo")->click();
+    QVERIFY(f.waitIdle(60000));
+    QVERIFY(f.editorText() == original);
+}
+
+// The press reached the window while Stop still stood over Undo; the window takes it only
+// after the result has put Undo back in front.
+void LargeTextHandOverTest::aPressQueuedWhileStopShowedNeverClicksUndo() {
+    WindowFixture f;
+    f.setEditor("before\n");
+    runToQueuedResult(f, "result\n");
+    postClick(f.button("bUndo"));
+    QTest::qWait(100);
+    QCOMPARE(f.editorText(), std::string("result\n"));
+    QVERIFY(f.button("bUndo")->isEnabled());
+
+    // A press made once Undo is in front is a click on it.
+    QTest::mouseClick(f.button("bUndo"), Qt::LeftButton);
+    QCOMPARE(f.editorText(), std::string("before\n"));
+}
+
+void LargeTextHandOverTest::searchFieldIgnoresASelectionOverSeveralLines() {
+    WindowFixture f;
+    f.showPage(2);
+    f.setText("Replace_eSearch", "ab");
+    f.setText("Replace_eTo", "300");
+    f.setEditor(std::string(300, 'x').replace(0, 2, "ab") + "\n" + "ab\n");
+    f.button("Replace_bSReplace")->click();
+    QVERIFY(f.waitIdle());
+
+    // The run leaves the whole text selected; a press inside it keeps the selection.
+    EditorView *editor = f.editor();
+    QTest::mousePress(editor->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    QCOMPARE(f.edit("Replace_eSearch")->text(), QString("ab"));
+    QTest::mouseRelease(editor->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    QCOMPARE(f.edit("Replace_eSearch")->text(), QString("ab"));
+}
+
+WINDOW_TEST_MAIN(LargeTextHandOverTest)
+#include "large_text_handover_test.moc"
