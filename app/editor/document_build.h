@@ -17,6 +17,7 @@ public:
     // After `built`: the filled document, for EditorView::showDocument.
     std::unique_ptr<DocumentLoader> takeDocument();
     const std::shared_ptr<const std::string> &text() const { return m_text; }
+    std::shared_ptr<const std::string> takeText() { return std::move(m_text); }
 
 signals:
     void built();

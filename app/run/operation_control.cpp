@@ -13,8 +13,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include <new>
-
 namespace {
 
 // Up to this size the editor takes a text at once, within a few milliseconds; a larger one
@@ -191,8 +189,10 @@ void OperationControl::finishResultBuild() {
     if (!m_resultBuild || sender() != m_resultBuild.get())
         return;
     const std::unique_ptr<DocumentBuild> build = std::move(m_resultBuild);
-    const RunResultPtr result = std::move(m_pendingResult);
+    RunResultPtr result = std::move(m_pendingResult);
     finishRun(m_pendingOperation, *result, *build->takeDocument());
+    releaseInBackground(build->takeText());
+    releaseInBackground(std::move(result));
 }
 
 void OperationControl::dropResultBuild() {
@@ -261,11 +261,14 @@ void OperationControl::finishRestore() {
         return;
     const std::unique_ptr<DocumentBuild> restore = std::move(m_restore);
     m_widgets.editor->showDocument(*restore->takeDocument());
+    releaseInBackground(restore->takeText());
     if (!m_busy)
         showIdle();
 }
 
+// The document could not hold the text: the editor keeps its own, as after a failed run.
 void OperationControl::failBuild() {
+    const Operation operation = m_pendingOperation;
     if (sender() == m_resultBuild.get()) {
         m_entries[static_cast<int>(m_pendingOperation)].running = false;
         dropResultBuild();
@@ -278,7 +281,7 @@ void OperationControl::failBuild() {
         return;
     }
     const QString message = failureMessage(
-        Operation::Generate, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"}, m_language);
+        operation, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"}, m_language);
     showErrorBox(m_widgets.errorParent, message);
     emit runFailed(message);
 }
