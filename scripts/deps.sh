@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev)
 if [[ "${1:-}" != "--no-app" ]]; then
-    packages+=(qt6-base-dev libqscintilla2-qt6-dev libgl-dev xvfb xauth xclip fonts-dejavu-core fonts-liberation2)
+    packages+=(qt6-base-dev libqscintilla2-qt6-dev libgl-dev xvfb xauth xclip xdotool fonts-dejavu-core fonts-liberation2)
 fi
 
 missing=()

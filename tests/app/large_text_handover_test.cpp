@@ -1,6 +1,5 @@
+#include "gated_run.h"
 #include "window_fixture.h"
-
-#include <QSemaphore>
 
 namespace {
 
@@ -11,40 +10,6 @@ std::string largeText() {
     for (int line = 0; text.size() < (std::size_t{5} << 20); ++line)
         text += "line " + std::to_string(line) + (line % 3 == 0 ? "\r\n" : "\n\n");
     return text + "\r\n\r\n";
-}
-
-// A run whose result is ready when the test says so.
-class GatedWorker : public OperationWorker {
-public:
-    GatedWorker(quint64 runId, std::string resultText)
-        : OperationWorker(runId), m_resultText(std::move(resultText)) {}
-    QSemaphore gate;
-
-protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &) override {
-        gate.acquire();
-        tally::LineText lines;
-        lines.buffer() = m_resultText;
-        lines.recountLines();
-        return tally::OperationResult{std::move(lines), 0};
-    }
-
-private:
-    std::string m_resultText;
-};
-
-// Starts a gated run, lets it finish and waits until its result is queued for the window,
-// but not yet taken.
-void runToQueuedResult(WindowFixture &f, const std::string &resultText) {
-    GatedWorker *worker = nullptr;
-    f.window().operationControl().start(Operation::Generate, [&](quint64 runId, TextPtr) {
-        auto made = std::make_unique<GatedWorker>(runId, resultText);
-        worker = made.get();
-        return made;
-    });
-    QVERIFY(QTest::qWaitFor([&] { return worker->isRunning(); }, 10000));
-    worker->gate.release();
-    QVERIFY(worker->wait(10000));
 }
 
 void postClick(QWidget *button) {
