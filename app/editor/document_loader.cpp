@@ -4,6 +4,7 @@
 #include "scintilla_loader.h"
 
 #include <new>
+#include <utility>
 
 std::unique_ptr<DocumentLoader> DocumentLoader::create(const EditorView &editor) {
     auto *loader = reinterpret_cast<ScintillaLoader *>(
@@ -25,8 +26,7 @@ void DocumentLoader::append(std::string_view bytes) {
         throw std::bad_alloc();
 }
 
-void *DocumentLoader::takeDocument() {
+DocumentLoader::Handle DocumentLoader::takeDocument() {
     void *document = m_loader->ConvertToDocument();
-    m_loader = nullptr;
-    return document;
+    return {document, std::exchange(m_loader, nullptr)};
 }

@@ -22,8 +22,13 @@ public:
     // when the document cannot hold them.
     void append(std::string_view bytes);
 
-    // For EditorView: the document with its reference, which the caller now owns.
-    void *takeDocument();
+    // For EditorView: the document with its reference, which the caller now owns, and the
+    // loader's own view of it, through which it can be released on any thread.
+    struct Handle {
+        void *document;
+        ScintillaLoader *loader;
+    };
+    Handle takeDocument();
 
 private:
     explicit DocumentLoader(ScintillaLoader *loader) : m_loader(loader) {}

@@ -4,8 +4,11 @@
 #include "primary_selection.h"
 #include "utf8_text.h"
 
+#include "scintilla_loader.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThreadPool>
 
 EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     setUtf8(true);
@@ -101,16 +104,67 @@ std::string EditorView::selectionWithinOneLine() const {
 
 void EditorView::showDocument(DocumentLoader &document) {
     // The swap takes a reference of its own; the loader's passes to the editor with it.
-    void *built = document.takeDocument();
-    SendScintilla(SCI_SETDOCPOINTER, 0UL, built);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, built);
-    // Code page and line-break mode belong to the document, not to the view.
+    const DocumentLoader::Handle built = document.takeDocument();
+    m_built[built.document] = built.loader;
+    showDocumentPointer(built.document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, built.document);
+}
+
+void EditorView::showHeldDocument(void *document) {
+    showDocumentPointer(document);
+}
+
+void EditorView::showDocumentPointer(void *document) {
+    // The document shown so far is let go of after the swap rather than inside it.
+    void *shown = SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, shown);
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    letGo(shown);
+    // Code page, line-break mode and read-only belong to the document, not to the view.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
+    SendScintilla(SCI_SETREADONLY, static_cast<unsigned long>(m_holds.count(document)));
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
     emit textChanged();
+}
+
+void *EditorView::holdDocument() {
+    void *document = SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, document);
+    ++m_holds[document];
+    SendScintilla(SCI_SETREADONLY, 1UL);
+    return document;
+}
+
+void EditorView::releaseDocument(void *document) {
+    const auto hold = m_holds.find(document);
+    if (hold != m_holds.end() && --hold->second == 0) {
+        m_holds.erase(hold);
+        if (isShown(document))
+            SendScintilla(SCI_SETREADONLY, 0UL);
+    }
+    letGo(document);
+}
+
+// A large document takes a while to free: one that nothing else holds any more is freed on
+// a pool thread, through its loader view (Scintilla's documents touch nothing else when
+// they go).
+void EditorView::letGo(void *document) {
+    const auto built = m_built.find(document);
+    if (built == m_built.end() || isShown(document) || m_holds.count(document)) {
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+        return;
+    }
+    ScintillaLoader *loader = built->second;
+    m_built.erase(built);
+    QThreadPool::globalInstance()->start([loader] { loader->Release(); });
+}
+
+bool EditorView::isShown(void *document) const {
+    return SendScintillaPtrResult(SCI_GETDOCPOINTER) == document;
 }
 
 void EditorView::selectWholeText() {

@@ -4,9 +4,7 @@
 
 TextCapture::TextCapture(EditorView &editor, std::shared_ptr<std::string> into)
     : m_editor(&editor), m_into(std::move(into)) {
-    m_document = editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER);
-    editor.SendScintilla(QsciScintillaBase::SCI_ADDREFDOCUMENT, 0UL, m_document);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 1UL);
+    m_document = editor.holdDocument();
     const std::string_view bytes = editor.bytesView();
     m_bytes = bytes.data();
     m_length = bytes.size();
@@ -16,11 +14,8 @@ TextCapture::TextCapture(EditorView &editor, std::shared_ptr<std::string> into)
 TextCapture::~TextCapture() {
     wait();
     // Without its editor the document goes with the program.
-    if (!m_editor)
-        return;
-    if (m_editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER) == m_document)
-        m_editor->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0UL);
-    m_editor->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, m_document);
+    if (m_editor)
+        m_editor->releaseDocument(m_document);
 }
 
 void TextCapture::run() {

@@ -48,8 +48,10 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
                                   QStringLiteral("0%"));
     // The worker is made now, with the fields as they are at the click; the text it shares
     // with the undo store is filled before it starts.
+    dropConversion();
     auto snapshot = std::make_shared<std::string>();
     m_snapshotBeforeRun = std::exchange(m_undoSnapshot, snapshot);
+    m_documentBeforeRun = std::exchange(m_undoDocument, nullptr);
     m_undoEnabledBeforeRun = m_widgets.undoButton->isEnabled();
 
     Entry &entry = m_entries[static_cast<int>(operation)];
@@ -63,13 +65,17 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
     m_widgets.undoButton->setEnabled(true);
 
     const std::string_view text = m_widgets.editor->bytesView();
-    if (text.size() > kAtOnceBytes) {
+    if (text.size() <= kAtOnceBytes) {
+        snapshot->assign(text);
+    } else if (operation == Operation::Generate) {
+        // Generate reads no text: Undo keeps the document itself, unchanged, not a copy.
+        m_undoDocument = m_widgets.editor->holdDocument();
+    } else {
         m_capture = std::make_unique<TextCapture>(*m_widgets.editor, snapshot);
         connect(m_capture.get(), &TextCapture::captured, this, &OperationControl::startCapturedRun);
         return true;
     }
-    snapshot->assign(text);
-    m_snapshotBeforeRun.reset();
+    dropUndoBeforeRun();
     worker->start(QThread::NormalPriority);
     return true;
 }
@@ -78,7 +84,7 @@ void OperationControl::startCapturedRun() {
     if (!m_capture)
         return;
     m_capture.reset();
-    m_snapshotBeforeRun.reset();
+    dropUndoBeforeRun();
     for (Entry &entry : m_entries) {
         if (entry.worker && entry.worker->runId() == m_lastRunId)
             entry.worker->start(QThread::NormalPriority);
@@ -91,7 +97,36 @@ void OperationControl::dropCapture() {
         return;
     abandonThread(std::move(m_capture), this);
     m_undoSnapshot = std::move(m_snapshotBeforeRun);
+    m_undoDocument = std::exchange(m_documentBeforeRun, nullptr);
     m_widgets.undoButton->setEnabled(m_undoEnabledBeforeRun);
+}
+
+void OperationControl::dropUndoBeforeRun() {
+    m_snapshotBeforeRun.reset();
+    if (void *document = std::exchange(m_documentBeforeRun, nullptr))
+        m_widgets.editor->releaseDocument(document);
+}
+
+// A run that ended without a result leaves the held document in the editor, where the user
+// may change it: Undo gets a copy, made on a thread, and the document is writable once the
+// copy is done.
+void OperationControl::convertShownUndoDocument() {
+    if (!m_undoDocument || m_conversion || !m_widgets.editor->isShown(m_undoDocument))
+        return;
+    auto copy = std::make_shared<std::string>();
+    m_conversion = std::make_unique<TextCapture>(*m_widgets.editor, copy);
+    connect(m_conversion.get(), &TextCapture::captured, this, [this, copy] {
+        if (!m_conversion || sender() != m_conversion.get())
+            return;
+        m_conversion.reset();
+        m_undoSnapshot = copy;
+        m_widgets.editor->releaseDocument(std::exchange(m_undoDocument, nullptr));
+    });
+}
+
+void OperationControl::dropConversion() {
+    if (m_conversion)
+        abandonThread(std::move(m_conversion), this);
 }
 
 void OperationControl::enterBusy() {
@@ -214,6 +249,7 @@ void OperationControl::applyFailure(quint64 runId, const RunFailure &failure) {
     const auto operation = static_cast<Operation>(entry - m_entries.data());
     returnToIdle();
     entry->running = false;
+    convertShownUndoDocument();
     const QString message = failureMessage(operation, failure, m_language);
     showErrorBox(m_widgets.errorParent, message);
     emit runFailed(message);
@@ -228,6 +264,7 @@ void OperationControl::stop() {
     dropResultBuild();
     stopRestore(true);
     returnToIdle();
+    convertShownUndoDocument();
     trimWorkingSet();
 }
 
@@ -241,7 +278,14 @@ void OperationControl::undo() {
     }
     m_widgets.undoButton->setEnabled(false);
     stopRestore(false);
+    dropConversion();
     TextPtr snapshot = std::exchange(m_undoSnapshot, std::make_shared<const std::string>());
+    if (void *document = std::exchange(m_undoDocument, nullptr)) {
+        if (!m_widgets.editor->isShown(document))
+            m_widgets.editor->showHeldDocument(document);
+        m_widgets.editor->releaseDocument(document);
+        return;
+    }
     if (snapshot->size() <= kAtOnceBytes) {
         std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_widgets.editor);
         document->append(*snapshot);
@@ -273,6 +317,7 @@ void OperationControl::failBuild() {
         m_entries[static_cast<int>(m_pendingOperation)].running = false;
         dropResultBuild();
         returnToIdle();
+        convertShownUndoDocument();
     } else if (sender() == m_restore.get()) {
         stopRestore(true);
         if (!m_busy)

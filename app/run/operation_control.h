@@ -74,6 +74,9 @@ private:
     Entry *entryOf(quint64 runId);
     void startCapturedRun();
     void dropCapture();
+    void dropUndoBeforeRun();
+    void convertShownUndoDocument();
+    void dropConversion();
     void enterBusy();
     void returnToIdle();
     void showBusy();
@@ -100,7 +103,12 @@ private:
     // was before that run.
     std::unique_ptr<TextCapture> m_capture;
     TextPtr m_snapshotBeforeRun;
+    void *m_documentBeforeRun = nullptr;
     bool m_undoEnabledBeforeRun = false;
+    // In place of m_undoSnapshot: a large text that Generate replaced, kept as its own
+    // document (EditorView::holdDocument), and its copy under way once it is shown again.
+    void *m_undoDocument = nullptr;
+    std::unique_ptr<TextCapture> m_conversion;
     // The run's result on its way into the editor, and what its summary needs.
     std::unique_ptr<DocumentBuild> m_resultBuild;
     RunResultPtr m_pendingResult;

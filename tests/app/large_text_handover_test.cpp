@@ -29,6 +29,7 @@ class LargeTextHandOverTest : public QObject {
 private slots:
     void undoRestoresTheTextByteForByte_data();
     void undoRestoresTheTextByteForByte();
+    void editAfterStopDoesNotReachUndo();
     void stopDuringTheResultsHandOverKeepsTheEditorAndUndo();
     void stopDuringUndosHandOverGivesUndoBack();
     void aPressQueuedWhileStopShowedNeverClicksUndo();
@@ -36,21 +37,24 @@ private slots:
 };
 
 void LargeTextHandOverTest::undoRestoresTheTextByteForByte_data() {
+    QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("small, CRLF and empty lines") << QByteArray("a\r\n\r\nb\n\n\r\n");
-    QTest::newRow("no final line break") << QByteArray("a\r\nb");
-    QTest::newRow("large, built off the interface thread")
-        << QByteArray::fromStdString(largeText());
+    const QByteArray large = QByteArray::fromStdString(largeText());
+    QTest::newRow("small, CRLF and empty lines") << 1 << QByteArray("a\r\n\r\nb\n\n\r\n");
+    QTest::newRow("no final line break") << 1 << QByteArray("a\r\nb");
+    // Copied for the run off the interface thread, built back into a document on one.
+    QTest::newRow("large, under Insert") << 1 << large;
+    // Generate reads no text: Undo swaps the old document back.
+    QTest::newRow("large, under Generate") << 0 << large;
 }
 
-// Insert over the text itself, so the run also copies it (off the interface thread when
-// large) before it starts.
 void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
+    QFETCH(int, page);
     QFETCH(QByteArray, text);
     WindowFixture f;
     f.setEditor(text.toStdString());
-    f.showPage(1);
-    f.button("Ins_bInsertToPos")->click();
+    f.showPage(page);
+    f.button(page == 0 ? "Gen_bGeneration" : "Ins_bInsertToPos")->click();
     QVERIFY(f.waitIdle(60000));
     QVERIFY(f.editorText() != text.toStdString());
 
@@ -59,6 +63,32 @@ void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
     QCOMPARE(QByteArray::fromStdString(f.editorText()), text);
     QVERIFY(!f.button("bUndo")->isEnabled());
     QVERIFY(!f.button("bStop")->isVisible());
+    // The text is the user's again.
+    QTest::keyClick(f.editor(), Qt::Key_Z);
+    QCOMPARE(f.editorText().front(), 'z');
+}
+
+// Generate keeps the large text's document for Undo; after a Stop it is in the editor again,
+// and an edit of it must not reach what Undo brings back.
+void LargeTextHandOverTest::editAfterStopDoesNotReachUndo() {
+    WindowFixture f;
+    const std::string original = largeText();
+    f.setEditor(original);
+    f.setText("Gen_eMainEdit", "<c:1|9,1[+,1,1,1]>");
+    f.setText("Gen_eCountString", "2000000000");
+    f.button("Gen_bGeneration")->click();
+    QTest::qWait(50);
+    f.button("bStop")->click();
+    EditorView *editor = f.editor();
+    QVERIFY(QTest::qWaitFor(
+        [&] { return editor->SendScintilla(QsciScintilla::SCI_GETREADONLY) == 0; }, 60000));
+    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
+    QTest::keyClick(editor, Qt::Key_Z);
+    QCOMPARE(f.editorText(), "z" + original);
+
+    f.button("bUndo")->click();
+    QVERIFY(f.waitIdle(60000));
+    QVERIFY(f.editorText() == original);
 }
 
 void LargeTextHandOverTest::stopDuringTheResultsHandOverKeepsTheEditorAndUndo() {
@@ -87,9 +117,10 @@ void LargeTextHandOverTest::stopDuringUndosHandOverGivesUndoBack() {
     WindowFixture f;
     const std::string original = largeText();
     f.setEditor(original);
-    f.setText("Gen_eMainEdit", "<c:1|3,1[-,1,1,1]>");
-    f.button("Gen_bGeneration")->click();
+    f.showPage(1);
+    f.button("Ins_bInsertToPos")->click();
     QVERIFY(f.waitIdle(60000));
+    const std::string inserted = f.editorText();
 
     f.button("bUndo")->click();
     QVERIFY(f.busy());
@@ -97,7 +128,7 @@ void LargeTextHandOverTest::stopDuringUndosHandOverGivesUndoBack() {
     f.button("bStop")->click();
     QVERIFY(!f.busy());
     QTest::qWait(300);
-    QCOMPARE(f.editorText(), std::string("1\n2\n3\n"));
+    QVERIFY(f.editorText() == inserted);
     QVERIFY(f.button("bUndo")->isEnabled());
 
     f.button("bUndo")->click();
