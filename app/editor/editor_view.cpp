@@ -3,6 +3,7 @@
 #include "document_loader.h"
 #include "primary_selection.h"
 #include "utf8_text.h"
+#include "working_set.h"
 
 #include "scintilla_loader.h"
 
@@ -151,7 +152,7 @@ void EditorView::releaseDocument(void *document) {
 
 // A large document takes a while to free: one that nothing else holds any more is freed on
 // a pool thread, through its loader view (Scintilla's documents touch nothing else when
-// they go).
+// they go), and its memory given back there.
 void EditorView::letGo(void *document) {
     const auto built = m_built.find(document);
     if (built == m_built.end() || isShown(document) || m_holds.count(document)) {
@@ -160,7 +161,10 @@ void EditorView::letGo(void *document) {
     }
     ScintillaLoader *loader = built->second;
     m_built.erase(built);
-    QThreadPool::globalInstance()->start([loader] { loader->Release(); });
+    QThreadPool::globalInstance()->start([loader] {
+        loader->Release();
+        trimWorkingSet();
+    });
 }
 
 bool EditorView::isShown(void *document) const {

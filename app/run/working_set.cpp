@@ -13,5 +13,8 @@ void trimWorkingSet() {
 }
 
 void releaseInBackground(std::shared_ptr<const void> text) {
-    QThreadPool::globalInstance()->start([text = std::move(text)]() mutable { text.reset(); });
+    QThreadPool::globalInstance()->start([text = std::move(text)]() mutable {
+        text.reset();
+        trimWorkingSet();
+    });
 }
