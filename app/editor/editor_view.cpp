@@ -3,7 +3,6 @@
 #include "document_loader.h"
 #include "primary_selection.h"
 #include "utf8_text.h"
-#include "working_set.h"
 
 #include "scintilla_loader.h"
 
@@ -152,7 +151,7 @@ void EditorView::releaseDocument(void *document) {
 
 // A large document takes a while to free: one that nothing else holds any more is freed on
 // a pool thread, through its loader view (Scintilla's documents touch nothing else when
-// they go), and its memory given back there.
+// they go).
 void EditorView::letGo(void *document) {
     const auto built = m_built.find(document);
     if (built == m_built.end() || isShown(document) || m_holds.count(document)) {
@@ -161,10 +160,7 @@ void EditorView::letGo(void *document) {
     }
     ScintillaLoader *loader = built->second;
     m_built.erase(built);
-    QThreadPool::globalInstance()->start([loader] {
-        loader->Release();
-        trimWorkingSet();
-    });
+    QThreadPool::globalInstance()->start([loader] { loader->Release(); });
 }
 
 bool EditorView::isShown(void *document) const {

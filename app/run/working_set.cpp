@@ -13,8 +13,5 @@ void trimWorkingSet() {
 }
 
 void releaseInBackground(std::shared_ptr<const void> text) {
-    QThreadPool::globalInstance()->start([text = std::move(text)]() mutable {
-        text.reset();
-        trimWorkingSet();
-    });
+    QThreadPool::globalInstance()->start([text = std::move(text)]() mutable { text.reset(); });
 }
