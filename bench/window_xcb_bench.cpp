@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -128,6 +129,21 @@ public:
         report("rss_after_undo_and_clear_mb", mb(statusKb("VmRSS:")));
     }
 
+    // Undo of a text kept as a copy: Insert over the large result, then Undo, which builds
+    // the document on a thread.
+    void undoOfACopy() {
+        clickAndSpin(button("Gen_bGeneration"), [this] { return idle(); });
+        m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(1);
+        const Phase insert = clickAndSpin(button("Ins_bInsertToPos"), [this] { return idle(); });
+        report("insert_longest_stall_ms", static_cast<double>(insert.longestStallMs));
+        const Phase undo = clickAndSpin(button("bUndo"), [this] { return idle(); });
+        report("undo_of_copy_ms", static_cast<double>(undo.elapsedMs));
+        report("undo_of_copy_longest_stall_ms", static_cast<double>(undo.longestStallMs));
+        button("bClear")->click();
+        m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(0);
+        spin([] { return false; }, 300);
+    }
+
     // Stop while the worker computes, and while it hands the result over ("..." shows).
     void stops() {
         button("Gen_bGeneration")->click();
@@ -172,6 +188,7 @@ int main(int argc, char **argv) {
     report("lines", static_cast<double>(lines));
     Bench bench(lines);
     bench.generateUndoClear();
+    bench.undoOfACopy();
     bench.stops();
     return 0;
 }
