@@ -1,9 +1,14 @@
 #include "editor_view.h"
 
+#include "document_loader.h"
+#include "primary_selection.h"
 #include "utf8_text.h"
+
+#include "scintilla_loader.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThreadPool>
 
 EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     setUtf8(true);
@@ -16,13 +21,17 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETHSCROLLBAR, 1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Visible annotations make every document swap walk all lines for their heights; the
+    // editor shows none.
+    setAnnotationDisplay(AnnotationHidden);
 }
 
+// A new document rather than a change of the current one, which a copy under way may be
+// reading (TextCapture).
 void EditorView::setBytes(const std::string &text) {
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    SendScintilla(SCI_SETTEXT, 0UL, text.c_str());
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*this);
+    document->append(text);
+    showDocument(*document);
 }
 
 std::string_view EditorView::bytesView() const {
@@ -82,6 +91,89 @@ std::string EditorView::selectedBytes() const {
     const auto *data = reinterpret_cast<const char *>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
     return std::string(data, static_cast<std::size_t>(end - start));
+}
+
+std::string EditorView::selectionWithinOneLine() const {
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)) !=
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(end)))
+        return {};
+    return selectedBytes();
+}
+
+void EditorView::showDocument(DocumentLoader &document) {
+    // The swap takes a reference of its own; the loader's passes to the editor with it.
+    const DocumentLoader::Handle built = document.takeDocument();
+    m_built[built.document] = built.loader;
+    showDocumentPointer(built.document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, built.document);
+}
+
+void EditorView::showHeldDocument(void *document) {
+    showDocumentPointer(document);
+}
+
+void EditorView::showDocumentPointer(void *document) {
+    // The document shown so far is let go of after the swap rather than inside it.
+    void *shown = SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, shown);
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    letGo(shown);
+    // Code page, line-break mode and read-only belong to the document, not to the view.
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+    SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
+    SendScintilla(SCI_SETREADONLY, static_cast<unsigned long>(m_holds.count(document)));
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
+    emit textChanged();
+}
+
+void *EditorView::holdDocument() {
+    void *document = SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, document);
+    ++m_holds[document];
+    SendScintilla(SCI_SETREADONLY, 1UL);
+    return document;
+}
+
+void EditorView::releaseDocument(void *document) {
+    const auto hold = m_holds.find(document);
+    if (hold != m_holds.end() && --hold->second == 0) {
+        m_holds.erase(hold);
+        if (isShown(document))
+            SendScintilla(SCI_SETREADONLY, 0UL);
+    }
+    letGo(document);
+}
+
+// A large document takes a while to free: one that nothing else holds any more is freed on
+// a pool thread, through its loader view (Scintilla's documents touch nothing else when
+// they go).
+void EditorView::letGo(void *document) {
+    const auto built = m_built.find(document);
+    if (built == m_built.end() || isShown(document) || m_holds.count(document)) {
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+        return;
+    }
+    ScintillaLoader *loader = built->second;
+    m_built.erase(built);
+    QThreadPool::globalInstance()->start([loader] { loader->Release(); });
+}
+
+bool EditorView::isShown(void *document) const {
+    return SendScintillaPtrResult(SCI_GETDOCPOINTER) == document;
+}
+
+void EditorView::selectWholeText() {
+    const auto length = static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH));
+    // Unlike SCI_SELECTALL this does not claim the primary selection with a copy.
+    SendScintilla(SCI_SETSELECTION, 0UL, static_cast<long>(length));
+    emit QSCN_SELCHANGED(length > 0);
+    if (length > 0)
+        offerSelectionLazily(this);
 }
 
 void EditorView::mousePressEvent(QMouseEvent *event) {

@@ -2,8 +2,12 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <map>
 #include <string>
 #include <string_view>
+
+class DocumentLoader;
+class ScintillaLoader;
 
 // The editor every operation works on: UTF-8 bytes in and out, no wrapping, both scroll
 // bars. Offsets the user sees as positions are counted in characters.
@@ -12,7 +16,7 @@ class EditorView : public QsciScintilla {
 public:
     explicit EditorView(QWidget *parent = nullptr);
 
-    // Replaces the whole text in one call; the editor's own undo does not keep the old text.
+    // Replaces the whole text at once; the editor's own undo does not keep the old text.
     void setBytes(const std::string &text);
     std::string bytes() const;
     std::string_view bytesView() const;
@@ -29,6 +33,23 @@ public:
     void placeCaretInFirstLine(qint64 offset);
 
     std::string selectedBytes() const;
+    // The selection when it lies within one line, else nothing: a search text never spans
+    // lines, and a large selection is not copied for nothing.
+    std::string selectionWithinOneLine() const;
+
+    // Shows a document built away from the editor in place of the current one, which is
+    // freed; the editor's own undo starts empty. Notifies textChanged like any change.
+    void showDocument(DocumentLoader &document);
+    // Keeps the current document as it is, for a copy that reads it or for Undo: it stays
+    // alive, and read-only whenever shown, until every hold on it is released.
+    void *holdDocument();
+    void releaseDocument(void *document);
+    bool isShown(void *document) const;
+    // Shows a held document again in place of the current one.
+    void showHeldDocument(void *document);
+    // Selects the whole text, the caret at its start, without copying it into the X primary
+    // selection up front: the selection is offered there and read only when asked for.
+    void selectWholeText();
 
 signals:
     void clicked();
@@ -45,5 +66,11 @@ protected:
 
 private:
     std::string_view firstLine() const;
+    void showDocumentPointer(void *document);
+    void letGo(void *document);
+
     bool m_pressed = false;
+    std::map<void *, int> m_holds;
+    // The documents this editor built, by the loader view that releases one on any thread.
+    std::map<void *, ScintillaLoader *> m_built;
 };

@@ -51,10 +51,10 @@ void OperationWorker::run() {
     }
 }
 
-TGen_Thread::TGen_Thread(quint64 runId, tally::GenerationParams params)
+GenerateWorker::GenerateWorker(quint64 runId, tally::GenerationParams params)
     : OperationWorker(runId), m_params(std::move(params)) {}
 
-std::optional<tally::OperationResult> TGen_Thread::execute(tally::RunControl &control) {
+std::optional<tally::OperationResult> GenerateWorker::execute(tally::RunControl &control) {
     std::optional<tally::LineText> lines = tally::runGeneration(m_params, control);
     if (!lines)
         return std::nullopt;

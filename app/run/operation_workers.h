@@ -53,10 +53,10 @@ private:
     std::atomic<bool> m_stopRequested{false};
 };
 
-class TGen_Thread : public OperationWorker {
+class GenerateWorker : public OperationWorker {
     Q_OBJECT
 public:
-    TGen_Thread(quint64 runId, tally::GenerationParams params);
+    GenerateWorker(quint64 runId, tally::GenerationParams params);
 
 protected:
     std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
@@ -91,7 +91,7 @@ private:
     TextPtr m_input;
 };
 
-using TIns_Thread = LineOperationWorker<tally::InsertParams, tally::runInsert, false>;
+using InsertWorker = LineOperationWorker<tally::InsertParams, tally::runInsert, false>;
 // Replace and Update show "..." between their last line and the hand-over.
-using TReplace_Thread = LineOperationWorker<tally::ReplaceParams, tally::runReplace, true>;
-using TUpdate_Thread = LineOperationWorker<tally::UpdateParams, tally::runUpdate, true>;
+using ReplaceWorker = LineOperationWorker<tally::ReplaceParams, tally::runReplace, true>;
+using UpdateWorker = LineOperationWorker<tally::UpdateParams, tally::runUpdate, true>;

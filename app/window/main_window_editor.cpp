@@ -67,7 +67,7 @@ void MainWindow::onEditorClicked() {
 void MainWindow::selectionToSearchField() {
     if (m_tabs->currentIndex() != kReplacePage)
         return;
-    const std::string selection = m_editor->selectedBytes();
+    const std::string selection = m_editor->selectionWithinOneLine();
     if (!selection.empty())
         m_replace->form().Replace_eSearch->setText(QString::fromStdString(selection));
 }

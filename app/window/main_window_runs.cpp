@@ -15,18 +15,18 @@ void MainWindow::startOperation(Operation operation) {
             const std::string addTag = m_generate->addTag();
             switch (operation) {
             case Operation::Generate:
-                return std::make_unique<TGen_Thread>(runId, m_generate->parameters());
+                return std::make_unique<GenerateWorker>(runId, m_generate->parameters());
             case Operation::Insert:
-                return std::make_unique<TIns_Thread>(runId, m_insert->parameters(addTag),
-                                                     std::move(editorText));
+                return std::make_unique<InsertWorker>(runId, m_insert->parameters(addTag),
+                                                      std::move(editorText));
             case Operation::Replace:
-                return std::make_unique<TReplace_Thread>(runId, m_replace->parameters(addTag),
-                                                         std::move(editorText));
+                return std::make_unique<ReplaceWorker>(runId, m_replace->parameters(addTag),
+                                                       std::move(editorText));
             case Operation::Update:
                 break;
             }
-            return std::make_unique<TUpdate_Thread>(runId, m_update->parameters(addTag),
-                                                    std::move(editorText));
+            return std::make_unique<UpdateWorker>(runId, m_update->parameters(addTag),
+                                                  std::move(editorText));
         });
 }
 

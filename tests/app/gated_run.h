@@ -1,0 +1,38 @@
+#pragma once
+
+#include "window_fixture.h"
+
+#include <QSemaphore>
+
+#include <string>
+
+// A run whose result is ready when the test says so.
+class GatedWorker : public OperationWorker {
+public:
+    GatedWorker(quint64 runId, std::string resultText)
+        : OperationWorker(runId), m_resultText(std::move(resultText)) {}
+    QSemaphore gate;
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &) override {
+        gate.acquire();
+        return tally::OperationResult{tally::LineText::fromText(m_resultText), 0};
+    }
+
+private:
+    std::string m_resultText;
+};
+
+// Starts a gated run, lets it finish and waits until its result is queued for the window,
+// but not yet taken.
+inline void runToQueuedResult(WindowFixture &f, const std::string &resultText) {
+    GatedWorker *worker = nullptr;
+    f.window().operationControl().start(Operation::Generate, [&](quint64 runId, TextPtr) {
+        auto made = std::make_unique<GatedWorker>(runId, resultText);
+        worker = made.get();
+        return made;
+    });
+    QVERIFY(QTest::qWaitFor([&] { return worker->isRunning(); }, 10000));
+    worker->gate.release();
+    QVERIFY(worker->wait(10000));
+}
