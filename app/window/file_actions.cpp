@@ -1,5 +1,6 @@
 #include "file_actions.h"
 
+#include "document_loader.h"
 #include "editor_view.h"
 #include "error_box.h"
 #include "help_texts.h"
@@ -42,14 +43,16 @@ QString droppedFile(const QMimeData *data) {
 }
 
 // On the worker: the file read, and its bytes in the form the editor takes.
-// A text the memory cannot hold is an error like any other, not an end of the program.
-FileActions::ReadText readText(const QString &path) {
+// On the worker: the file read straight into the editor document. A text the memory cannot
+// hold is an error like any other, not an end of the program.
+FileActions::ReadText readText(const QString &path, std::shared_ptr<DocumentLoader> document) {
     try {
         tally::files::ReadResult read = tally::files::readTextFile(path);
         if (!read.ok())
             return {nullptr, TextEncoding::Utf8, read.error};
-        auto bytes = std::make_shared<const std::string>(read.text.utf8.toStdString());
-        return {std::move(bytes), read.text.encoding, std::nullopt};
+        document->append(std::string_view(read.text.utf8.constData(),
+                                          static_cast<std::size_t>(read.text.utf8.size())));
+        return {std::move(document), read.text.encoding, std::nullopt};
     } catch (const std::bad_alloc &) {
         return {nullptr, TextEncoding::Utf8,
                 tally::files::FileError{tally::files::FileError::Action::Read, path,
@@ -203,7 +206,8 @@ void FileActions::openFile(const QString &path) {
         return;
     m_readingPath = path;
     setReading(true);
-    m_reading.setFuture(QtConcurrent::run(readText, path));
+    std::shared_ptr<DocumentLoader> document = DocumentLoader::create(m_editor);
+    m_reading.setFuture(QtConcurrent::run(readText, path, std::move(document)));
 }
 
 // The window answers while the file is read, but takes no command and no edit until the text
@@ -225,7 +229,7 @@ void FileActions::takeReadResult() {
         emit openFinished(false);
         return;
     }
-    m_editor.setBytes(*result.bytes);
+    m_editor.showDocument(*result.document);
     m_filePath = m_readingPath;
     m_edited = false;
     setEncoding(result.encoding);

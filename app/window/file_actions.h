@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+class DocumentLoader;
 class EditorView;
 class QAction;
 class QActionGroup;
@@ -28,10 +29,10 @@ class QWidget;
 class FileActions : public QObject {
     Q_OBJECT
 public:
-    // A file as the worker hands it over: the editor's bytes made ready off the interface
-    // thread, so that taking them holds the window only for the editor's own call.
+    // A file as the worker hands it over: an editor document filled off the interface thread,
+    // so that taking it holds the window only for the swap.
     struct ReadText {
-        std::shared_ptr<const std::string> bytes;
+        std::shared_ptr<DocumentLoader> document;
         tally::files::TextEncoding encoding = tally::files::TextEncoding::Utf8;
         std::optional<tally::files::FileError> error;
     };
