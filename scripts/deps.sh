@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-d
 packages+=(libcli11-dev mawk time)
 if [[ "${1:-}" != "--no-app" ]]; then
     packages+=(qt6-base-dev qt6-tools-dev qt6-l10n-tools libqscintilla2-qt6-dev libgl-dev xvfb xauth
-               xclip xdotool fonts-dejavu-core fonts-liberation2)
+               qt6-translations-l10n xclip xdotool fonts-dejavu-core fonts-liberation2)
     # The README's pictures: scripts/readme_screenshots.sh.
     packages+=(imagemagick)
 fi

@@ -1,6 +1,7 @@
 #include "interface_translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -14,12 +15,13 @@ struct OfferedLanguage {
     InterfaceLanguage language;
     const char *name;        // in the language itself
     const char *translation; // the compiled translation; none for the source language
+    const char *qtLocale;    // for Qt's own texts (file dialog, key names, standard buttons)
 };
 
 // The order in which the language button goes through them.
 const OfferedLanguage kLanguages[] = {
-    {InterfaceLanguage::English, "English", nullptr},
-    {InterfaceLanguage::Russian, "Русский", ":/i18n/tallyline_ru.qm"},
+    {InterfaceLanguage::English, "English", nullptr, nullptr},
+    {InterfaceLanguage::Russian, "Русский", ":/i18n/tallyline_ru.qm", "ru"},
 };
 
 const OfferedLanguage &offered(InterfaceLanguage language) {
@@ -33,6 +35,28 @@ const OfferedLanguage &offered(InterfaceLanguage language) {
 std::unique_ptr<QTranslator> &installedTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
+}
+
+// Qt's translation of its own texts, from the system's Qt translations when they are there.
+std::unique_ptr<QTranslator> &installedQtTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void replaceTranslator(std::unique_ptr<QTranslator> &translator, const QString &file,
+                       const QString &folder = {}) {
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+    if (file.isEmpty())
+        return;
+    auto loaded = std::make_unique<QTranslator>();
+    if (!loaded->load(file, folder)) {
+        qWarning("The translation %s is missing", qPrintable(file));
+        return;
+    }
+    translator = std::move(loaded);
+    QCoreApplication::installTranslator(translator.get());
 }
 
 InterfaceLanguage &installed() {
@@ -82,18 +106,14 @@ QString translatedText(InterfaceLanguage language, const char *context, const ch
 bool installLanguage(InterfaceLanguage language) {
     if (language == installed())
         return false;
-    std::unique_ptr<QTranslator> &translator = installedTranslator();
-    if (translator)
-        QCoreApplication::removeTranslator(translator.get());
-    translator.reset();
-    if (const char *file = offered(language).translation) {
+    const OfferedLanguage &entry = offered(language);
+    if (entry.translation)
         loadTranslationResources();
-        translator = std::make_unique<QTranslator>();
-        if (translator->load(QString::fromLatin1(file)))
-            QCoreApplication::installTranslator(translator.get());
-        else
-            qWarning("The translation %s is missing", file);
-    }
+    replaceTranslator(installedTranslator(), QString::fromLatin1(entry.translation));
+    replaceTranslator(installedQtTranslator(),
+                      entry.qtLocale ? QStringLiteral("qtbase_") + QLatin1String(entry.qtLocale)
+                                     : QString(),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installed() = language;
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
 
@@ -38,6 +40,7 @@ private slots:
     void everyCaptionTakesTheNewLanguage_data();
     void everyCaptionTakesTheNewLanguage();
     void switchKeepsEveryFieldTheUserSet();
+    void qtTextsFollowTheSwitch();
     void switchLeavesDeleteMode();
 };
 
@@ -132,6 +135,19 @@ void LanguageSwitchTest::switchLeavesDeleteMode() {
     QCOMPARE(f.find<QLabel>("Update_lReplace")->palette().color(QPalette::WindowText),
              QColor(Qt::black));
     QVERIFY(f.find("Update_CheckAddText")->isEnabled());
+}
+
+// Qt's own texts (the file dialogs, the question boxes' buttons) follow the switch, where the
+// system has Qt's translations.
+void LanguageSwitchTest::qtTextsFollowTheSwitch() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ru.qm"))
+        QSKIP("Qt's Russian translation is not installed");
+    WindowFixture f(InterfaceLanguage::Russian);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
+    f.button("bLang")->click();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    f.button("bLang")->click();
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
 }
 
 WINDOW_TEST_MAIN(LanguageSwitchTest)
