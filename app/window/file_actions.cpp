@@ -42,7 +42,6 @@ QString droppedFile(const QMimeData *data) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// On the worker: the file read, and its bytes in the form the editor takes.
 // On the worker: the file read straight into the editor document. A text the memory cannot
 // hold is an error like any other, not an end of the program.
 FileActions::ReadText readText(const QString &path, std::shared_ptr<DocumentLoader> document) {
