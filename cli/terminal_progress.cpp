@@ -1,6 +1,7 @@
 #include "terminal_progress.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,18 @@ bool sameFile(int a, int b) {
            first.st_ino == second.st_ino;
 }
 
+// Tests set TALLYLINE_PROGRESS_DELAY_MS to see the display without waiting a second.
+Clock::duration quietStart() {
+    const char *delay = std::getenv("TALLYLINE_PROGRESS_DELAY_MS");
+    if (!delay)
+        return kQuietStart;
+    char *end = nullptr;
+    const long milliseconds = std::strtol(delay, &end, 10);
+    if (end == delay || *end != '\0' || milliseconds < 0)
+        return kQuietStart;
+    return std::chrono::milliseconds(milliseconds);
+}
+
 // Lines going to the same screen would tear the display apart.
 bool terminalOfItsOwn() {
     return isatty(STDERR_FILENO) && !(isatty(STDOUT_FILENO) && sameFile(1, 2));
@@ -35,11 +48,12 @@ void writeToTerminal(const char *text, int length) {
 } // namespace
 
 TerminalProgress::TerminalProgress(const LineSink &output)
-    : m_output(output), m_shown(terminalOfItsOwn()), m_start(Clock::now()), m_lastDraw(m_start) {}
+    : m_output(output), m_shown(terminalOfItsOwn()), m_quietStart(quietStart()),
+      m_start(Clock::now()), m_lastDraw(m_start) {}
 
 void TerminalProgress::look() const {
     const auto now = Clock::now();
-    if (now - m_start < kQuietStart || now - m_lastDraw < kRedrawEvery)
+    if (now - m_start < m_quietStart || now - m_lastDraw < kRedrawEvery)
         return;
     m_lastDraw = now;
     std::optional<int> percent = m_inputPercent ? m_inputPercent() : m_runPercent;

@@ -42,6 +42,7 @@ private:
     bool m_shown;
     Percent m_inputPercent;
     std::optional<int> m_runPercent;
+    std::chrono::steady_clock::duration m_quietStart;
     std::chrono::steady_clock::time_point m_start;
     mutable std::chrono::steady_clock::time_point m_lastDraw;
     mutable std::uint32_t m_checks = 0;

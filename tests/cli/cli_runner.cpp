@@ -1,13 +1,16 @@
 #include "cli_runner.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <pty.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +30,49 @@ std::string slurp(const std::string &path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// The program followed by `args`, ending in a null, for posix_spawn; points into `copies`.
+std::vector<char *> argumentVector(std::string &program, std::vector<std::string> &copies) {
+    std::vector<char *> argv{program.data()};
+    for (auto &arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+int exitCodeOf(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Both ends of a pipe, or of a raw pseudo-terminal that passes every byte unchanged.
+bool openErrorStream(ErrorStream errorStream, int &reading, int &writing) {
+    if (errorStream == ErrorStream::Pipe) {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return false;
+        reading = ends[0];
+        writing = ends[1];
+        return true;
+    }
+    termios raw{};
+    cfmakeraw(&raw);
+    return openpty(&reading, &writing, nullptr, &raw, nullptr) == 0;
+}
+
+// Reads until every writer has gone: the end of a pipe, EIO on a terminal.
+std::string readAll(int fd) {
+    std::string text;
+    char block[4096];
+    for (;;) {
+        const ssize_t got = read(fd, block, sizeof block);
+        if (got > 0)
+            text.append(block, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            return text;
+    }
 }
 
 } // namespace
@@ -76,13 +122,9 @@ CliResult runCliWith(const std::vector<std::string> &args, const std::string &in
     }
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::vector<char *> argv;
     std::string program = TALLY_CLI_PATH;
-    argv.push_back(program.data());
     std::vector<std::string> copies(args);
-    for (auto &arg : copies)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    std::vector<char *> argv = argumentVector(program, copies);
 
     // An ignored signal stays ignored across exec.
     const auto previousSigpipe = signal(SIGPIPE, streams.ignoreSigpipe ? SIG_IGN : SIG_DFL);
@@ -95,15 +137,49 @@ CliResult runCliWith(const std::vector<std::string> &args, const std::string &in
         if (end >= 0)
             close(end);
     }
-    if (spawned) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    if (spawned)
+        result.exitCode = exitCodeOf(pid);
     posix_spawn_file_actions_destroy(&actions);
     result.out = slurp(outPath);
     result.err = slurp(errPath);
     for (const auto &path : {inPath, outPath, errPath})
         std::remove(path.c_str());
+    return result;
+}
+
+CliResult runCliShowingProgress(const std::vector<std::string> &args, ErrorStream errorStream) {
+    CliResult result;
+    int reading = -1, writing = -1;
+    if (!openErrorStream(errorStream, reading, writing))
+        return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, writing, 2);
+    posix_spawn_file_actions_addclose(&actions, reading);
+    posix_spawn_file_actions_addclose(&actions, writing);
+
+    std::vector<char *> environment;
+    for (char **entry = environ; *entry; ++entry)
+        environment.push_back(*entry);
+    std::string noDelay = "TALLYLINE_PROGRESS_DELAY_MS=0";
+    environment.push_back(noDelay.data());
+    environment.push_back(nullptr);
+
+    std::string program = TALLY_CLI_PATH;
+    std::vector<std::string> copies(args);
+    std::vector<char *> argv = argumentVector(program, copies);
+    pid_t pid = 0;
+    const bool spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    // The program must hold the only writing end, so that reading ends with it.
+    close(writing);
+    if (spawned) {
+        result.err = readAll(reading);
+        result.exitCode = exitCodeOf(pid);
+    }
+    close(reading);
     return result;
 }

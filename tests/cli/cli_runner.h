@@ -24,3 +24,10 @@ struct CliStreams {
 
 CliResult runCliWith(const std::vector<std::string> &args, const std::string &input,
                      const CliStreams &streams);
+
+// Where standard error leads in a run that may show the progress display; standard input and
+// output are /dev/null. The display starts without its usual delay.
+enum class ErrorStream { Terminal, Pipe };
+
+// `err` holds every byte written to standard error, as written: the terminal is raw.
+CliResult runCliShowingProgress(const std::vector<std::string> &args, ErrorStream errorStream);
