@@ -2,7 +2,8 @@
 // (scripts/window_xcb_bench.sh starts Xvfb). For one line count it measures Generate from the
 // click to the summary, Undo and Clear, and Stop during a run and during the hand-over, each
 // with the longest time the event loop was held (the worst lateness of a 10 ms timer) and the
-// process's memory. Prints one "name value" line per figure.
+// process's memory. Prints one "name value" line per figure. With "edits" after the line count
+// it measures Insert, Replace and Update over a generated text instead, each with its Undo.
 #include "app_setup.h"
 #include "editor_view.h"
 #include "main_window.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -144,6 +146,31 @@ public:
         spin([] { return false; }, 300);
     }
 
+    // Insert, Replace and Update over a generated text, each undone before the next: time,
+    // stall and the peak above the memory at the click, against the result's size.
+    void editsOverLargeText() {
+        edit("Gen_eMainEdit")
+            ->setText(
+                QStringLiteral("d:/Pics/Folder<c:1|100,1[+,1,1,1]>/file<c:1|%1,1[+,1,1,1]>.jpg")
+                    .arg(m_lines));
+        clickAndSpin(button("Gen_bGeneration"), [this] { return idle(); });
+        report("generated_mb", static_cast<double>(editor()->bytesView().size()) / 1048576.0);
+        edit("Ins_ePosition")->setText(QStringLiteral("3"));
+        edit("Replace_eSearch")->setText(QStringLiteral("Folder"));
+        const struct {
+            const char *name;
+            int tab;
+            const char *button;
+        } edits[] = {{"insert", 1, "Ins_bInsertToPos"},
+                     {"replace", 2, "Replace_bSReplace"},
+                     {"update", 3, "Update_bUpdate"}};
+        for (const auto &change : edits) {
+            m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(change.tab);
+            spin([] { return false; }, 300);
+            measureEdit(change.name, button(change.button));
+        }
+    }
+
     // Stop while the worker computes, and while it hands the result over ("..." shows).
     void stops() {
         button("Gen_bGeneration")->click();
@@ -160,6 +187,27 @@ public:
     }
 
 private:
+    void measureEdit(const std::string &name, QAbstractButton *action) {
+        const long startKb = statusKb("VmRSS:");
+        resetPeak();
+        const Phase run = clickAndSpin(action, [this] { return idle(); });
+        const long peakKb = statusKb("VmHWM:");
+        const double resultMb = static_cast<double>(editor()->bytesView().size()) / 1048576.0;
+        report((name + "_result_mb").c_str(), resultMb);
+        report((name + "_click_to_summary_ms").c_str(), static_cast<double>(run.elapsedMs));
+        report((name + "_longest_stall_ms").c_str(), static_cast<double>(run.longestStallMs));
+        report((name + "_peak_delta_mb").c_str(), mb(peakKb - startKb));
+        report((name + "_budget_mb").c_str(), 4 * resultMb + 80);
+        const std::string_view text = editor()->bytesView();
+        std::fprintf(stderr, "%s: %.*s\n", name.c_str(),
+                     static_cast<int>(text.substr(0, text.find('\n')).size()), text.data());
+        spin([] { return false; }, 300);
+        const Phase undo = clickAndSpin(button("bUndo"), [this] { return idle(); });
+        report((name + "_undo_ms").c_str(), static_cast<double>(undo.elapsedMs));
+        report((name + "_undo_longest_stall_ms").c_str(), static_cast<double>(undo.longestStallMs));
+        spin([] { return false; }, 300);
+    }
+
     qint64 timedStop() {
         QElapsedTimer stop;
         stop.start();
@@ -187,6 +235,10 @@ int main(int argc, char **argv) {
     const long lines = argc > 1 ? std::atol(argv[1]) : 1000000;
     report("lines", static_cast<double>(lines));
     Bench bench(lines);
+    if (argc > 2 && qstrcmp(argv[2], "edits") == 0) {
+        bench.editsOverLargeText();
+        return 0;
+    }
     bench.generateUndoClear();
     bench.undoOfACopy();
     bench.stops();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's figures where users see them: bench/window_xcb_bench on Xvfb with the xcb
 # platform, each line count RUNS times in a fresh process; prints the median and the range of
-# every figure. Usage: scripts/window_xcb_bench.sh [RUNS] [LINES...]
+# every figure. Usage: scripts/window_xcb_bench.sh [RUNS] [LINES...]; with MODE=edits it measures
+# Insert, Replace and Update over a generated text instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
@@ -14,7 +15,7 @@ for lines in "${sizes[@]}"; do
     results=$(mktemp)
     for ((run = 0; run < runs; ++run)); do
         xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
-            build/bench/window_xcb_bench "$lines" 2>/dev/null >>"$results"
+            build/bench/window_xcb_bench "$lines" ${MODE:-} 2>/dev/null >>"$results"
     done
     echo "== $lines lines, $runs runs: median (min-max)"
     awk '{ values[$1] = values[$1] " " $2; if (!($1 in order)) { order[$1] = ++n; names[n] = $1 } }

@@ -7,25 +7,21 @@
 #include "failure_messages.h"
 #include "interface_texts.h"
 #include "late_press_guard.h"
-#include "text_capture.h"
+#include "undo_store.h"
 #include "working_set.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
-namespace {
-
-// Up to this size the editor takes a text at once, within a few milliseconds; a larger one
-// is built into a document on its own thread while the window shows the hand-over.
-constexpr std::size_t kAtOnceBytes = std::size_t{4} << 20;
-
-} // namespace
-
 OperationControl::OperationControl(const OperationWidgets &widgets, QObject *parent)
-    : QObject(parent), m_widgets(widgets), m_undoSnapshot(std::make_shared<const std::string>()) {
+    : QObject(parent), m_widgets(widgets),
+      m_undo(std::make_unique<UndoStore>(*widgets.editor, *widgets.undoButton)) {
     qRegisterMetaType<RunResultPtr>("RunResultPtr");
     qRegisterMetaType<RunFailure>("RunFailure");
     m_undoGuard = new LatePressGuard(m_widgets.undoButton, this);
+    connect(m_undo.get(), &UndoStore::captured, this, &OperationControl::startCapturedRun);
+    connect(m_undo.get(), &UndoStore::restored, this, &OperationControl::finishRestore);
+    connect(m_undo.get(), &UndoStore::restoreFailed, this, &OperationControl::failRestore);
 }
 
 // A run still going when the window closes ends without its result.
@@ -34,6 +30,10 @@ OperationControl::~OperationControl() = default;
 void OperationControl::WorkerDeleter::operator()(OperationWorker *worker) const {
     worker->stopAndWait();
     delete worker;
+}
+
+bool OperationControl::isBusy() const {
+    return m_busy || m_undo->isRestoring();
 }
 
 bool OperationControl::isRunning(Operation operation) const {
@@ -48,85 +48,27 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
                                   QStringLiteral("0%"));
     // The worker is made now, with the fields as they are at the click; the text it shares
     // with the undo store is filled before it starts.
-    dropConversion();
-    auto snapshot = std::make_shared<std::string>();
-    m_snapshotBeforeRun = std::exchange(m_undoSnapshot, snapshot);
-    m_documentBeforeRun = std::exchange(m_undoDocument, nullptr);
-    m_undoEnabledBeforeRun = m_widgets.undoButton->isEnabled();
+    std::shared_ptr<std::string> text = m_undo->openForRun();
 
     Entry &entry = m_entries[static_cast<int>(operation)];
     entry.worker.reset(); // the previous worker of this operation has ended already
-    entry.worker = WorkerPtr(makeWorker(++m_lastRunId, snapshot).release());
+    entry.worker = WorkerPtr(makeWorker(++m_lastRunId, text).release());
     entry.running = true;
     OperationWorker *worker = entry.worker.get();
     connect(worker, &OperationWorker::progressed, this, &OperationControl::showProgress);
     connect(worker, &OperationWorker::succeeded, this, &OperationControl::applyResult);
     connect(worker, &OperationWorker::failed, this, &OperationControl::applyFailure);
-    m_widgets.undoButton->setEnabled(true);
-
-    const std::string_view text = m_widgets.editor->bytesView();
-    if (text.size() <= kAtOnceBytes) {
-        snapshot->assign(text);
-    } else if (operation == Operation::Generate) {
-        // Generate reads no text: Undo keeps the document itself, unchanged, not a copy.
-        m_undoDocument = m_widgets.editor->holdDocument();
-    } else {
-        m_capture = std::make_unique<TextCapture>(*m_widgets.editor, snapshot);
-        connect(m_capture.get(), &TextCapture::captured, this, &OperationControl::startCapturedRun);
-        return true;
-    }
-    dropUndoBeforeRun();
-    worker->start(QThread::NormalPriority);
+    // A large text is copied first, and the run starts once it is.
+    if (!m_undo->keepEditorText(operation, text))
+        worker->start(QThread::NormalPriority);
     return true;
 }
 
 void OperationControl::startCapturedRun() {
-    if (!m_capture)
-        return;
-    m_capture.reset();
-    dropUndoBeforeRun();
     for (Entry &entry : m_entries) {
         if (entry.worker && entry.worker->runId() == m_lastRunId)
             entry.worker->start(QThread::NormalPriority);
     }
-}
-
-// Stop before the copy is done: the run never started, so Undo stays as it was before it.
-void OperationControl::dropCapture() {
-    if (!m_capture)
-        return;
-    abandonThread(std::move(m_capture), this);
-    m_undoSnapshot = std::move(m_snapshotBeforeRun);
-    m_undoDocument = std::exchange(m_documentBeforeRun, nullptr);
-    m_widgets.undoButton->setEnabled(m_undoEnabledBeforeRun);
-}
-
-void OperationControl::dropUndoBeforeRun() {
-    m_snapshotBeforeRun.reset();
-    if (void *document = std::exchange(m_documentBeforeRun, nullptr))
-        m_widgets.editor->releaseDocument(document);
-}
-
-// A run that ended without a result leaves the held document in the editor, where the user
-// may change it: Undo gets a copy, made on a thread, and the document is writable once the
-// copy is done.
-void OperationControl::convertShownUndoDocument() {
-    if (!m_undoDocument || m_conversion || !m_widgets.editor->isShown(m_undoDocument))
-        return;
-    auto copy = std::make_shared<std::string>();
-    m_conversion = std::make_unique<TextCapture>(*m_widgets.editor, copy);
-    connect(m_conversion.get(), &TextCapture::captured, this, [this, copy] {
-        if (!m_conversion || sender() != m_conversion.get())
-            return;
-        m_conversion.reset();
-        m_undoSnapshot = copy;
-        m_widgets.editor->releaseDocument(std::exchange(m_undoDocument, nullptr));
-    });
-}
-
-void OperationControl::dropConversion() {
-    if (m_conversion)
-        abandonThread(std::move(m_conversion), this);
 }
 
 void OperationControl::enterBusy() {
@@ -136,7 +78,7 @@ void OperationControl::enterBusy() {
 
 void OperationControl::returnToIdle() {
     m_busy = false;
-    if (!m_restore)
+    if (!m_undo->isRestoring())
         showIdle();
 }
 
@@ -192,31 +134,21 @@ void OperationControl::applyResult(quint64 runId, const RunResultPtr &result) {
     m_pendingResult = result;
     m_pendingOperation = operation;
     // The build shares the result's text instead of copying it.
-    m_resultBuild = buildInBackground(std::shared_ptr<const std::string>(result, &text),
-                                      &OperationControl::finishResultBuild);
+    m_resultBuild = startDocumentBuild(
+        *m_widgets.editor, std::shared_ptr<const std::string>(result, &text), this,
+        &OperationControl::finishResultBuild, &OperationControl::failResultBuild);
 }
 
 void OperationControl::finishRun(Operation operation, const tally::OperationResult &result,
                                  DocumentLoader &document) {
     // An Undo pressed during the run is overtaken by its result.
-    stopRestore(false);
+    m_undo->stopRestore(false);
     m_widgets.editor->showDocument(document);
     m_widgets.editor->setFocus();
     m_widgets.editor->selectWholeText();
     m_widgets.statusPanel->setText(summary(operation, result));
     returnToIdle();
     m_entries[static_cast<int>(operation)].running = false;
-}
-
-std::unique_ptr<DocumentBuild>
-OperationControl::buildInBackground(std::shared_ptr<const std::string> text,
-                                    void (OperationControl::*done)()) {
-    auto build =
-        std::make_unique<DocumentBuild>(DocumentLoader::create(*m_widgets.editor), std::move(text));
-    connect(build.get(), &DocumentBuild::built, this, done);
-    connect(build.get(), &DocumentBuild::failed, this, &OperationControl::failBuild);
-    build->start(QThread::NormalPriority);
-    return build;
 }
 
 void OperationControl::finishResultBuild() {
@@ -249,102 +181,68 @@ void OperationControl::applyFailure(quint64 runId, const RunFailure &failure) {
     const auto operation = static_cast<Operation>(entry - m_entries.data());
     returnToIdle();
     entry->running = false;
-    convertShownUndoDocument();
+    m_undo->convertShownDocument();
     const QString message = failureMessage(operation, failure, m_language);
     showErrorBox(m_widgets.errorParent, message);
     emit runFailed(message);
 }
 
 void OperationControl::stop() {
-    dropCapture();
+    m_undo->dropCapture();
     for (Entry &entry : m_entries) {
         if (entry.worker && entry.worker->isRunning())
             entry.worker->stopAndWait();
     }
     dropResultBuild();
-    stopRestore(true);
+    m_undo->stopRestore(true);
     returnToIdle();
-    convertShownUndoDocument();
+    m_undo->convertShownDocument();
     trimWorkingSet();
 }
 
-// The snapshot is needed no more once restored: Undo is disabled until the next start
-// replaces it.
 void OperationControl::undo() {
-    // Undo from the keyboard while the run's text is being copied: the copy ends first.
-    if (m_capture) {
-        m_capture->wait();
-        startCapturedRun();
-    }
-    m_widgets.undoButton->setEnabled(false);
-    stopRestore(false);
-    dropConversion();
-    TextPtr snapshot = std::exchange(m_undoSnapshot, std::make_shared<const std::string>());
-    if (void *document = std::exchange(m_undoDocument, nullptr)) {
-        if (!m_widgets.editor->isShown(document))
-            m_widgets.editor->showHeldDocument(document);
-        m_widgets.editor->releaseDocument(document);
+    if (!m_undo->undo())
         return;
-    }
-    if (snapshot->size() <= kAtOnceBytes) {
-        std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_widgets.editor);
-        document->append(*snapshot);
-        m_widgets.editor->showDocument(*document);
-        return;
-    }
     // During a run Stop already stands there with the run's progress.
     if (!m_busy) {
         showHandOver();
         showBusy();
     }
-    m_restore = buildInBackground(std::move(snapshot), &OperationControl::finishRestore);
 }
 
 void OperationControl::finishRestore() {
-    if (!m_restore || sender() != m_restore.get())
-        return;
-    const std::unique_ptr<DocumentBuild> restore = std::move(m_restore);
-    m_widgets.editor->showDocument(*restore->takeDocument());
-    releaseInBackground(restore->takeText());
     if (!m_busy)
         showIdle();
 }
 
 // The document could not hold the text: the editor keeps its own, as after a failed run.
-void OperationControl::failBuild() {
-    const Operation operation = m_pendingOperation;
-    if (sender() == m_resultBuild.get()) {
-        m_entries[static_cast<int>(m_pendingOperation)].running = false;
-        dropResultBuild();
-        returnToIdle();
-        convertShownUndoDocument();
-    } else if (sender() == m_restore.get()) {
-        stopRestore(true);
-        if (!m_busy)
-            showIdle();
-    } else {
+void OperationControl::failResultBuild() {
+    if (sender() != m_resultBuild.get())
         return;
-    }
-    const QString message = failureMessage(
-        operation, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"}, m_language);
-    showErrorBox(m_widgets.errorParent, message);
-    emit runFailed(message);
+    m_entries[static_cast<int>(m_pendingOperation)].running = false;
+    dropResultBuild();
+    returnToIdle();
+    m_undo->convertShownDocument();
+    reportBuildFailure();
 }
 
-void OperationControl::stopRestore(bool giveBack) {
-    if (!m_restore)
-        return;
-    if (giveBack) {
-        m_undoSnapshot = m_restore->text();
-        m_widgets.undoButton->setEnabled(true);
-    }
-    abandonThread(std::move(m_restore), this);
+void OperationControl::failRestore() {
+    if (!m_busy)
+        showIdle();
+    reportBuildFailure();
+}
+
+void OperationControl::reportBuildFailure() {
+    const QString message = failureMessage(
+        m_pendingOperation, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"}, m_language);
+    showErrorBox(m_widgets.errorParent, message);
+    emit runFailed(message);
 }
 
 // An empty document in place of the text: its memory goes back at once, and no copy of it
 // is left behind in the editor's own undo.
 void OperationControl::clear() {
-    stopRestore(false);
+    m_undo->stopRestore(false);
     std::unique_ptr<DocumentLoader> empty = DocumentLoader::create(*m_widgets.editor);
     m_widgets.editor->showDocument(*empty);
     if (!m_busy)

@@ -15,7 +15,7 @@ class DocumentBuild;
 class DocumentLoader;
 class EditorView;
 class LatePressGuard;
-class TextCapture;
+class UndoStore;
 class QAbstractButton;
 class QLabel;
 class QWidget;
@@ -49,7 +49,7 @@ public:
     void clear();
 
     // Also while Undo hands a large text to the editor.
-    bool isBusy() const { return m_busy || m_restore; }
+    bool isBusy() const;
     bool isRunning(Operation operation) const;
     void setLanguage(InterfaceLanguage language) { m_language = language; }
 
@@ -73,10 +73,6 @@ private:
     void applyFailure(quint64 runId, const RunFailure &failure);
     Entry *entryOf(quint64 runId);
     void startCapturedRun();
-    void dropCapture();
-    void dropUndoBeforeRun();
-    void convertShownUndoDocument();
-    void dropConversion();
     void enterBusy();
     void returnToIdle();
     void showBusy();
@@ -84,37 +80,22 @@ private:
     void showHandOver();
     void finishRun(Operation operation, const tally::OperationResult &result,
                    DocumentLoader &document);
-    // A text too large to take at once is built on its own thread; `done` shows it.
-    std::unique_ptr<DocumentBuild> buildInBackground(std::shared_ptr<const std::string> text,
-                                                     void (OperationControl::*done)());
     void finishResultBuild();
     void finishRestore();
-    void failBuild();
+    void failResultBuild();
+    void failRestore();
+    void reportBuildFailure();
     // Drops a result still being built: Stop keeps the editor's text.
     void dropResultBuild();
-    // Ends a pending Undo: given back (Stop), or overtaken by a later change of the editor.
-    void stopRestore(bool giveBack);
     QString summary(Operation operation, const tally::OperationResult &result) const;
 
     OperationWidgets m_widgets;
     std::array<Entry, kOperationCount> m_entries;
-    TextPtr m_undoSnapshot;
-    // A large editor text being copied for a run that starts once it is done, and what Undo
-    // was before that run.
-    std::unique_ptr<TextCapture> m_capture;
-    TextPtr m_snapshotBeforeRun;
-    void *m_documentBeforeRun = nullptr;
-    bool m_undoEnabledBeforeRun = false;
-    // In place of m_undoSnapshot: a large text that Generate replaced, kept as its own
-    // document (EditorView::holdDocument), and its copy under way once it is shown again.
-    void *m_undoDocument = nullptr;
-    std::unique_ptr<TextCapture> m_conversion;
+    std::unique_ptr<UndoStore> m_undo;
     // The run's result on its way into the editor, and what its summary needs.
     std::unique_ptr<DocumentBuild> m_resultBuild;
     RunResultPtr m_pendingResult;
     Operation m_pendingOperation = Operation::Generate;
-    // Undo's snapshot on its way into the editor.
-    std::unique_ptr<DocumentBuild> m_restore;
     LatePressGuard *m_undoGuard = nullptr;
     quint64 m_lastRunId = 0;
     bool m_busy = false;
