@@ -209,65 +209,70 @@
 <context>
     <name>FileActions</name>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="56"/>
+        <location filename="../app/window/file_actions.cpp" line="59"/>
         <source>there is not enough memory for it</source>
         <translation>для него не хватает памяти</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="140"/>
+        <location filename="../app/window/file_actions.cpp" line="144"/>
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="141"/>
+        <location filename="../app/window/file_actions.cpp" line="145"/>
         <source>Opens a text file</source>
         <translation>Открывает текстовый файл</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="142"/>
-        <location filename="../app/window/file_actions.cpp" line="178"/>
+        <location filename="../app/window/file_actions.cpp" line="146"/>
+        <location filename="../app/window/file_actions.cpp" line="185"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="143"/>
+        <location filename="../app/window/file_actions.cpp" line="147"/>
         <source>Saves the text to its file; the arrow offers Save as and the encoding</source>
         <translation>Сохраняет текст в его файл; стрелка предлагает «Сохранить как» и кодировку</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="146"/>
+        <location filename="../app/window/file_actions.cpp" line="150"/>
         <source>Save as…</source>
         <translation>Сохранить как…</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="174"/>
+        <location filename="../app/window/file_actions.cpp" line="181"/>
         <source>The text in the editor has changes that are not saved. Save them first?</source>
         <translation>В тексте редактора есть несохранённые изменения. Сохранить их?</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="179"/>
+        <location filename="../app/window/file_actions.cpp" line="186"/>
         <source>Don&apos;t save</source>
         <translation>Не сохранять</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="180"/>
+        <location filename="../app/window/file_actions.cpp" line="187"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="196"/>
+        <location filename="../app/window/file_actions.cpp" line="203"/>
         <source>Open a text file</source>
         <translation>Открыть текстовый файл</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="214"/>
+        <location filename="../app/window/file_actions.cpp" line="222"/>
         <source>Opening %1…</source>
         <translation>Открывается %1…</translation>
     </message>
     <message>
-        <location filename="../app/window/file_actions.cpp" line="244"/>
+        <location filename="../app/window/file_actions.cpp" line="259"/>
         <source>Save the text</source>
         <translation>Сохранить текст</translation>
+    </message>
+    <message>
+        <location filename="../app/window/file_actions.cpp" line="308"/>
+        <source>Saving %1…</source>
+        <translation>Сохраняется %1…</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -71,7 +72,8 @@ bool isHelpText(std::string_view text) {
 
 FileActions::FileActions(QWidget &window, EditorView &editor, QWidget &buttonPanel,
                          QPoint buttonsPlace, QWidget &statusPanel, std::function<bool()> runBusy)
-    : QObject(&window), m_window(window), m_editor(editor), m_runBusy(std::move(runBusy)) {
+    : QObject(&window), m_window(window), m_editor(editor), m_runBusy(std::move(runBusy)),
+      m_writer(tally::files::writeTextFile) {
     buildButtons(buttonPanel, buttonsPlace);
     m_fileLabel = new QLabel(&statusPanel);
     m_fileLabel->setObjectName(QStringLiteral("lFileInfo"));
@@ -170,6 +172,9 @@ bool FileActions::hasUnsavedEdits() const {
 }
 
 bool FileActions::confirmDrop() {
+    // The save under way decides; the window must outlive the wait for it.
+    if (isSaving())
+        return false;
     if (!hasUnsavedEdits())
         return true;
     QMessageBox question(QMessageBox::Question, m_window.windowTitle(),
@@ -192,7 +197,7 @@ QString FileActions::dialogFolder() const {
 }
 
 void FileActions::open() {
-    if (isReading() || m_runBusy() || !confirmDrop())
+    if (isReading() || isSaving() || m_runBusy() || !confirmDrop())
         return;
     const QString path =
         QFileDialog::getOpenFileName(&m_window, tr("Open a text file"), dialogFolder());
@@ -220,6 +225,9 @@ void FileActions::setReading(bool reading) {
 }
 
 void FileActions::takeReadResult() {
+    // The empty future set below reports finished too, when a save's wait turns the loop.
+    if (m_reading.future().resultCount() == 0)
+        return;
     const ReadText result = m_reading.result();
     m_reading.setFuture(QFuture<ReadText>());
     if (result.error) {
@@ -237,30 +245,69 @@ void FileActions::takeReadResult() {
 }
 
 bool FileActions::save() {
+    if (isSaving())
+        return false;
     if (m_filePath.isEmpty())
         return saveAs();
     return saveTo(m_filePath);
 }
 
 bool FileActions::saveAs() {
+    if (isSaving())
+        return false;
     const QString path =
         QFileDialog::getSaveFileName(&m_window, tr("Save the text"), dialogFolder());
     return !path.isEmpty() && saveTo(path);
 }
 
-// The editor's own buffer goes out as it is: nothing changes it while the file is written.
 bool FileActions::saveTo(const QString &path) {
-    const std::string_view text = m_editor.bytesView();
-    const std::optional<tally::files::FileError> error = tally::files::writeTextFile(
-        path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), encoding());
+    if (isSaving())
+        return false;
+    void *document = m_editor.holdDocument();
+    setSaving(true, path);
+    const std::optional<tally::files::FileError> error = writeAnswering(path);
+    // A run that ended meanwhile put its text in as a new document, which is not saved.
+    const bool savedWhatIsShown = m_editor.isShown(document);
+    m_editor.releaseDocument(document);
+    setSaving(false, path);
     if (error) {
         showErrorBox(&m_window, error->message());
         return false;
     }
     m_filePath = path;
-    m_edited = false;
+    if (savedWhatIsShown)
+        m_edited = false;
     showFileInStatus();
     return true;
+}
+
+// The held document's own buffer goes out as it is, without a copy: the hold keeps it
+// read-only and alive until the worker is done. The caller waits for the outcome in a local
+// loop, so the window keeps painting and answering, and the close and open questions simply
+// go on with the result.
+std::optional<tally::files::FileError> FileActions::writeAnswering(const QString &path) {
+    const std::string_view text = m_editor.bytesView();
+    QFutureWatcher<std::optional<tally::files::FileError>> writing;
+    QEventLoop waiting;
+    connect(&writing, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    writing.setFuture(QtConcurrent::run(
+        m_writer, path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+        encoding()));
+    if (!writing.isFinished())
+        waiting.exec();
+    return writing.result();
+}
+
+// Open and Save take no click while a save runs; the status panel names the file.
+void FileActions::setSaving(bool saving, const QString &path) {
+    m_saving = saving;
+    m_open->setEnabled(!saving);
+    m_save->setEnabled(!saving);
+    m_saveAs->setEnabled(!saving);
+    if (saving)
+        m_fileLabel->setText(tr("Saving %1…").arg(QFileInfo(path).fileName()));
+    else
+        showFileInStatus();
 }
 
 void FileActions::showFileInStatus() {

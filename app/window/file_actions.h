@@ -59,10 +59,17 @@ public:
     // Reads the file into the editor on a worker; an error box names the file and the reason,
     // and the editor keeps its text.
     void openFile(const QString &path);
-    // Writes the editor to the file in the encoding chosen; returns whether it was saved.
+    // Writes the editor to the file in the encoding chosen, on a worker; the window answers
+    // meanwhile and the editor is read-only. Returns whether it was saved, once it is known.
     bool saveTo(const QString &path);
 
+    // How a save writes its bytes; a test puts in one that holds the worker.
+    using Writer = std::function<std::optional<tally::files::FileError>(
+        const QString &, QByteArrayView, tally::files::TextEncoding)>;
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+
     bool isReading() const { return m_reading.isRunning(); }
+    bool isSaving() const { return m_saving; }
     QString filePath() const { return m_filePath; }
     tally::files::TextEncoding encoding() const;
     void setEncoding(tally::files::TextEncoding encoding);
@@ -84,6 +91,8 @@ private:
     void addKey(const QKeySequence &key, const std::function<void()> &command);
     void takeReadResult();
     void setReading(bool reading);
+    void setSaving(bool saving, const QString &path);
+    std::optional<tally::files::FileError> writeAnswering(const QString &path);
     void showFileInStatus();
     QString dialogFolder() const;
 
@@ -103,4 +112,6 @@ private:
     QString m_readingPath;
     QString m_filePath;
     bool m_edited = false;
+    bool m_saving = false;
+    Writer m_writer;
 };

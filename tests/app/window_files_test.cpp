@@ -1,13 +1,17 @@
 // Files in the window: bytes kept through open and save (line breaks, a final break or none,
 // Windows-1251), errors that keep the editor's text and the old file, the question before
-// unsaved edits are dropped, drag and drop, and the keys.
+// unsaved edits are dropped, a save on a worker that leaves the window answering, drag and
+// drop, and the keys.
 #include "file_actions.h"
+#include "text_file_writer.h"
 #include "window_fixture.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,6 +54,27 @@ private:
 
     QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
     FileActions &files() { return m_f->window().fileActions(); }
+    // Saves go through a writer that first lets `whileWriting` look at the window, from the
+    // interface thread, while the worker is held.
+    void holdWrites(std::function<void()> whileWriting) {
+        files().setWriter([whileWriting](const QString &target, QByteArrayView bytes,
+                                         tally::files::TextEncoding encoding) {
+            QSemaphore looked;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    whileWriting();
+                    looked.release();
+                },
+                Qt::QueuedConnection);
+            looked.acquire();
+            return tally::files::writeTextFile(target, bytes, encoding);
+        });
+    }
+    bool saveControlsEnabled() {
+        return m_f->button("bOpen")->isEnabled() &&
+               m_f->find<QAbstractButton>("bSave")->isEnabled();
+    }
     bool openAndWait(const QString &file) {
         QSignalSpy finished(&files(), &FileActions::openFinished);
         files().openFile(file);
@@ -125,6 +150,62 @@ private slots:
         QVERIFY(!files().saveTo(m_folder.path())); // a folder
         QVERIFY(m_f->errorBox());
         QCOMPARE(m_f->editorText(), std::string("а 中\n"));
+        QVERIFY(!m_f->editor()->isReadOnly());
+        QVERIFY(saveControlsEnabled());
+    }
+
+    // Nothing changes the bytes being written, and nothing starts another open or save.
+    void theEditorIsReadOnlyWhileASaveRuns() {
+        m_f->setEditor("kept\n");
+        bool readOnly = false;
+        bool controlsEnabled = true;
+        QString status;
+        bool secondSave = true;
+        holdWrites([&] {
+            readOnly = m_f->editor()->isReadOnly();
+            controlsEnabled = saveControlsEnabled();
+            status = m_f->find<QLabel>("lFileInfo")->text();
+            m_f->editor()->setFocus();
+            QTest::keyClicks(m_f->editor(), "typed");
+            secondSave = files().save();
+        });
+        QVERIFY(files().saveTo(path("held.txt")));
+        QVERIFY(readOnly);
+        QVERIFY(!controlsEnabled);
+        QVERIFY(!secondSave);
+        QCOMPARE(status, QString("Saving held.txt…"));
+        QCOMPARE(fileBytes(path("held.txt")), QByteArray("kept\n"));
+        QCOMPARE(m_f->editorText(), std::string("kept\n"));
+        QVERIFY(!m_f->editor()->isReadOnly());
+        QVERIFY(saveControlsEnabled());
+        QVERIFY(m_f->find<QLabel>("lFileInfo")->text().contains("held.txt"));
+    }
+
+    void closingWaitsForTheSave_data() {
+        QTest::addColumn<bool>("targetIsAFolder");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("saved") << false << true;
+        QTest::newRow("failed") << true << false;
+    }
+    void closingWaitsForTheSave() {
+        QFETCH(bool, targetIsAFolder);
+        QFETCH(bool, closes);
+        m_f->setEditor("first\n");
+        QVERIFY(files().saveTo(path("close.txt")));
+        m_f->setEditor("second\n");
+        if (targetIsAFolder)
+            QVERIFY(QFile::remove(path("close.txt")) && QDir().mkdir(path("close.txt")));
+        bool openWhileSaving = false;
+        holdWrites([&] { openWhileSaving = m_f->window().isVisible() && files().isSaving(); });
+        answerNextQuestion("Save");
+        QCOMPARE(m_f->window().close(), closes);
+        QVERIFY(openWhileSaving);
+        QCOMPARE(m_f->window().isVisible(), !closes);
+        QCOMPARE(m_f->editorText(), std::string("second\n"));
+        QCOMPARE(bool(m_f->errorBox()), targetIsAFolder);
+        QCOMPARE(files().hasUnsavedEdits(), targetIsAFolder);
+        if (!targetIsAFolder)
+            QCOMPARE(fileBytes(path("close.txt")), QByteArray("second\n"));
     }
 
     void editsAreTracked() {
