@@ -1,5 +1,7 @@
 #include "window_settings.h"
 
+#include "stored_values.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,15 +17,6 @@ constexpr const char *kPreviewKey = "window/previewVisible";
 
 QString languageCode(InterfaceLanguage language) {
     return language == InterfaceLanguage::Russian ? QStringLiteral("ru") : QStringLiteral("en");
-}
-
-std::optional<bool> truthValue(const QVariant &value) {
-    const QString text = value.toString();
-    if (text == u"true")
-        return true;
-    if (text == u"false")
-        return false;
-    return std::nullopt;
 }
 
 } // namespace
@@ -106,7 +99,7 @@ void WindowSettings::setGeometry(const QByteArray &geometry) {
 }
 
 std::optional<bool> WindowSettings::previewVisible() const {
-    return truthValue(value(QString::fromLatin1(kPreviewKey)));
+    return storedTruth(value(QString::fromLatin1(kPreviewKey)));
 }
 
 void WindowSettings::setPreviewVisible(bool visible) {

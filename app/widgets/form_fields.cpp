@@ -1,5 +1,7 @@
 #include "form_fields.h"
 
+#include "stored_values.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,30 +18,6 @@ template <class Field> QList<Field *> namedFields(const QWidget &form) {
             fields.append(field);
     }
     return fields;
-}
-
-// Settings files hold every value as text; a value read back is checked before it is used.
-std::optional<int> wholeNumber(const QVariant &value) {
-    bool ok = false;
-    const int number = value.toString().toInt(&ok);
-    return ok ? std::optional<int>(number) : std::nullopt;
-}
-
-std::optional<bool> truthValue(const QVariant &value) {
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    const QString text = value.toString();
-    if (text == u"true")
-        return true;
-    if (text == u"false")
-        return false;
-    return std::nullopt;
-}
-
-std::optional<QString> text(const QVariant &value) {
-    if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray)
-        return std::nullopt;
-    return value.toString();
 }
 
 } // namespace
@@ -59,16 +37,16 @@ QVariantMap formFieldValues(const QWidget &form) {
 
 void applyFormFieldValues(QWidget &form, const QVariantMap &values) {
     for (QComboBox *list : namedFields<QComboBox>(form)) {
-        const std::optional<int> item = wholeNumber(values.value(list->objectName()));
+        const std::optional<int> item = storedWholeNumber(values.value(list->objectName()));
         if (item && *item >= 0 && *item < list->count())
             list->setCurrentIndex(*item);
     }
     for (QCheckBox *box : namedFields<QCheckBox>(form)) {
-        if (const std::optional<bool> checked = truthValue(values.value(box->objectName())))
+        if (const std::optional<bool> checked = storedTruth(values.value(box->objectName())))
             box->setChecked(*checked);
     }
     for (QLineEdit *field : namedFields<QLineEdit>(form)) {
-        if (const std::optional<QString> kept = text(values.value(field->objectName())))
+        if (const std::optional<QString> kept = storedText(values.value(field->objectName())))
             field->setText(kept->left(field->maxLength()));
     }
 }

@@ -1,0 +1,24 @@
+#include "stored_values.h"
+
+std::optional<int> storedWholeNumber(const QVariant &value) {
+    bool ok = false;
+    const int number = value.toString().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+std::optional<bool> storedTruth(const QVariant &value) {
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString();
+    if (text == u"true")
+        return true;
+    if (text == u"false")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<QString> storedText(const QVariant &value) {
+    if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return value.toString();
+}
