@@ -7,6 +7,7 @@
 #include "line_search.h"
 #include "number_text.h"
 #include "run_error.h"
+#include "zero_fill.h"
 
 #include <algorithm>
 
@@ -121,7 +122,7 @@ bool insertFieldsValid(const InsertParams &params) {
     try {
         InsertCounter counter(params.counter);
         InsertionPoint point(params);
-        requireZeroFill(params.counter.zeros, "zeros");
+        ZeroFill(params.counter.zeros, "zeros").check();
     } catch (const FieldError &) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "replace_counter.h"
 #include "run_error.h"
+#include "zero_fill.h"
 
 namespace tally {
 
@@ -119,7 +120,7 @@ bool replaceFieldsValid(const ReplaceParams &params) {
         requireSkipCount(params.skip, "skip");
         if (params.afterText.empty())
             requireSignedNumber(params.position, "position");
-        requireZeroFill(params.counter.zeros, "zeros");
+        ZeroFill(params.counter.zeros, "zeros").check();
     } catch (const FieldError &) {
         return false;
     }

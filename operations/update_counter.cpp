@@ -31,7 +31,7 @@ void UpdateCounter::checkFields() const {
     requireSignedNumber(m_fields.to, m_names.to);
     requireSignedNumber(m_fields.repeat, m_names.repeat);
     requireSignedNumber(m_fields.step, m_names.step);
-    requireZeroFill(m_fields.zeros, m_names.zeros);
+    m_zeros.check();
 }
 
 const std::string &UpdateCounter::text() {

@@ -19,6 +19,8 @@ public:
         : m_text(std::move(text)), m_field(field), m_notations(notations) {}
 
     void appendText(std::string &out, std::int64_t value);
+    // Throws the FieldError the first number text would throw.
+    void check() const { readFormat(); }
 
 private:
     CounterFormat readFormat() const;

@@ -143,4 +143,47 @@ const FieldCase kFieldCases[] = {
 INSTANTIATE_TEST_SUITE_P(Fields, FieldFailure, testing::ValuesIn(kFieldCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The check before a run, which decides whether the command line streams from the first line,
+// takes every zeros text the run itself takes, format letters included.
+struct ValidityCase {
+    const char *name;
+    std::function<bool()> valid;
+    bool expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const ValidityCase &c) {
+    return out << c.name;
+}
+
+class FieldsValid : public testing::TestWithParam<ValidityCase> {};
+
+TEST_P(FieldsValid, agreesWithTheRun) {
+    EXPECT_EQ(GetParam().valid(), GetParam().expected);
+}
+
+template <typename Params, typename Change>
+std::function<bool()> validWith(bool (*check)(const Params &), Change change) {
+    return [check, change] {
+        Params params;
+        change(params);
+        return check(params);
+    };
+}
+
+const ValidityCase kValidityCases[] = {
+    {"insertHexZeros",
+     validWith(tally::insertFieldsValid, [](InsertParams &p) { p.counter.zeros = "4x"; }), true},
+    {"insertOtherLetter",
+     validWith(tally::insertFieldsValid, [](InsertParams &p) { p.counter.zeros = "4y"; }), false},
+    {"replaceRomanZeros",
+     validWith(tally::replaceFieldsValid, [](ReplaceParams &p) { p.counter.zeros = "R"; }), true},
+    {"updateReplaceLetters",
+     validWith(tally::updateFieldsValid, [](UpdateParams &p) { p.replace.zeros = "2a"; }), true},
+    {"updateFindTakesNoLetter",
+     validWith(tally::updateFieldsValid, [](UpdateParams &p) { p.find.zeros = "3x"; }), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Zeros, FieldsValid, testing::ValuesIn(kValidityCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
