@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # The command line's parser; mawk and time for bench/cli_vs_baselines.sh.
 packages+=(libcli11-dev mawk time)
+# Linear-time pattern matching for --regex and the pages' pattern fields.
+packages+=(libre2-dev)
 if [[ "${1:-}" != "--no-app" ]]; then
     packages+=(qt6-base-dev qt6-tools-dev qt6-l10n-tools libqscintilla2-qt6-dev libgl-dev xvfb xauth
                qt6-translations-l10n xclip xdotool fonts-dejavu-core fonts-liberation2)
@@ -14,6 +16,8 @@ if [[ "${1:-}" != "--no-app" ]]; then
 fi
 # The install check: validators for the desktop entry and metainfo, man for the manual page.
 packages+=(desktop-file-utils appstream man-db)
+# Debian packages: CPack's dependency scan, lintian, and the completion script's check.
+packages+=(dpkg-dev file lintian bash-completion)
 
 missing=()
 for package in "${packages[@]}"; do
