@@ -20,6 +20,7 @@ void LineSink::drainFinished() {
         m_countBreaks ? std::count(lines.begin(), lines.end(), '\n') : m_pendingLines;
     drain(lines, count);
     m_linesDrained += count;
+    m_bytesDrained += length;
     m_pendingLines = 0;
     const auto partial = static_cast<std::size_t>(m_put - m_lineStart);
     std::memmove(m_begin, m_lineStart, partial);
@@ -33,6 +34,7 @@ void LineSink::passLines(std::string_view lines, std::int64_t lineCount) {
         return;
     drain(lines, lineCount);
     m_linesDrained += lineCount;
+    m_bytesDrained += lines.size();
 }
 
 void LineSink::makeRoom(std::size_t bytes) {

@@ -67,6 +67,10 @@ public:
     void passLines(std::string_view lines, std::int64_t lineCount);
     // Lines handed on so far, and after `flush` all of them.
     std::int64_t linesDrained() const { return m_linesDrained; }
+    // Bytes made so far, handed on or not: where the next byte will stand in the result.
+    std::size_t bytesMade() const {
+        return m_bytesDrained + static_cast<std::size_t>(m_put - m_begin);
+    }
 
 protected:
     // Takes the finished lines out of the block; `lineCount` is how many there are.
@@ -85,6 +89,7 @@ private:
     char *m_end;
     std::int64_t m_pendingLines = 0;
     std::int64_t m_linesDrained = 0;
+    std::size_t m_bytesDrained = 0;
     bool m_countBreaks = false;
 };
 

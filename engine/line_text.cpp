@@ -43,6 +43,20 @@ void LineText::appendLines(std::string_view lines, std::int64_t count) {
     m_lineCount += static_cast<std::size_t>(count);
 }
 
+void LineText::appendBytes(std::string_view bytes) {
+    if (bytes.empty())
+        return;
+    ensureFits(bytes.size());
+    const bool lineWasOpen = !m_text.empty() && m_text.back() != '\n';
+    m_text.append(bytes);
+    m_lineCount += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const bool lineIsOpen = m_text.back() != '\n';
+    if (lineIsOpen && !lineWasOpen)
+        ++m_lineCount;
+    else if (lineWasOpen && !lineIsOpen)
+        --m_lineCount;
+}
+
 std::vector<std::string_view> LineText::lines() const {
     std::vector<std::string_view> result;
     result.reserve(m_lineCount);

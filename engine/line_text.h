@@ -31,6 +31,9 @@ public:
     void appendLine(std::string_view line);
     // Finished lines, each with its break.
     void appendLines(std::string_view lines, std::int64_t count);
+    // Bytes that need not begin or end a line, kept exactly as they are: lines are counted
+    // by their breaks, and a last line without one counts too.
+    void appendBytes(std::string_view bytes);
 
     std::size_t lineCount() const { return m_lineCount; }
     bool empty() const { return m_lineCount == 0; }

@@ -20,6 +20,8 @@ std::string problemWords(FieldProblem problem, const std::string &lookedFor) {
         return "missing (looked for \"" + lookedFor + "\")";
     case FieldProblem::Empty:
         return "must not be empty";
+    case FieldProblem::NotRange:
+        return "is not a range A-B or A- of numbers from 1";
     }
     return "is not valid";
 }

@@ -22,6 +22,7 @@ enum class FieldProblem {
     MustNotBeZero,
     Missing, // a delimiter of the tag was not found: lookedFor() names it
     Empty,
+    NotRange, // not "A-B" or "A-" with 1 <= A <= B
 };
 
 // Where a tag stands in the template: its number (1 for the first) and its characters, code

@@ -49,7 +49,8 @@ public:
     InsertRun(const InsertParams &params, LineSource &input, LineSink &output, RunControl &control)
         : m_counter(params.counter), m_point(params),
           m_frame(params.addEnabled ? AddFrame::around(params.addText, params.addTag) : AddFrame{}),
-          m_resetAtBreak(params.resetAtBreak), m_input(input), m_output(output), m_control(control),
+          m_resetAtBreak(params.resetAtBreak && !params.numberEmptyLines),
+          m_numberEmptyLines(params.numberEmptyLines), m_input(input), m_output(output), m_control(control),
           m_builder(output) {}
 
     std::optional<std::int64_t> run() {
@@ -72,7 +73,7 @@ private:
     // False when the counter's NoRepeat end stops the run after this line.
     bool numberLine(const SourceLine &line) {
         const std::string_view text = line.text;
-        const auto point = text.empty() ? std::nullopt : m_point.in(text);
+        const auto point = text.empty() && !m_numberEmptyLines ? std::nullopt : m_point.in(text);
         if (text.empty() && m_resetAtBreak)
             m_counter.resetToLegStart();
         if (!point) {
@@ -94,6 +95,7 @@ private:
     InsertionPoint m_point;
     AddFrame m_frame;
     bool m_resetAtBreak;
+    bool m_numberEmptyLines;
     LineSource &m_input;
     LineSink &m_output;
     RunControl &m_control;
@@ -116,6 +118,13 @@ std::optional<OperationResult> runInsert(const InsertParams &params, const LineT
                          [&](LineSource &source, LineSink &sink) {
                              return insertLines(params, source, sink, control);
                          });
+}
+
+InsertParams atCarets(InsertParams params) {
+    params.position = std::string("1"); // assigning the literal trips g++ 12's -Wrestrict
+    params.afterText.clear();
+    params.numberEmptyLines = true;
+    return params;
 }
 
 bool insertFieldsValid(const InsertParams &params) {

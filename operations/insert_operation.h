@@ -18,6 +18,8 @@ struct InsertParams {
     std::string addTag = "<s>";
     CounterFields counter;
     bool resetAtBreak = false;
+    // Carets read as empty lines: each takes a number, and none is a break.
+    bool numberEmptyLines = false;
 };
 
 // Inserts the counter into every line, handing each line to `output` as it is done; returns
@@ -28,6 +30,10 @@ std::optional<std::int64_t> insertLines(const InsertParams &params, LineSource &
 // The same over the window's lines, collecting the result.
 std::optional<OperationResult> runInsert(const InsertParams &params, const LineText &input,
                                          RunControl &control);
+
+// The insertion at carets: each caret reads as an empty line and takes a number where it
+// stands.
+InsertParams atCarets(InsertParams params);
 
 // Whether every field a run could read holds a usable text.
 bool insertFieldsValid(const InsertParams &params);

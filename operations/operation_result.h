@@ -1,9 +1,11 @@
 #pragma once
 
 #include "line_text.h"
+#include "text_part.h"
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tally {
 
@@ -12,6 +14,8 @@ namespace tally {
 struct OperationResult {
     LineText lines;
     std::int64_t count = 0;
+    // Where a run on part of the text put its changes; empty when the whole text is new.
+    std::vector<ByteSpan> changed;
 };
 
 // Runs an operation over the lines of `input`, collecting its lines in memory as the window

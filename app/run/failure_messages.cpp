@@ -118,6 +118,8 @@ QString problemWords(const RunFailure &failure, InterfaceLanguage language) {
             .arg(QString::fromStdString(failure.lookedFor));
     case tally::FieldProblem::Empty:
         return translated(language, QT_TRANSLATE_NOOP("FailureMessages", "must not be empty"));
+    case tally::FieldProblem::NotRange: // only the command line reads a range from a text
+        break;
     }
     return QString::fromStdString(failure.what);
 }
