@@ -63,4 +63,24 @@ void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFiel
                   "on how many lines each value of " + whose + " stands");
 }
 
+void addPartOptions(CLI::App &command, PartOptions &options) {
+    command.add_option("--lines", options.lines,
+                       "only lines A to B take part (A-B, or A- to the last line); the others "
+                       "pass through unchanged");
+    command.add_option("--columns", options.columns,
+                       "only characters A to B of each taking-part line take part, as a "
+                       "rectangular block (A-B, or A- to the end of the line)");
+}
+
+std::optional<TextPart> textPartOf(const PartOptions &options) {
+    if (options.lines.empty() && options.columns.empty())
+        return std::nullopt;
+    TextPart part;
+    if (!options.lines.empty())
+        part.lines = parsePartRange(options.lines, "lines");
+    if (!options.columns.empty())
+        part.columns = parsePartRange(options.columns, "columns");
+    return part;
+}
+
 } // namespace tally::cli

@@ -2,9 +2,11 @@
 
 #include "counter_fields.h"
 #include "counter_modes.h"
+#include "text_part.h"
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <string>
 
 namespace tally::cli {
@@ -36,5 +38,15 @@ template <typename Params> void addPlacementOptions(CLI::App &command, Params &p
     command.add_flag("--add", params.addEnabled, "use the add text");
     addTextOption(command, "--tag", params.addTag, "the tag in the add text");
 }
+
+// --lines and --columns: the part of the text a line command works on, as given.
+struct PartOptions {
+    std::string lines;
+    std::string columns;
+};
+void addPartOptions(CLI::App &command, PartOptions &options);
+// The part the options name, or nothing for the whole text; a FieldError when one is not a
+// range.
+std::optional<TextPart> textPartOf(const PartOptions &options);
 
 } // namespace tally::cli

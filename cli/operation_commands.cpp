@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "fd_line_reader.h"
 #include "insert_operation.h"
+#include "part_source.h"
 #include "replace_operation.h"
 #include "run_error.h"
 #include "standard_output_run.h"
@@ -22,14 +23,21 @@ std::optional<int> percentRead(const FdLineReader &input) {
     return static_cast<int>(std::min<std::int64_t>(100, input.bytesRead() * 100 / *total));
 }
 
-// Runs a line operation from standard input to standard output; `run(input, output, control)`
-// is one of insertLines, replaceLines and updateLines.
-template <typename Run> void runOnLines(bool fieldsValid, const char *countLabel, Run run) {
+// Runs a line operation from standard input to standard output, on the part of the lines that
+// `partOptions` name; `run(input, output, control)` is one of insertLines, replaceLines and
+// updateLines.
+template <typename Run>
+void runOnLines(bool fieldsValid, const PartOptions &partOptions, const char *countLabel, Run run) {
+    const std::optional<TextPart> part = textPartOf(partOptions);
     FdLineReader input(STDIN_FILENO);
     StandardOutputRun output;
     output.progress().takePercentFrom([&input] { return percentRead(input); });
     const std::int64_t count = output.stream(fieldsValid, [&](LineSink &sink) {
-        const std::optional<std::int64_t> counted = run(input, sink, output.progress());
+        std::optional<LinePartSource> partOfInput;
+        if (part)
+            partOfInput.emplace(input, sink, *part);
+        LineSource &lines = partOfInput ? static_cast<LineSource &>(*partOfInput) : input;
+        const std::optional<std::int64_t> counted = run(lines, sink, output.progress());
         // Nothing asks this run to stop.
         if (!counted)
             throw RunError("the run ended without a result");
@@ -45,12 +53,14 @@ void addInsertCommand(CLI::App &program) {
     CLI::App *command =
         program.add_subcommand("insert", "insert a counter into every line of standard input");
     auto params = std::make_shared<InsertParams>();
+    auto part = std::make_shared<PartOptions>();
     addPlacementOptions(*command, *params);
     addCounterOptions(*command, "", params->counter, "the counter");
     command->add_flag("--reset", params->resetAtBreak,
                       "an empty line sets the counter back to its start");
-    command->callback([params] {
-        runOnLines(insertFieldsValid(*params),
+    addPartOptions(*command, *part);
+    command->callback([params, part] {
+        runOnLines(insertFieldsValid(*params), *part,
                    "Added: ", [&](LineSource &input, LineSink &output, RunControl &control) {
                        return insertLines(*params, input, output, control);
                    });
@@ -61,12 +71,14 @@ void addReplaceCommand(CLI::App &program) {
     CLI::App *command = program.add_subcommand(
         "replace", "replace a text in every line of standard input by a counter");
     auto params = std::make_shared<ReplaceParams>();
+    auto part = std::make_shared<PartOptions>();
     addTextOption(*command, "--search", params->searchText, "the text to replace");
     addPlacementOptions(*command, *params);
     addCounterOptions(*command, "", params->counter, "the counter");
     addNumberingOption(*command, params->numbering);
-    command->callback([params] {
-        runOnLines(replaceFieldsValid(*params),
+    addPartOptions(*command, *part);
+    command->callback([params, part] {
+        runOnLines(replaceFieldsValid(*params), *part,
                    "Replaced: ", [&](LineSource &input, LineSink &output, RunControl &control) {
                        return replaceLines(*params, input, output, control);
                    });
@@ -77,6 +89,7 @@ void addUpdateCommand(CLI::App &program) {
     CLI::App *command = program.add_subcommand(
         "update", "renumber or delete a numbering in the lines of standard input");
     auto params = std::make_shared<UpdateParams>();
+    auto part = std::make_shared<PartOptions>();
     addPlacementOptions(*command, *params);
     CLI::Option *addText = command->get_option("--add-text");
     command->add_flag("--delete", params->deleteMode,
@@ -85,10 +98,11 @@ void addUpdateCommand(CLI::App &program) {
     addCounterOptions(*command, "find-", params->find, "the numbering in the lines");
     addCounterOptions(*command, "replace-", params->replace, "the new numbering");
     addNumberingOption(*command, params->numbering);
-    command->callback([params, addText] {
+    addPartOptions(*command, *part);
+    command->callback([params, part, addText] {
         if (params->deleteMode && addText->count() == 0)
             params->addText = "0 <s> 0";
-        runOnLines(updateFieldsValid(*params),
+        runOnLines(updateFieldsValid(*params), *part,
                    "Replaced: ", [&](LineSource &input, LineSink &output, RunControl &control) {
                        return updateLines(*params, input, output, control);
                    });

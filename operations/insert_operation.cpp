@@ -50,8 +50,8 @@ public:
         : m_counter(params.counter), m_point(params),
           m_frame(params.addEnabled ? AddFrame::around(params.addText, params.addTag) : AddFrame{}),
           m_resetAtBreak(params.resetAtBreak && !params.numberEmptyLines),
-          m_numberEmptyLines(params.numberEmptyLines), m_input(input), m_output(output), m_control(control),
-          m_builder(output) {}
+          m_numberEmptyLines(params.numberEmptyLines), m_input(input), m_output(output),
+          m_control(control), m_builder(output) {}
 
     std::optional<std::int64_t> run() {
         if (m_frame.breaksLines())

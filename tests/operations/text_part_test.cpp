@@ -150,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The counter counts only the part's lines; the last line keeps its missing break.
         PartCase{"lineRange", "a\nb\nc\nd", lines(2, 3), insertAt("1"), "a\n1b\n2c\nd", 2},
-        PartCase{"lineRangeToTheEnd", "a\nb\nc", lines(2, std::nullopt), insertAt("0"),
-                 "a\nb1\nc2", 2},
+        PartCase{"lineRangeToTheEnd", "a\nb\nc", lines(2, std::nullopt), insertAt("0"), "a\nb1\nc2",
+                 2},
         PartCase{"linesPastTheText", "a\nb\n", lines(5, 9), insertAt("1"), "a\nb\n", 0},
-        PartCase{"resetAtBreakWithinThePart", "x\na\n\nb\nc\n", lines(2, 5),
-                 insertAt("1", true), "x\n1a\n\n1b\n2c\n", 3},
+        PartCase{"resetAtBreakWithinThePart", "x\na\n\nb\nc\n", lines(2, 5), insertAt("1", true),
+                 "x\n1a\n\n1b\n2c\n", 3},
         // A block of characters: tabs and Cyrillic letters are one column each, CR LF stays,
         // a short line takes part with what it has, an empty one with nothing.
         PartCase{"blockOfColumns", kTable, lines(2, 5, PartRange{3, 7}), insertAt("0"),
@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "9\tслива3\t3",
                  3},
         PartCase{"positionCountsFromTheBlock", kTable, lines(2, 3, PartRange{3, 7}),
-                 insertFramed("2"), "id\tname\tqty\r\n7\tв[1]ишня\t12\r\n8\tг[2]руша\r\n\r\n9\tслива\t3",
-                 2},
+                 insertFramed("2"),
+                 "id\tname\tqty\r\n7\tв[1]ишня\t12\r\n8\tг[2]руша\r\n\r\n9\tслива\t3", 2},
         PartCase{"searchLooksOnlyInTheBlock", "aa|aa|aa\naa|aa\n", lines(1, 2, PartRange{4, 5}),
                  replaceText("a", tally::NumberingMode::InRow), "aa|12|aa\naa|34\n", 4},
         PartCase{"blockPastShortLines", "abc\nab\nabcdef\n", lines(1, 3, PartRange{3, 4}),
@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                  deleteNumbers(), "ab-\nab-x\n", 2},
         // Several selections: the counter runs on from one to the next, in document order,
         // and a selection over several lines takes part line by line.
-        PartCase{"severalSelections", "x x x\nx x\nx", selections("x x x\nx x\nx", {{8, 11}, {2, 5}}),
+        PartCase{"severalSelections", "x x x\nx x\nx",
+                 selections("x x x\nx x\nx", {{8, 11}, {2, 5}}),
                  replaceText("x", tally::NumberingMode::InRow), "x 1 2\nx 3\n4", 4},
         PartCase{"carets", "ab\ncd\n", selections("ab\ncd\n", {{5, 5}, {1, 1}, {3, 3}}),
                  insertAtCarets(), "a#1 b\n#2 cd#3 \n", 3}));
@@ -184,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 // What a run made, and where it stands, for the window to select afterwards.
 TEST(RunOnPartChanged, coversEachPieceOrTheLines) {
     const std::string text = "a b\nc d\ne\n";
-    const auto pieces = tally::runOnPart(text, selections(text, {{6, 7}, {0, 1}}), 0,
-                                         replaceText("a"));
+    const auto pieces =
+        tally::runOnPart(text, selections(text, {{6, 7}, {0, 1}}), 0, replaceText("a"));
     ASSERT_TRUE(pieces);
     EXPECT_EQ(pieces->lines.text(), "1 b\nc d\ne\n");
     EXPECT_EQ(pieces->changed, (std::vector<ByteSpan>{{0, 1}, {6, 7}}));
