@@ -19,7 +19,7 @@ class PartSource : public LineSource {
 public:
     // Where each piece's result stands in the sink's bytes, while there are at most
     // kMostRecordedPieces pieces; none beyond.
-    static constexpr std::size_t kMostRecordedPieces = 10000;
+    static constexpr std::size_t kMostRecordedPieces = 1000;
     const std::vector<ByteSpan> &resultPieces() const { return m_resultPieces; }
     bool recordedEveryPiece() const { return m_recordedEveryPiece; }
 

@@ -24,6 +24,11 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     // Visible annotations make every document swap walk all lines for their heights; the
     // editor shows none.
     setAnnotationDisplay(AnnotationHidden);
+    // Ctrl+click adds a caret or a selection, which a run can take as its part; typing goes
+    // to every caret.
+    SendScintilla(SCI_SETMULTIPLESELECTION, 1);
+    SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 1);
+    SendScintilla(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH);
 }
 
 // A new document rather than a change of the current one, which a copy under way may be

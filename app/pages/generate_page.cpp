@@ -6,6 +6,7 @@
 #include "page_conveniences.h"
 #include "run_parameters.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 
 #include <limits>
@@ -34,12 +35,20 @@ tally::GenerationParams GeneratePage::parameters() const {
             fieldText(*ui->Gen_eTegCounter_Start), fieldText(*ui->Gen_eTegCounter_End)};
 }
 
+bool GeneratePage::atCaret() const {
+    return ui->Gen_CheckAtCaret->isChecked();
+}
+
 std::string GeneratePage::addTag() const {
     return fieldText(*ui->eTagAdd);
 }
 
+// The template takes the width, the check box beside it keeps to the right edge.
 void GeneratePage::followClientWidth(int clientWidth) {
-    ui->Gen_eMainEdit->resize(std::max(0, clientWidth - 21), ui->Gen_eMainEdit->height());
+    QCheckBox &atCaret = *ui->Gen_CheckAtCaret;
+    const int templateWidth = std::max(0, clientWidth - 21 - atCaret.width() - 6);
+    ui->Gen_eMainEdit->resize(templateWidth, ui->Gen_eMainEdit->height());
+    atCaret.move(ui->Gen_eMainEdit->x() + templateWidth + 6, atCaret.y());
 }
 
 void GeneratePage::clearTemplate() {

@@ -22,6 +22,8 @@ public:
     Ui::GeneratePage &form() { return *ui; }
 
     tally::GenerationParams parameters() const;
+    // Whether the lines go in at the caret instead of replacing the whole text.
+    bool atCaret() const;
     // The tag for adding, which the other pages' add texts use.
     std::string addTag() const;
 

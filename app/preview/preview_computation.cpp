@@ -125,30 +125,38 @@ PreviewResult generationPreview(tally::GenerationParams params, const std::atomi
 // than its input (an added text that holds a line break) is compared line by line as far as
 // the input goes.
 PreviewResult changesOf(const tally::LineText &input, const tally::LineText &output,
-                        bool wholeText) {
+                        const PreviewRequest &request) {
     PreviewResult result;
     result.kind = PreviewResult::Kind::Changes;
     result.scannedLines = input.lineCount();
-    result.scannedWholeText = wholeText;
+    result.scannedWholeText = request.prefixIsWholeText;
+    result.onPart = request.part.has_value();
     const std::vector<std::string_view> before = input.lines();
     const std::vector<std::string_view> after = output.lines();
     const std::size_t common = std::min(before.size(), after.size());
     for (std::size_t i = 0; i < common && result.changes.size() < kPreviewChangedLines; ++i) {
         if (before[i] != after[i])
-            result.changes.push_back({i + 1, std::string(before[i]), std::string(after[i])});
+            result.changes.push_back(
+                {i + request.firstLineNumber, std::string(before[i]), std::string(after[i])});
     }
     return result;
 }
 
-template <class Params, class Run>
+// `lines` is insertLines, replaceLines or updateLines.
+template <class Params, class Lines>
 PreviewResult operationPreview(const Params &params, const PreviewRequest &request,
-                               const std::atomic<bool> &cancelled, Run run) {
+                               const std::atomic<bool> &cancelled, Lines lines) {
     const tally::LineText input = tally::LineText::fromText(request.editorPrefix);
     PreviewControl control(cancelled);
-    const std::optional<tally::OperationResult> output = run(params, input, control);
+    const auto run = [&](tally::LineSource &source, tally::LineSink &sink) {
+        return lines(params, source, sink, control);
+    };
+    const std::optional<tally::OperationResult> output =
+        request.part ? tally::runOnPart(request.editorPrefix, *request.part, 0, run)
+                     : tally::collectResult(input, input.text().size(), run);
     if (!output)
         return cancelledResult();
-    return changesOf(input, output->lines, request.prefixIsWholeText);
+    return changesOf(input, output->lines, request);
 }
 
 PreviewResult dispatch(const PreviewRequest &request, const std::atomic<bool> &cancelled,
@@ -156,11 +164,11 @@ PreviewResult dispatch(const PreviewRequest &request, const std::atomic<bool> &c
     if (const auto *params = std::get_if<tally::GenerationParams>(&request.params))
         return generationPreview(*params, cancelled, budget);
     if (const auto *params = std::get_if<tally::InsertParams>(&request.params))
-        return operationPreview(*params, request, cancelled, tally::runInsert);
+        return operationPreview(*params, request, cancelled, tally::insertLines);
     if (const auto *params = std::get_if<tally::ReplaceParams>(&request.params))
-        return operationPreview(*params, request, cancelled, tally::runReplace);
+        return operationPreview(*params, request, cancelled, tally::replaceLines);
     return operationPreview(std::get<tally::UpdateParams>(request.params), request, cancelled,
-                            tally::runUpdate);
+                            tally::updateLines);
 }
 
 } // namespace

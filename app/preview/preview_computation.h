@@ -2,6 +2,7 @@
 
 #include "generation_run.h"
 #include "insert_operation.h"
+#include "part_run.h"
 #include "replace_operation.h"
 #include "run_failure.h"
 #include "update_operation.h"
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,11 +29,14 @@ using PreviewParams = std::variant<tally::GenerationParams, tally::InsertParams,
                                    tally::ReplaceParams, tally::UpdateParams>;
 
 // The fields of the active page as a run would capture them, and for the line operations the
-// editor's first lines with their breaks.
+// editor's first lines with their breaks; for a run on part of the text, the lines from the
+// part's first line on, and the part within them.
 struct PreviewRequest {
     PreviewParams params;
     std::string editorPrefix;
     bool prefixIsWholeText = true;
+    std::optional<tally::PartChoice> part;
+    std::size_t firstLineNumber = 1; // of the prefix's first line in the editor
 };
 
 struct LineChange {
@@ -51,6 +56,7 @@ struct PreviewResult {
     std::vector<LineChange> changes;
     std::size_t scannedLines = 0;
     bool scannedWholeText = true;
+    bool onPart = false; // the run would change only a part of the text
     RunFailure failure;
 };
 

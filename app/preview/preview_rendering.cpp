@@ -98,6 +98,13 @@ QString previewSummary(Operation operation, const PreviewResult &result,
                                         : QT_TRANSLATE_NOOP("Preview", "Lines in all: at least %1"))
             .arg(result.lineCount);
     case PreviewResult::Kind::Changes:
+        if (result.onPart && !result.changes.empty())
+            return translated(language,
+                              QT_TRANSLATE_NOOP("Preview", "The first lines of the selection "
+                                                           "that would change:"));
+        if (result.onPart)
+            return translated(
+                language, QT_TRANSLATE_NOOP("Preview", "No line of the selection would change."));
         if (!result.changes.empty())
             return translated(language,
                               QT_TRANSLATE_NOOP("Preview", "The first lines that would change:"));

@@ -2,6 +2,7 @@
 
 #include "abandoned_thread.h"
 #include "document_build.h"
+#include "editor_part.h"
 #include "editor_view.h"
 #include "error_box.h"
 #include "failure_messages.h"
@@ -40,7 +41,7 @@ bool OperationControl::isRunning(Operation operation) const {
     return m_entries[static_cast<int>(operation)].running;
 }
 
-bool OperationControl::start(Operation operation, const WorkerFactory &makeWorker) {
+bool OperationControl::start(Operation operation, const WorkerFactory &makeWorker, bool readsText) {
     if (isBusy())
         return false;
     enterBusy();
@@ -59,7 +60,7 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
     connect(worker, &OperationWorker::succeeded, this, &OperationControl::applyResult);
     connect(worker, &OperationWorker::failed, this, &OperationControl::applyFailure);
     // A large text is copied first, and the run starts once it is.
-    if (!m_undo->keepEditorText(operation, text))
+    if (!m_undo->keepEditorText(operation, text, readsText))
         worker->start(QThread::NormalPriority);
     return true;
 }
@@ -145,7 +146,11 @@ void OperationControl::finishRun(Operation operation, const tally::OperationResu
     m_undo->stopRestore(false);
     m_widgets.editor->showDocument(document);
     m_widgets.editor->setFocus();
-    m_widgets.editor->selectWholeText();
+    // A run on part of the text selects what it changed.
+    if (result.changed.empty())
+        m_widgets.editor->selectWholeText();
+    else
+        selectSpans(*m_widgets.editor, result.changed);
     m_widgets.statusPanel->setText(summary(operation, result));
     returnToIdle();
     m_entries[static_cast<int>(operation)].running = false;
@@ -256,7 +261,8 @@ QString OperationControl::summary(Operation operation, const tally::OperationRes
     const QString count = QString::number(result.count);
     switch (operation) {
     case Operation::Generate:
-        return lines + texts.GeneratedSuffix;
+        // The lines made, also where they went into a text.
+        return (result.changed.empty() ? lines : count) + texts.GeneratedSuffix;
     case Operation::Insert:
         return texts.TotalLinesLabel + lines + QStringLiteral("  ") + texts.AddedLabel + count;
     case Operation::Replace:

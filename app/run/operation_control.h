@@ -42,8 +42,9 @@ public:
     OperationControl(const OperationWidgets &widgets, QObject *parent = nullptr);
     ~OperationControl() override;
 
-    // Starts a run unless one is running; returns whether it started.
-    bool start(Operation operation, const WorkerFactory &makeWorker);
+    // Starts a run unless one is running; returns whether it started. A Generate run that
+    // `readsText` keeps the text around its lines, so it is given the editor's text too.
+    bool start(Operation operation, const WorkerFactory &makeWorker, bool readsText = false);
     void stop();
     void undo();
     void clear();

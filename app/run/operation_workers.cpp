@@ -2,6 +2,7 @@
 
 #include "run_error.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -59,7 +60,31 @@ std::optional<tally::OperationResult> GenerateWorker::execute(tally::RunControl 
     if (!lines)
         return std::nullopt;
     const auto count = static_cast<std::int64_t>(lines->lineCount());
-    return tally::OperationResult{std::move(*lines), count};
+    return tally::OperationResult{std::move(*lines), count, {}};
+}
+
+GenerateAtCaretWorker::GenerateAtCaretWorker(quint64 runId, tally::GenerationParams params,
+                                             TextPtr input, tally::ByteSpan selection)
+    : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)),
+      m_selection(selection) {}
+
+std::optional<tally::OperationResult> GenerateAtCaretWorker::execute(tally::RunControl &control) {
+    const TextPtr text = std::move(m_input);
+    m_params.resultByteLimit -= std::min(m_params.resultByteLimit, text->size());
+    std::optional<tally::LineText> lines = tally::runGeneration(m_params, control);
+    if (!lines)
+        return std::nullopt;
+    const std::string_view around = *text;
+    const std::size_t begin = std::min(m_selection.begin, around.size());
+    const std::size_t end = std::clamp(m_selection.end, begin, around.size());
+    tally::OperationResult result;
+    result.lines.reserveFor(around.size() - (end - begin) + lines->text().size());
+    result.lines.appendBytes(around.substr(0, begin));
+    result.lines.appendBytes(lines->text());
+    result.lines.appendBytes(around.substr(end));
+    result.count = static_cast<std::int64_t>(lines->lineCount());
+    result.changed.push_back({begin, begin + lines->text().size()});
+    return result;
 }
 
 tally::LineText takeLines(TextPtr &text) {

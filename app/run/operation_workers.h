@@ -3,6 +3,7 @@
 #include "generation_run.h"
 #include "insert_operation.h"
 #include "operation_result.h"
+#include "part_run.h"
 #include "replace_operation.h"
 #include "run_control.h"
 #include "run_failure.h"
@@ -95,3 +96,52 @@ using InsertWorker = LineOperationWorker<tally::InsertParams, tally::runInsert, 
 // Replace and Update show "..." between their last line and the hand-over.
 using ReplaceWorker = LineOperationWorker<tally::ReplaceParams, tally::runReplace, true>;
 using UpdateWorker = LineOperationWorker<tally::UpdateParams, tally::runUpdate, true>;
+
+// A line operation over part of the editor's text: it reads the text it shares with the undo
+// store in place and hands back the whole text, in which only the part has changed.
+template <class Params,
+          std::optional<std::int64_t> (*Lines)(const Params &, tally::LineSource &,
+                                               tally::LineSink &, tally::RunControl &),
+          bool ReportsFinishing>
+class PartOperationWorker : public OperationWorker {
+public:
+    PartOperationWorker(quint64 runId, Params params, TextPtr input, tally::PartChoice part)
+        : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)),
+          m_part(std::move(part)) {}
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &control) override {
+        const TextPtr text = std::move(m_input);
+        return tally::runOnPart(*text, m_part, 0,
+                                [&](tally::LineSource &source, tally::LineSink &sink) {
+                                    return Lines(m_params, source, sink, control);
+                                });
+    }
+    bool reportsFinishing() const override { return ReportsFinishing; }
+
+private:
+    Params m_params;
+    TextPtr m_input;
+    tally::PartChoice m_part;
+};
+
+using InsertPartWorker = PartOperationWorker<tally::InsertParams, tally::insertLines, false>;
+using ReplacePartWorker = PartOperationWorker<tally::ReplaceParams, tally::replaceLines, true>;
+using UpdatePartWorker = PartOperationWorker<tally::UpdateParams, tally::updateLines, true>;
+
+// Generate with its lines put in place of the selection (or at the caret) of the editor's
+// text, which stays as it was around them.
+class GenerateAtCaretWorker : public OperationWorker {
+    Q_OBJECT
+public:
+    GenerateAtCaretWorker(quint64 runId, tally::GenerationParams params, TextPtr input,
+                          tally::ByteSpan selection);
+
+protected:
+    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
+
+private:
+    tally::GenerationParams m_params;
+    TextPtr m_input;
+    tally::ByteSpan m_selection;
+};

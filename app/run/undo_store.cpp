@@ -23,12 +23,13 @@ std::shared_ptr<std::string> UndoStore::openForRun() {
     return text;
 }
 
-bool UndoStore::keepEditorText(Operation operation, const std::shared_ptr<std::string> &text) {
+bool UndoStore::keepEditorText(Operation operation, const std::shared_ptr<std::string> &text,
+                               bool readsText) {
     m_undoButton.setEnabled(true);
     const std::string_view shown = m_editor.bytesView();
     if (shown.size() <= kAtOnceBytes) {
         text->assign(shown);
-    } else if (operation == Operation::Generate) {
+    } else if (operation == Operation::Generate && !readsText) {
         // Generate reads no text: Undo keeps the document itself, unchanged, not a copy.
         m_document = m_editor.holdDocument();
     } else {

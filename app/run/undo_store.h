@@ -25,8 +25,9 @@ public:
     // The text the next run reads and Undo keeps; empty until keepEditorText fills it.
     std::shared_ptr<std::string> openForRun();
     // Returns true while a large text is still being copied into `text`: `captured` tells
-    // when the run may start.
-    bool keepEditorText(Operation operation, const std::shared_ptr<std::string> &text);
+    // when the run may start. Generate reads no text unless `readsText`.
+    bool keepEditorText(Operation operation, const std::shared_ptr<std::string> &text,
+                        bool readsText = false);
     // Stop before the copy is done: the run never started, so Undo stays as it was before it.
     void dropCapture();
     // A run that ended without a result leaves a kept document in the editor, where the user

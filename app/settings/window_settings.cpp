@@ -14,6 +14,7 @@ constexpr const char *kLanguageKey = "window/language";
 constexpr const char *kPageKey = "window/page";
 constexpr const char *kGeometryKey = "window/geometry";
 constexpr const char *kPreviewKey = "window/previewVisible";
+constexpr const char *kSelectionOnlyKey = "window/selectionOnly";
 
 QString languageCode(InterfaceLanguage language) {
     return language == InterfaceLanguage::Russian ? QStringLiteral("ru") : QStringLiteral("en");
@@ -104,6 +105,14 @@ std::optional<bool> WindowSettings::previewVisible() const {
 
 void WindowSettings::setPreviewVisible(bool visible) {
     setValue(QString::fromLatin1(kPreviewKey), visible);
+}
+
+std::optional<bool> WindowSettings::selectionOnly() const {
+    return storedTruth(value(QString::fromLatin1(kSelectionOnlyKey)));
+}
+
+void WindowSettings::setSelectionOnly(bool selectionOnly) {
+    setValue(QString::fromLatin1(kSelectionOnlyKey), selectionOnly);
 }
 
 void WindowSettings::clear() {

@@ -40,6 +40,10 @@ public:
     std::optional<bool> previewVisible() const;
     void setPreviewVisible(bool visible);
 
+    // Whether Insert, Replace and Update work on the editor's selection only.
+    std::optional<bool> selectionOnly() const;
+    void setSelectionOnly(bool selectionOnly);
+
     // Forgets everything kept.
     void clear();
     // Writes what was set to the file.

@@ -15,6 +15,7 @@
 #include "window_settings.h"
 #include "window_shortcuts.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QPushButton>
@@ -90,7 +91,8 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                                     m_bClear,
                                     m_bHelp,
                                     m_generate->form().Gen_bExamples,
-                                    m_bLang});
+                                    m_bLang,
+                                    m_selectionOnly});
     m_files = new FileActions(*this, *m_editor, *m_topPanel, {139, kShortLayout.buttonsTop},
                               *m_bottomPanel, [this] { return m_control->isBusy(); });
     for (QWidget *button : m_files->buttons())
@@ -131,7 +133,10 @@ void MainWindow::buildFrame() {
     bold.setBold(true);
     m_bLang->setFont(bold);
     m_bDefaults = addButton(m_topPanel, "bDefaults", {299, top, 90, 21});
-    m_buttonRow = {m_bLang, m_bHelp, m_bDefaults, m_bClear, m_bUndo};
+    m_selectionOnly = new QCheckBox(m_topPanel);
+    m_selectionOnly->setObjectName(QStringLiteral("CheckSelectionOnly"));
+    m_selectionOnly->setGeometry(396, top, 112, 21);
+    m_buttonRow = {m_bLang, m_bHelp, m_bDefaults, m_selectionOnly, m_bClear, m_bUndo};
     m_bUndo->setEnabled(false);
     m_bStop->hide();
     placeStopOverUndo();
@@ -208,6 +213,8 @@ void MainWindow::retranslate() {
     m_bStop->setText(tr("Stop"));
     m_bDefaults->setText(tr("Defaults"));
     m_bDefaults->setToolTip(tr("Brings back the default fields, lists and check boxes"));
+    m_selectionOnly->setText(tr("Selection only"));
+    m_selectionOnly->setAccessibleName(tr("Selection only"));
     if (m_shortcuts)
         m_shortcuts->retranslate();
     if (m_files)

@@ -3,12 +3,16 @@
 #include "interface_translation.h"
 #include "operation_kind.h"
 
+#include "insert_operation.h"
+#include "part_run.h"
+
 #include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ClickLabel;
@@ -21,6 +25,7 @@ struct PreviewRequest;
 class InsertPage;
 class OperationControl;
 class QAbstractButton;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +59,10 @@ public:
     void setQuickAddDialog(QWidget *dialog, QAbstractButton *addButton);
     bool quickAddShowing() const;
     void hideQuickAdd();
+
+    // Whether Insert, Replace and Update run on the editor's selection only.
+    bool selectionOnly() const;
+    void setSelectionOnly(bool selectionOnly);
 
     // Whether the preview below the editor shows its lines; its header stays either way.
     bool previewVisible() const;
@@ -120,6 +129,10 @@ private:
     void centreOnScreen();
     void createPreview();
     PreviewRequest previewRequest(Operation operation) const;
+    // The part of the editor's text a line operation works on; nothing for the whole text.
+    std::optional<tally::PartChoice> runPart() const;
+    tally::InsertParams insertParameters(const std::optional<tally::PartChoice> &part) const;
+    void startGenerate();
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -133,6 +146,7 @@ private:
     QPushButton *m_bUndo = nullptr;
     QPushButton *m_bStop = nullptr;
     QPushButton *m_bDefaults = nullptr;
+    QCheckBox *m_selectionOnly = nullptr;
     // The common buttons on the left and right of the row under the tabs.
     std::vector<QWidget *> m_buttonRow;
     QPushButton *m_actions[kOperationCount] = {};

@@ -1,6 +1,7 @@
 // The live preview below the editor: it follows the active page's fields and the editor.
 #include "main_window.h"
 
+#include "editor_part.h"
 #include "editor_prefix.h"
 #include "editor_view.h"
 #include "generate_page.h"
@@ -11,6 +12,7 @@
 #include "ui_generate_page.h"
 #include "update_page.h"
 
+#include <QCheckBox>
 #include <QTabWidget>
 
 void MainWindow::createPreview() {
@@ -30,6 +32,11 @@ void MainWindow::createPreview() {
             m_livePreview->scheduleUpdate();
     });
     connect(m_tabs, &QTabWidget::currentChanged, m_livePreview, &LivePreview::scheduleUpdate);
+    connect(m_selectionOnly, &QCheckBox::toggled, m_livePreview, &LivePreview::scheduleUpdate);
+    connect(m_editor, &EditorView::selectionChanged, m_livePreview, [this] {
+        if (selectionOnly() && m_tabs->currentIndex() != static_cast<int>(Operation::Generate))
+            m_livePreview->scheduleUpdate();
+    });
     connect(m_previewPanel, &PreviewPanel::openChanged, this, [this](bool open) {
         placeFrame();
         emit previewVisibilityChanged(open);
@@ -37,14 +44,43 @@ void MainWindow::createPreview() {
     m_livePreview->scheduleUpdate();
 }
 
+namespace {
+
+// The part as it stands in an excerpt of the editor's text that begins with its first line.
+tally::PartChoice partInExcerpt(const tally::PartChoice &part, const EditorPrefix &excerpt) {
+    tally::PartChoice inExcerpt;
+    if (part.lines) {
+        tally::TextPart lines = *part.lines;
+        if (lines.lines.last)
+            *lines.lines.last -= lines.lines.first - 1;
+        lines.lines.first = 1;
+        inExcerpt.lines = lines;
+        return inExcerpt;
+    }
+    for (const tally::ByteSpan &piece : part.pieces) {
+        if (piece.end > excerpt.start + excerpt.text.size())
+            break;
+        inExcerpt.pieces.push_back({piece.begin - excerpt.start, piece.end - excerpt.start});
+    }
+    return inExcerpt;
+}
+
+} // namespace
+
 PreviewRequest MainWindow::previewRequest(Operation operation) const {
     if (operation == Operation::Generate)
-        return {m_generate->parameters(), {}, true};
+        return {m_generate->parameters(), {}, true, {}, 1};
     const std::string addTag = m_generate->addTag();
-    EditorPrefix prefix = editorPrefix(*m_editor, kPreviewScannedLines, kPreviewScannedBytes);
-    PreviewRequest request{{}, std::move(prefix.text), prefix.wholeText};
+    const std::optional<tally::PartChoice> part = runPart();
+    const long firstLine = part ? firstLineOf(*m_editor, *part) : 0;
+    EditorPrefix prefix =
+        editorPrefix(*m_editor, kPreviewScannedLines, kPreviewScannedBytes, firstLine);
+    PreviewRequest request{{}, {}, prefix.wholeText, {}, static_cast<std::size_t>(firstLine) + 1};
+    if (part)
+        request.part = partInExcerpt(*part, prefix);
+    request.editorPrefix = std::move(prefix.text);
     if (operation == Operation::Insert)
-        request.params = m_insert->parameters(addTag);
+        request.params = insertParameters(part);
     else if (operation == Operation::Replace)
         request.params = m_replace->parameters(addTag);
     else

@@ -2,32 +2,97 @@
 // the rest.
 #include "main_window.h"
 
+#include "editor_part.h"
+#include "editor_view.h"
 #include "generate_page.h"
 #include "insert_page.h"
 #include "operation_control.h"
 #include "replace_page.h"
+#include "ui_generate_page.h"
 #include "update_page.h"
 
+#include <QCheckBox>
+
+bool MainWindow::selectionOnly() const {
+    return m_selectionOnly->isChecked();
+}
+
+void MainWindow::setSelectionOnly(bool selectionOnly) {
+    m_selectionOnly->setChecked(selectionOnly);
+}
+
+// Chosen at the click, from the selection as the user sees it then.
+std::optional<tally::PartChoice> MainWindow::runPart() const {
+    if (!selectionOnly())
+        return std::nullopt;
+    return selectedPart(*m_editor);
+}
+
+tally::InsertParams
+MainWindow::insertParameters(const std::optional<tally::PartChoice> &part) const {
+    tally::InsertParams params = m_insert->parameters(m_generate->addTag());
+    if (part && isCaretsOnly(*part))
+        return tally::atCarets(std::move(params));
+    return params;
+}
+
+namespace {
+
+// The run over the whole text, or over the part when there is one.
+template <class WholeWorker, class PartWorker, class Params>
+std::unique_ptr<OperationWorker> lineWorker(quint64 runId, Params params, TextPtr text,
+                                            const std::optional<tally::PartChoice> &part) {
+    if (part)
+        return std::make_unique<PartWorker>(runId, std::move(params), std::move(text), *part);
+    return std::make_unique<WholeWorker>(runId, std::move(params), std::move(text));
+}
+
+} // namespace
+
 void MainWindow::startOperation(Operation operation) {
+    if (operation == Operation::Generate) {
+        startGenerate();
+        return;
+    }
+    m_control->start(operation,
+                     [this, operation, part = runPart()](
+                         quint64 runId, TextPtr editorText) -> std::unique_ptr<OperationWorker> {
+                         const std::string addTag = m_generate->addTag();
+                         switch (operation) {
+                         case Operation::Generate:
+                         case Operation::Insert:
+                             break;
+                         case Operation::Replace:
+                             return lineWorker<ReplaceWorker, ReplacePartWorker>(
+                                 runId, m_replace->parameters(addTag), std::move(editorText), part);
+                         case Operation::Update:
+                             return lineWorker<UpdateWorker, UpdatePartWorker>(
+                                 runId, m_update->parameters(addTag), std::move(editorText), part);
+                         }
+                         return lineWorker<InsertWorker, InsertPartWorker>(
+                             runId, insertParameters(part), std::move(editorText), part);
+                     });
+}
+
+// At the caret the lines go into the text in place of the selection; otherwise they replace
+// the whole text.
+void MainWindow::startGenerate() {
+    if (!m_generate->atCaret()) {
+        m_control->start(Operation::Generate,
+                         [this](quint64 runId, TextPtr) -> std::unique_ptr<OperationWorker> {
+                             return std::make_unique<GenerateWorker>(runId,
+                                                                     m_generate->parameters());
+                         });
+        return;
+    }
+    const tally::ByteSpan selection = mainSelection(*m_editor);
     m_control->start(
-        operation,
-        [this, operation](quint64 runId, TextPtr editorText) -> std::unique_ptr<OperationWorker> {
-            const std::string addTag = m_generate->addTag();
-            switch (operation) {
-            case Operation::Generate:
-                return std::make_unique<GenerateWorker>(runId, m_generate->parameters());
-            case Operation::Insert:
-                return std::make_unique<InsertWorker>(runId, m_insert->parameters(addTag),
-                                                      std::move(editorText));
-            case Operation::Replace:
-                return std::make_unique<ReplaceWorker>(runId, m_replace->parameters(addTag),
-                                                       std::move(editorText));
-            case Operation::Update:
-                break;
-            }
-            return std::make_unique<UpdateWorker>(runId, m_update->parameters(addTag),
-                                                  std::move(editorText));
-        });
+        Operation::Generate,
+        [this, selection](quint64 runId, TextPtr editorText) -> std::unique_ptr<OperationWorker> {
+            return std::make_unique<GenerateAtCaretWorker>(runId, m_generate->parameters(),
+                                                           std::move(editorText), selection);
+        },
+        true);
 }
 
 void MainWindow::onGenerateClicked() {

@@ -6,6 +6,7 @@
 #include "typed_texts.h"
 #include "window_settings.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -40,6 +41,7 @@ void MainWindow::restoreSettings() {
     m_geometryRestored = !geometry.isEmpty() && restoreGeometry(geometry);
     if (const std::optional<bool> preview = m_settings->previewVisible())
         setPreviewVisible(*preview);
+    setSelectionOnly(m_settings->selectionOnly().value_or(false));
 }
 
 void MainWindow::saveSettings() {
@@ -48,6 +50,7 @@ void MainWindow::saveSettings() {
     m_settings->setPage(m_tabs->currentIndex());
     m_settings->setGeometry(saveGeometry());
     m_settings->setPreviewVisible(previewVisible());
+    m_settings->setSelectionOnly(selectionOnly());
     m_settings->sync();
 }
 
@@ -86,6 +89,7 @@ void MainWindow::restoreDefaults() {
     }
     m_tabs->setCurrentIndex(0);
     setPreviewVisible(m_defaultPreviewVisible);
+    setSelectionOnly(false);
     showNormal();
     resize(sizeHint());
     centreOnScreen();

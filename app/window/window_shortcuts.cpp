@@ -17,6 +17,7 @@ WindowShortcuts::WindowShortcuts(QWidget &window, const ShortcutButtons &buttons
     addKey(helpKey(), {buttons.help});
     addKey(exampleKey(), {buttons.examples});
     addKey(languageKey(), {buttons.language});
+    addKey(selectionOnlyKey(), {buttons.selectionOnly});
     retranslate();
 }
 
@@ -49,4 +50,8 @@ void WindowShortcuts::retranslate() {
         toolTipWithKey(tr("Puts the next example into the template"), exampleKey()));
     m_buttons.language->setToolTip(
         toolTipWithKey(tr("Switches the interface language"), languageKey()));
+    m_buttons.selectionOnly->setToolTip(
+        toolTipWithKey(tr("Insert, Replace and Update change only the selected lines, the "
+                          "rectangular block or each selection and caret"),
+                       selectionOnlyKey()));
 }

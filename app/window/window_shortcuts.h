@@ -21,6 +21,7 @@ struct ShortcutButtons {
     QAbstractButton *help = nullptr;
     QAbstractButton *examples = nullptr;
     QAbstractButton *language = nullptr;
+    QAbstractButton *selectionOnly = nullptr;
 };
 
 // The keys of the window's commands. Each key presses its button, so it does what the click
@@ -36,6 +37,7 @@ public:
     static QKeySequence helpKey() { return QKeySequence(Qt::Key_F1); }
     static QKeySequence exampleKey() { return QKeySequence(Qt::Key_F3); }
     static QKeySequence languageKey() { return QKeySequence(Qt::Key_F2); }
+    static QKeySequence selectionOnlyKey() { return QKeySequence(Qt::Key_F4); }
 
     WindowShortcuts(QWidget &window, const ShortcutButtons &buttons);
 

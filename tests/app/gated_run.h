@@ -16,7 +16,7 @@ public:
 protected:
     std::optional<tally::OperationResult> execute(tally::RunControl &) override {
         gate.acquire();
-        return tally::OperationResult{tally::LineText::fromText(m_resultText), 0};
+        return tally::OperationResult{tally::LineText::fromText(m_resultText), 0, {}};
     }
 
 private:
