@@ -61,7 +61,9 @@ std::optional<tally::PartChoice> rectangularPart(const QsciScintilla &editor) {
     if (anchorColumn == caretColumn)
         return tally::PartChoice{std::nullopt,
                                  tally::piecesOfSelections(textOf(editor), selectionSpans(editor))};
-    const auto [firstLine, lastLine] = std::minmax(lineOf(editor, anchor), lineOf(editor, caret));
+    const long anchorLine = lineOf(editor, anchor);
+    const long caretLine = lineOf(editor, caret);
+    const auto [firstLine, lastLine] = std::minmax(anchorLine, caretLine);
     const auto [leftColumn, rightColumn] = std::minmax(anchorColumn, caretColumn);
     tally::TextPart part{{firstLine + 1, lastLine + 1},
                          tally::PartRange{leftColumn + 1, static_cast<std::int64_t>(rightColumn)}};

@@ -1,0 +1,226 @@
+// Runs on a part of the editor's text: the selected lines, a rectangular block, several
+// selections or carets, and Generate at the caret; only the part changes, the selection then
+// covers it, Undo brings back the text byte for byte, and the command line agrees.
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+using Fields = QList<QPair<QString, QString>>;
+// Byte offsets: a selection's anchor and caret, or a span's begin and end.
+using Spans = QList<QPair<int, int>>;
+
+enum class Selecting { Stream, Rectangle, Several };
+
+void fill(WindowFixture &f, const Fields &fields) {
+    for (const auto &[name, text] : fields)
+        f.setText(name.toLatin1().constData(), text);
+}
+
+void select(EditorView &editor, Selecting how, const Spans &spans) {
+    if (how == Selecting::Rectangle) {
+        editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, spans[0].first);
+        editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, spans[0].second);
+        return;
+    }
+    editor.SendScintilla(QsciScintilla::SCI_SETSELECTION, spans[0].second, spans[0].first);
+    for (int i = 1; i < spans.size(); ++i)
+        editor.SendScintilla(QsciScintilla::SCI_ADDSELECTION, spans[i].second, spans[i].first);
+}
+
+Spans selectedSpans(EditorView &editor) {
+    Spans spans;
+    const long count = editor.SendScintilla(QsciScintilla::SCI_GETSELECTIONS);
+    for (long i = 0; i < count; ++i)
+        spans.append({int(editor.SendScintilla(QsciScintilla::SCI_GETSELECTIONNSTART, i)),
+                      int(editor.SendScintilla(QsciScintilla::SCI_GETSELECTIONNEND, i))});
+    return spans;
+}
+
+const char *const kActions[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
+                                "Update_bUpdate"};
+
+const QByteArray kTable = "id\tname\tqty\r\n"
+                          "7\tвишня\t12\r\n"
+                          "8\tгруша\r\n"
+                          "\r\n"
+                          "9\tслива\t3";
+
+// The command line on the same text, for the runs it can describe.
+QByteArray commandLineResult(const QStringList &args, const QByteArray &input) {
+    QProcess cli;
+    cli.start(QStringLiteral(TALLY_CLI_PATH), args);
+    cli.write(input);
+    cli.closeWriteChannel();
+    if (!cli.waitForFinished(10000) || cli.exitCode() != 0)
+        return "failed: " + cli.readAllStandardError();
+    return cli.readAllStandardOutput();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Selecting)
+
+class TextPartWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyThePartChanges_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<Selecting>("how");
+        QTest::addColumn<Spans>("selection");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<Spans>("selectedAfter");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("commandLine"); // empty: the command line has no such part
+
+        // Lines 2 and 3: the selection ends at the start of line 4, which takes no part.
+        QTest::newRow("streamSelection")
+            << 1 << Fields{{"Ins_ePosition", "0"}} << QByteArray("a\nb\nc\nd") << Selecting::Stream
+            << Spans{{3, 6}} << QByteArray("a\nb1\nc2\nd") << Spans{{2, 8}} << "In all: 4  Added: 2"
+            << QStringList{"insert", "--position", "0", "--lines", "2-3"};
+        QTest::newRow("caretTakesItsLine")
+            << 2 << Fields{{"Replace_eSearch", "x"}} << QByteArray("x\nx x\nx\n")
+            << Selecting::Stream << Spans{{4, 4}} << QByteArray("x\n1 x\nx\n") << Spans{{2, 6}}
+            << "In all: 3  Replaced: 1"
+            << QStringList{"replace", "--search", "x", "--lines", "2-2"};
+        // Columns 3 to 7 of lines 2 to 5: a tab and a Cyrillic letter are one column each.
+        QTest::newRow("rectangleOverTabsCyrillicAndCrLf")
+            << 1 << Fields{{"Ins_ePosition", "0"}} << kTable << Selecting::Rectangle
+            << Spans{{15, 58}}
+            << QByteArray("id\tname\tqty\r\n7\tвишня1\t12\r\n8\tгруша2\r\n\r\n9\tслива3\t3")
+            << Spans{{15, 26}, {33, 44}, {46, 46}, {50, 61}} << "In all: 5  Added: 3"
+            << QStringList{"insert", "--position", "0", "--lines", "2-5", "--columns", "3-7"};
+        QTest::newRow("severalSelectionsRunOn")
+            << 2 << Fields{{"Replace_eSearch", "x"}} << QByteArray("ax ax\nax\n")
+            << Selecting::Several << Spans{{6, 8}, {0, 2}, {3, 5}} << QByteArray("a1 a2\na3\n")
+            << Spans{{0, 2}, {3, 5}, {6, 8}} << "In all: 2  Replaced: 3" << QStringList{};
+        QTest::newRow("caretsTakeANumberEach")
+            << 1 << Fields{{"Ins_ePosition", "3"}} << QByteArray("ab\ncd\n") << Selecting::Several
+            << Spans{{4, 4}, {1, 1}} << QByteArray("a1b\nc2d\n") << Spans{{1, 2}, {5, 6}}
+            << "In all: 2  Added: 2" << QStringList{};
+    }
+
+    void onlyThePartChanges() {
+        QFETCH(int, page);
+        QFETCH(Fields, fields);
+        QFETCH(QByteArray, input);
+        QFETCH(Selecting, how);
+        QFETCH(Spans, selection);
+        QFETCH(QByteArray, output);
+        QFETCH(Spans, selectedAfter);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, commandLine);
+
+        WindowFixture f(InterfaceLanguage::English);
+        f.showPage(page);
+        fill(f, fields);
+        f.find<QCheckBox>("CheckSelectionOnly")->setChecked(true);
+        f.setEditor(input.toStdString());
+        select(*f.editor(), how, selection);
+        f.button(kActions[page])->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(QByteArray::fromStdString(f.editorText()), output);
+        QCOMPARE(selectedSpans(*f.editor()), selectedAfter);
+        QCOMPARE(f.status(), summary);
+
+        // The command line's last line always ends with a break.
+        if (!commandLine.isEmpty()) {
+            const QByteArray withBreak = output.endsWith('\n') ? output : output + '\n';
+            QCOMPARE(commandLineResult(commandLine, input), withBreak);
+        }
+
+        f.button("bUndo")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(QByteArray::fromStdString(f.editorText()), input);
+    }
+
+    // Without the check box a selection is no part: the whole text is run, as ever.
+    void aStraySelectionRunsTheWholeText() {
+        WindowFixture f(InterfaceLanguage::English);
+        f.showPage(1);
+        f.setText("Ins_ePosition", "0");
+        f.setEditor("a\nb\nc\n");
+        select(*f.editor(), Selecting::Stream, {{2, 3}});
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(f.editorText(), std::string("a1\nb2\nc3\n"));
+    }
+
+    void generateAtTheCaret_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<Spans>("selection");
+        QTest::addColumn<QByteArray>("output");
+
+        QTest::newRow("caretInALine")
+            << QByteArray("ab\r\ncd") << Spans{{1, 1}} << QByteArray("a1\n2\nb\r\ncd");
+        QTest::newRow("selectionReplaced")
+            << QByteArray("head\nold\ntail") << Spans{{5, 9}} << QByteArray("head\n1\n2\ntail");
+        QTest::newRow("emptyEditor") << QByteArray() << Spans{{0, 0}} << QByteArray("1\n2\n");
+    }
+
+    void generateAtTheCaret() {
+        QFETCH(QByteArray, input);
+        QFETCH(Spans, selection);
+        QFETCH(QByteArray, output);
+
+        WindowFixture f(InterfaceLanguage::English);
+        f.setText("Gen_eMainEdit", "<c:1|2,1[-,1,1,1]>");
+        f.setText("Gen_eCountString", "5");
+        f.find<QCheckBox>("Gen_CheckAtCaret")->setChecked(true);
+        f.setEditor(input.toStdString());
+        select(*f.editor(), Selecting::Stream, selection);
+        f.button("Gen_bGeneration")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(QByteArray::fromStdString(f.editorText()), output);
+        QCOMPARE(f.status(), QString("2 - Generated"));
+        const int begin = selection[0].first;
+        QCOMPARE(selectedSpans(*f.editor()), (Spans{{begin, begin + 4}}));
+
+        f.button("bUndo")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(QByteArray::fromStdString(f.editorText()), input);
+    }
+
+    // The preview shows the part's lines, with their own numbers, and says it is a part.
+    void thePreviewShowsThePartsLines() {
+        WindowFixture f(InterfaceLanguage::English);
+        f.showPage(1);
+        f.setText("Ins_ePosition", "0");
+        f.setEditor("a\nb\nc\nd\n");
+        f.find<QCheckBox>("CheckSelectionOnly")->setChecked(true);
+        select(*f.editor(), Selecting::Stream, {{4, 7}});
+        QTRY_COMPARE(f.find<QLabel>("lPreviewSummary")->text(),
+                     QString("The first lines of the selection that would change:"));
+        QTRY_COMPARE(f.find<QTextEdit>("PreviewText")->toPlainText(),
+                     QString("3  c\n → c1\n4  d\n → d2"));
+        QCOMPARE(f.editorText(), std::string("a\nb\nc\nd\n"));
+    }
+
+    // Both check boxes come back at the next start; Defaults clears them.
+    void theChoicesAreRemembered() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("settings.ini");
+        {
+            WindowFixture f(InterfaceLanguage::English, file);
+            f.find<QCheckBox>("CheckSelectionOnly")->setChecked(true);
+            f.find<QCheckBox>("Gen_CheckAtCaret")->setChecked(true);
+            f.window().close();
+        }
+        WindowFixture f(InterfaceLanguage::English, file);
+        QVERIFY(f.find<QCheckBox>("CheckSelectionOnly")->isChecked());
+        QVERIFY(f.find<QCheckBox>("Gen_CheckAtCaret")->isChecked());
+        f.window().restoreDefaults();
+        QVERIFY(!f.find<QCheckBox>("CheckSelectionOnly")->isChecked());
+        QVERIFY(!f.find<QCheckBox>("Gen_CheckAtCaret")->isChecked());
+    }
+};
+
+WINDOW_TEST_MAIN(TextPartWindowTest)
+#include "text_part_window_test.moc"
