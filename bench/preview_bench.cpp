@@ -45,7 +45,7 @@ BENCHMARK(BM_CaptureTheEditorsFirstLines)->Unit(benchmark::kMillisecond);
 template <class Params> void previewOf(benchmark::State &state, Params params) {
     const EditorPrefix prefix =
         editorPrefix(tenMillionLineEditor(), kPreviewScannedLines, kPreviewScannedBytes);
-    const PreviewRequest request{params, prefix.text, prefix.wholeText, {}, 1};
+    const PreviewRequest request{params, prefix.text, prefix.wholeText};
     for (auto _ : state) {
         PreviewResult result = computePreview(request, kNotCancelled);
         benchmark::DoNotOptimize(result.changes.data());

@@ -32,6 +32,11 @@ using PreviewParams = std::variant<tally::GenerationParams, tally::InsertParams,
 // editor's first lines with their breaks; for a run on part of the text, the lines from the
 // part's first line on, and the part within them.
 struct PreviewRequest {
+    PreviewRequest() = default;
+    PreviewRequest(PreviewParams fields, std::string prefix = {}, bool wholeText = true)
+        : params(std::move(fields)), editorPrefix(std::move(prefix)), prefixIsWholeText(wholeText) {
+    }
+
     PreviewParams params;
     std::string editorPrefix;
     bool prefixIsWholeText = true;

@@ -69,13 +69,14 @@ tally::PartChoice partInExcerpt(const tally::PartChoice &part, const EditorPrefi
 
 PreviewRequest MainWindow::previewRequest(Operation operation) const {
     if (operation == Operation::Generate)
-        return {m_generate->parameters(), {}, true, {}, 1};
+        return PreviewRequest(m_generate->parameters());
     const std::string addTag = m_generate->addTag();
     const std::optional<tally::PartChoice> part = runPart();
     const long firstLine = part ? firstLineOf(*m_editor, *part) : 0;
     EditorPrefix prefix =
         editorPrefix(*m_editor, kPreviewScannedLines, kPreviewScannedBytes, firstLine);
-    PreviewRequest request{{}, {}, prefix.wholeText, {}, static_cast<std::size_t>(firstLine) + 1};
+    PreviewRequest request({}, {}, prefix.wholeText);
+    request.firstLineNumber = static_cast<std::size_t>(firstLine) + 1;
     if (part)
         request.part = partInExcerpt(*part, prefix);
     request.editorPrefix = std::move(prefix.text);

@@ -93,9 +93,9 @@ void WindowLayoutTest::rightAnchoring_data() {
     QTest::addColumn<int>("undoLeft");
     QTest::addColumn<int>("clearLeft");
     QTest::addColumn<int>("searchWidth");
-    QTest::newRow("design width") << 856 << 736 << 835 << 662 << 589 << 116;
-    QTest::newRow("wider") << 1000 << 880 << 979 << 806 << 733 << 260;
-    QTest::newRow("least width") << 780 << 660 << 759 << 586 << 513 << 40;
+    QTest::newRow("design width") << 856 << 736 << 709 << 662 << 589 << 116;
+    QTest::newRow("wider") << 1000 << 880 << 853 << 806 << 733 << 260;
+    QTest::newRow("least width") << 780 << 660 << 633 << 586 << 513 << 40;
 }
 
 void WindowLayoutTest::rightAnchoring() {
@@ -111,6 +111,7 @@ void WindowLayoutTest::rightAnchoring() {
     for (const char *name : kActionButtons)
         QCOMPARE(f.button(name)->x(), actionLeft);
     QCOMPARE(f.edit("Gen_eMainEdit")->width(), templateWidth);
+    QCOMPARE(f.find("Gen_CheckAtCaret")->geometry().right() + 1, width - 19);
     QCOMPARE(f.button("bUndo")->x(), undoLeft);
     QCOMPARE(f.button("bClear")->x(), clearLeft);
     QCOMPARE(f.edit("Replace_eSearch")->width(), searchWidth);
