@@ -292,6 +292,18 @@
         <source>           Tag for adding:</source>
         <translation>Тег для добавления:</translation>
     </message>
+    <message>
+        <source>Puts the generated lines at the caret, in place of the selection if there is one, instead of replacing the whole text</source>
+        <translation>Вставляет сгенерированные строки у курсора, на место выделения, если оно есть, вместо замены всего текста</translation>
+    </message>
+    <message>
+        <source>Generate at the caret</source>
+        <translation>Генерация у курсора</translation>
+    </message>
+    <message>
+        <source>At the c&amp;aret</source>
+        <translation>У к&amp;урсора</translation>
+    </message>
 </context>
 <context>
     <name>InsertPage</name>
@@ -406,6 +418,10 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Selection only</source>
+        <translation>В выделенном</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>
@@ -432,6 +448,14 @@
     <message>
         <source>No line of the first %1 would change.</source>
         <translation>Ни одна из первых %1 строк не изменится.</translation>
+    </message>
+    <message>
+        <source>The first lines of the selection that would change:</source>
+        <translation>Первые строки выделения, которые изменятся:</translation>
+    </message>
+    <message>
+        <source>No line of the selection would change.</source>
+        <translation>Ни одна строка выделения не изменится.</translation>
     </message>
 </context>
 <context>
@@ -783,6 +807,10 @@
     <message>
         <source>Switches the interface language</source>
         <translation>Переключает язык интерфейса</translation>
+    </message>
+    <message>
+        <source>Insert, Replace and Update change only the selected lines, the rectangular block or each selection and caret</source>
+        <translation>Вставка, замена и обновление меняют только выделенные строки, прямоугольный блок или каждое выделение и курсор</translation>
     </message>
 </context>
 </TS>
