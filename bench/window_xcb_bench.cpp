@@ -3,7 +3,9 @@
 // click to the summary, Undo and Clear, and Stop during a run and during the hand-over, each
 // with the longest time the event loop was held (the worst lateness of a 10 ms timer) and the
 // process's memory. Prints one "name value" line per figure. With "edits" after the line count
-// it measures Insert, Replace and Update over a generated text instead, each with its Undo.
+// it measures Insert, Replace and Update over a generated text instead, each with its Undo; with
+// "part" it measures Insert on the middle half of a text twice the line count ("Selection
+// only") against the same Insert over a text of the line count.
 #include "app_setup.h"
 #include "editor_view.h"
 #include "main_window.h"
@@ -11,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -171,6 +174,18 @@ public:
         }
     }
 
+    // Insert over the whole of a text of the line count, then over the same number of lines
+    // in the middle of a text twice as long, each undone; the ratio is the part's cost.
+    void partOfATextTwiceAsLong() {
+        edit("Ins_ePosition")->setText(QStringLiteral("3"));
+        const Phase whole = insertOver(m_lines, false);
+        const Phase part = insertOver(2 * m_lines, true);
+        report("whole_click_to_summary_ms", static_cast<double>(whole.elapsedMs));
+        report("part_click_to_summary_ms", static_cast<double>(part.elapsedMs));
+        report("part_to_whole_ratio",
+               static_cast<double>(part.elapsedMs) / static_cast<double>(whole.elapsedMs));
+    }
+
     // Stop while the worker computes, and while it hands the result over ("..." shows).
     void stops() {
         button("Gen_bGeneration")->click();
@@ -187,6 +202,36 @@ public:
     }
 
 private:
+    Phase insertOver(long lines, bool middleHalf) {
+        QTabWidget *tabs = m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"));
+        tabs->setCurrentIndex(0);
+        edit("Gen_eMainEdit")
+            ->setText(QStringLiteral("d:/Pics/file<c:1|%1,1[+,1,1,1]>.jpg").arg(lines));
+        edit("Gen_eCountString")->setText(QString::number(lines));
+        clickAndSpin(button("Gen_bGeneration"), [this] { return idle(); });
+        m_window.setSelectionOnly(middleHalf);
+        if (middleHalf) {
+            EditorView &text = *editor();
+            const long from = text.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, lines / 4);
+            const long to = text.SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, lines / 4 * 3);
+            text.SendScintilla(QsciScintilla::SCI_SETSELECTION, to, from);
+        }
+        tabs->setCurrentIndex(1);
+        spin([] { return false; }, 300);
+        const std::string name = middleHalf ? "part" : "whole";
+        const long startKb = statusKb("VmRSS:");
+        resetPeak();
+        const Phase run = clickAndSpin(button("Ins_bInsertToPos"), [this] { return idle(); });
+        report((name + "_peak_delta_mb").c_str(), mb(statusKb("VmHWM:") - startKb));
+        report((name + "_longest_stall_ms").c_str(), static_cast<double>(run.longestStallMs));
+        const Phase undo = clickAndSpin(button("bUndo"), [this] { return idle(); });
+        report((name + "_undo_ms").c_str(), static_cast<double>(undo.elapsedMs));
+        report((name + "_undo_longest_stall_ms").c_str(), static_cast<double>(undo.longestStallMs));
+        m_window.setSelectionOnly(false);
+        spin([] { return false; }, 300);
+        return run;
+    }
+
     void measureEdit(const std::string &name, QAbstractButton *action) {
         const long startKb = statusKb("VmRSS:");
         resetPeak();
@@ -237,6 +282,10 @@ int main(int argc, char **argv) {
     Bench bench(lines);
     if (argc > 2 && qstrcmp(argv[2], "edits") == 0) {
         bench.editsOverLargeText();
+        return 0;
+    }
+    if (argc > 2 && qstrcmp(argv[2], "part") == 0) {
+        bench.partOfATextTwiceAsLong();
         return 0;
     }
     bench.generateUndoClear();

@@ -2,7 +2,8 @@
 # The window's figures where users see them: bench/window_xcb_bench on Xvfb with the xcb
 # platform, each line count RUNS times in a fresh process; prints the median and the range of
 # every figure. Usage: scripts/window_xcb_bench.sh [RUNS] [LINES...]; with MODE=edits it measures
-# Insert, Replace and Update over a generated text instead.
+# Insert, Replace and Update over a generated text instead; with MODE=part, Insert on half of a
+# text twice the line count against Insert over a text of the line count.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}

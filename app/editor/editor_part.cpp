@@ -104,17 +104,3 @@ tally::ByteSpan mainSelection(const QsciScintilla &editor) {
     return {static_cast<std::size_t>(send(editor, QsciScintilla::SCI_GETSELECTIONSTART)),
             static_cast<std::size_t>(send(editor, QsciScintilla::SCI_GETSELECTIONEND))};
 }
-
-void selectSpans(QsciScintilla &editor, const std::vector<tally::ByteSpan> &spans) {
-    if (spans.empty())
-        return;
-    // Caret at the end, anchor at the start, as a selection made forwards.
-    send(editor, QsciScintilla::SCI_SETSELECTION, spans.front().end,
-         static_cast<long>(spans.front().begin));
-    for (std::size_t i = 1; i < spans.size(); ++i)
-        send(editor, QsciScintilla::SCI_ADDSELECTION, spans[i].end,
-             static_cast<long>(spans[i].begin));
-    send(editor, QsciScintilla::SCI_SETMAINSELECTION, 0);
-    send(editor, QsciScintilla::SCI_SCROLLRANGE, spans.front().begin,
-         static_cast<long>(spans.front().end));
-}

@@ -24,6 +24,3 @@ long firstLineOf(const QsciScintilla &editor, const tally::PartChoice &part);
 
 // The main selection, or the caret as an empty span.
 tally::ByteSpan mainSelection(const QsciScintilla &editor);
-
-// Selects the spans, the first as the main selection; the view follows it.
-void selectSpans(QsciScintilla &editor, const std::vector<tally::ByteSpan> &spans);

@@ -181,6 +181,22 @@ void EditorView::selectWholeText() {
         offerSelectionLazily(this);
 }
 
+void EditorView::selectSpans(const std::vector<tally::ByteSpan> &spans) {
+    if (spans.empty())
+        return;
+    // Carets at the starts, as selectWholeText leaves it. The view is not moved to the part:
+    // a caret or a view far into a new document has the whole text before it styled on the
+    // interface thread, a second for millions of lines.
+    SendScintilla(SCI_SETSELECTION, spans.front().begin, static_cast<long>(spans.front().end));
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        SendScintilla(SCI_ADDSELECTION, spans[i].begin, static_cast<long>(spans[i].end));
+    SendScintilla(SCI_SETMAINSELECTION, 0UL);
+    const bool selected = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
+    emit QSCN_SELCHANGED(selected);
+    if (selected)
+        offerSelectionLazily(this);
+}
+
 void EditorView::mousePressEvent(QMouseEvent *event) {
     QsciScintilla::mousePressEvent(event);
     m_pressed = true;

@@ -2,9 +2,12 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "text_part.h"
+
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DocumentLoader;
 class ScintillaLoader;
@@ -50,6 +53,9 @@ public:
     // Selects the whole text, the caret at its start, without copying it into the X primary
     // selection up front: the selection is offered there and read only when asked for.
     void selectWholeText();
+    // Selects the spans, the first as the main selection; offered to the primary selection the
+    // same way.
+    void selectSpans(const std::vector<tally::ByteSpan> &spans);
 
 signals:
     void clicked();

@@ -2,7 +2,6 @@
 
 #include "abandoned_thread.h"
 #include "document_build.h"
-#include "editor_part.h"
 #include "editor_view.h"
 #include "error_box.h"
 #include "failure_messages.h"
@@ -150,7 +149,7 @@ void OperationControl::finishRun(Operation operation, const tally::OperationResu
     if (result.changed.empty())
         m_widgets.editor->selectWholeText();
     else
-        selectSpans(*m_widgets.editor, result.changed);
+        m_widgets.editor->selectSpans(result.changed);
     m_widgets.statusPanel->setText(summary(operation, result));
     returnToIdle();
     m_entries[static_cast<int>(operation)].running = false;
