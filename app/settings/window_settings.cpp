@@ -25,6 +25,8 @@ WindowSettings::WindowSettings(const QString &filePath) : m_filePath(filePath) {
     if (m_filePath.isEmpty())
         return;
     m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+    // The file is read on first use, and only then is its status known.
+    (void)m_settings->allKeys();
     m_readable = m_settings->status() == QSettings::NoError;
     if (!m_readable && setAside())
         m_readable = true;

@@ -290,7 +290,8 @@ bool FileActions::saveTo(const QString &path) {
 // Another program's save since this window read or wrote the file would be lost without a
 // word. A file this window has not seen, or one that is gone, is simply written.
 bool FileActions::confirmOverwriteOfChangedFile(const QString &path) {
-    if (path != m_filePath || !m_fileStamp)
+    // A path that is no file now is the writer's to refuse.
+    if (path != m_filePath || !m_fileStamp || !QFileInfo(path).isFile())
         return true;
     const std::optional<tally::files::FileStamp> now = tally::files::fileStamp(path);
     if (!now || *now == *m_fileStamp)
