@@ -4,7 +4,10 @@
 #include "file_actions.h"
 #include "recovery_slot.h"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 RecoveryKeeper::RecoveryKeeper(std::unique_ptr<RecoverySlot> slot, EditorView &editor,
                                FileActions &files, QObject *parent)
@@ -68,6 +71,7 @@ void RecoveryKeeper::startWrite() {
     } else {
         // Read-only only while the worker reads it: typing waits for the bytes, not the disk.
         m_held = m_editor.holdDocument();
+        m_editor.installEventFilter(this);
         text = m_editor.bytesView();
         textWritten = [this] {
             QMetaObject::invokeMethod(this, &RecoveryKeeper::releaseHeld, Qt::QueuedConnection);
@@ -81,9 +85,23 @@ void RecoveryKeeper::startWrite() {
 }
 
 void RecoveryKeeper::releaseHeld() {
-    if (m_held)
-        m_editor.releaseDocument(m_held);
-    m_held = nullptr;
+    if (!m_held)
+        return;
+    m_editor.removeEventFilter(this);
+    m_editor.releaseDocument(std::exchange(m_held, nullptr));
+    for (std::unique_ptr<QEvent> &key : std::exchange(m_waitingKeys, {}))
+        QCoreApplication::sendEvent(&m_editor, key.get());
+}
+
+// What is typed while the document is held would be refused by the read-only editor: it
+// waits instead.
+bool RecoveryKeeper::eventFilter(QObject *watched, QEvent *event) {
+    const bool typed = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                       event->type() == QEvent::InputMethod;
+    if (watched != &m_editor || !m_held || !typed)
+        return QObject::eventFilter(watched, event);
+    m_waitingKeys.emplace_back(event->clone());
+    return true;
 }
 
 void RecoveryKeeper::writeFinished() {

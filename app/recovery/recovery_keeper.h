@@ -16,7 +16,8 @@ class RecoverySlot;
 // Keeps a recovery copy of the editor's text while it holds edits that are not saved: a few
 // seconds after the last change the copy is written anew on a worker, and it goes once the
 // text is saved, dropped or closed. A small text is copied for the worker; a large one is
-// written from the editor's own document, held read-only only until its bytes are out.
+// written from the editor's own document, held read-only only until its bytes are out; keys
+// typed meanwhile wait and go in once it is writable again.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +43,9 @@ signals:
     // A copy has been written (or could not be: `reason`).
     void copyWritten(const QString &reason);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void textChanged();
     void update();
@@ -57,6 +61,7 @@ private:
     QFutureWatcher<std::optional<QString>> m_writing;
     QByteArray m_copied;
     void *m_held = nullptr;
+    std::vector<std::unique_ptr<QEvent>> m_waitingKeys;
     bool m_changedWhileWriting = false;
     bool m_hasCopy = false;
 };

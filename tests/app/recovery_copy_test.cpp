@@ -175,6 +175,28 @@ private slots:
         QVERIFY(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
+    // Keys typed while a large text is held for its copy go in afterwards, in order.
+    void typingDuringALargeCopyIsKept() {
+        WindowFixture f;
+        f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
+        std::string text;
+        while (text.size() <= static_cast<std::size_t>(RecoveryKeeper::kMostCopiedBytes))
+            text += "a line of the text\n";
+        f.setEditor(text);
+        f.editor()->setFocus();
+        keeper.writeNow();
+        QVERIFY(f.editor()->isReadOnly()); // held until the worker has the bytes out
+        QTest::keyClicks(f.editor(), "abc");
+        QCOMPARE(f.editorText(), text);
+        QVERIFY(written.wait(10000));
+        QCOMPARE(f.editorText(), "abc" + text);
+        const auto info = readRecoveryCopyInfo(keeper.copyPath());
+        QVERIFY(info);
+        QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString(text)));
+    }
+
     void leftCopyIsOffered_data() {
         QTest::addColumn<QString>("answer");
         QTest::newRow("Restore") << "Restore";
