@@ -267,7 +267,11 @@ void OperationRunsTest::undoOfARunOnAnEmptyEditorLeavesItEmpty() {
     f.setEditor("");
     f.button("Gen_bGeneration")->click();
     QVERIFY(f.waitIdle());
-    QVERIFY(!f.editorText().empty());
+    // The initial template's fourteen lines.
+    std::string generated;
+    for (int value = 333; value <= 762; value += 33)
+        generated += "http://tallyline.example.org/pics/pic00" + std::to_string(value) + ".jpg\n";
+    QCOMPARE(f.editorText(), generated);
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), std::string());
     QCOMPARE(f.status(), QString("0"));
