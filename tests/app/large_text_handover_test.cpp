@@ -158,9 +158,7 @@ void LargeTextHandOverTest::stopDuringTheCopyKeepsUndoOfTheRunBefore() {
 
     const std::string large = largeText();
     f.setEditor(large);
-    RunGate::hold(RunGate::Point::Copying);
-    f.button("Ins_bInsertToPos")->click();
-    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Copying));
+    QVERIFY(clickAndHold(f.button("Ins_bInsertToPos"), RunGate::Point::Copying));
     QVERIFY(f.busy());
     f.button("bStop")->click();
     RunGate::open(RunGate::Point::Copying);
@@ -234,9 +232,7 @@ void LargeTextHandOverTest::stopDuringUndosHandOverGivesUndoBack() {
     QVERIFY(f.waitIdle(60000));
     const std::string inserted = f.editorText();
 
-    RunGate::hold(RunGate::Point::Building);
-    f.button("bUndo")->click();
-    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Building));
+    QVERIFY(clickAndHold(f.button("bUndo"), RunGate::Point::Building));
     QVERIFY(f.busy());
     QVERIFY(f.button("bStop")->isVisible());
     f.button("bStop")->click();

@@ -1,5 +1,5 @@
+#include "gated_run.h"
 #include "run_error.h"
-#include "run_gate.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -27,6 +27,14 @@ bool actionButtonsEnabled(const WindowFixture &f) {
 // Never ends on its own before the result would pass 1 GiB: long enough to be stopped.
 const QString kEndlessTemplate = QStringLiteral("<c:1|9,1[+,1,1,1]>");
 const QString kEndlessCount = QStringLiteral("2000000000");
+
+// Lets a run go as far as sending its result or failure, then presses Stop before the window
+// has taken what it sent.
+void stopOnceItReported(WindowFixture &f, const char *button) {
+    QVERIFY(clickAndHold(f.button(button), RunGate::Point::Reported));
+    RunGate::open(RunGate::Point::Reported);
+    f.button("bStop")->click();
+}
 
 void startEndlessRun(WindowFixture &f) {
     f.setText("Gen_eMainEdit", kEndlessTemplate);
@@ -326,11 +334,7 @@ void OperationRunsTest::failureSentBeforeStopShowsNoBox() {
     f.setEditor("kept\n");
     f.find<QLabel>("BottomPanel")->setText("status");
     f.setText("Gen_eMainEdit", "<c:1|x,1[-,1,1,1]>");
-    RunGate::hold(RunGate::Point::Reported);
-    f.button("Gen_bGeneration")->click();
-    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Reported));
-    RunGate::open(RunGate::Point::Reported);
-    f.button("bStop")->click();
+    stopOnceItReported(f, "Gen_bGeneration");
 
     QCoreApplication::processEvents();
     QVERIFY2(!f.errorBox(), qPrintable(f.errorBox() ? f.errorBox()->text() : QString()));
@@ -344,16 +348,10 @@ void OperationRunsTest::resultOfAStoppedRunIsNotAppliedToTheNext() {
     WindowFixture f;
     f.setEditor("kept\n");
     f.setText("Gen_eMainEdit", "x<c:1|3,1[-,1,1,1]>");
-    RunGate::hold(RunGate::Point::Reported);
-    f.button("Gen_bGeneration")->click();
-    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Reported));
-    RunGate::open(RunGate::Point::Reported);
-    f.button("bStop")->click();
+    stopOnceItReported(f, "Gen_bGeneration");
 
     f.showPage(1);
-    RunGate::hold(RunGate::Point::Running);
-    f.button("Ins_bInsertToPos")->click();
-    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Running));
+    QVERIFY(clickAndHold(f.button("Ins_bInsertToPos"), RunGate::Point::Running));
     QCoreApplication::processEvents();
     QCOMPARE(f.editorText(), std::string("kept\n"));
     QVERIFY(f.busy());
