@@ -47,32 +47,30 @@ TEST_P(FieldFailure, failsWhereTheFieldIsFirstNeeded) {
     }
 }
 
-template <typename Change> Run insertWith(Change change) {
-    return [change](const LineText &input) {
-        tally::InsertParams params;
-        change(params);
+// A run of `operation` with `params` as `change` leaves them.
+template <typename Params, typename Change>
+Run runWith(std::optional<tally::OperationResult> (*operation)(const Params &, const LineText &,
+                                                               tally::RunControl &),
+            Params params, Change change) {
+    change(params);
+    return [operation, params](const LineText &input) {
         tally::NullRunControl control;
-        return tally::runInsert(params, input, control);
+        return operation(params, input, control);
     };
+}
+
+template <typename Change> Run insertWith(Change change) {
+    return runWith(tally::runInsert, tally::InsertParams{}, change);
 }
 
 template <typename Change> Run replaceWith(Change change) {
-    return [change](const LineText &input) {
-        tally::ReplaceParams params;
-        params.searchText = std::string("1");
-        change(params);
-        tally::NullRunControl control;
-        return tally::runReplace(params, input, control);
-    };
+    tally::ReplaceParams params;
+    params.searchText = std::string("1");
+    return runWith(tally::runReplace, params, change);
 }
 
 template <typename Change> Run updateWith(Change change) {
-    return [change](const LineText &input) {
-        tally::UpdateParams params;
-        change(params);
-        tally::NullRunControl control;
-        return tally::runUpdate(params, input, control);
-    };
+    return runWith(tally::runUpdate, tally::UpdateParams{}, change);
 }
 
 using tally::InsertParams;
@@ -186,15 +184,15 @@ std::function<bool()> validWith(bool (*check)(const Params &), Change change) {
 
 const ValidityCase kValidityCases[] = {
     {"insertHexZeros",
-     validWith(tally::insertFieldsValid, [](InsertParams &p) { p.counter.zeros = "4x"; }), true},
+     validWith(tally::insertFieldsValid, [](InsertParams &p) { p.counter.zeros = "4x"s; }), true},
     {"insertOtherLetter",
-     validWith(tally::insertFieldsValid, [](InsertParams &p) { p.counter.zeros = "4y"; }), false},
+     validWith(tally::insertFieldsValid, [](InsertParams &p) { p.counter.zeros = "4y"s; }), false},
     {"replaceRomanZeros",
-     validWith(tally::replaceFieldsValid, [](ReplaceParams &p) { p.counter.zeros = "R"; }), true},
+     validWith(tally::replaceFieldsValid, [](ReplaceParams &p) { p.counter.zeros = "R"s; }), true},
     {"updateReplaceLetters",
-     validWith(tally::updateFieldsValid, [](UpdateParams &p) { p.replace.zeros = "2a"; }), true},
+     validWith(tally::updateFieldsValid, [](UpdateParams &p) { p.replace.zeros = "2a"s; }), true},
     {"updateFindTakesNoLetter",
-     validWith(tally::updateFieldsValid, [](UpdateParams &p) { p.find.zeros = "3x"; }), false},
+     validWith(tally::updateFieldsValid, [](UpdateParams &p) { p.find.zeros = "3x"s; }), false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Zeros, FieldsValid, testing::ValuesIn(kValidityCases),
