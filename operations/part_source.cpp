@@ -89,7 +89,7 @@ bool ExactLineSource::next(SourceLine &line) {
         m_rest = {};
         return true;
     }
-    line = lineBeforeNewline(m_rest.substr(0, end));
+    line = m_cutter.lineBeforeNewline(m_rest.substr(0, end));
     m_rest.remove_prefix(end + 1);
     return true;
 }

@@ -88,6 +88,7 @@ public:
 private:
     std::string_view m_rest;
     std::int64_t m_lineCount;
+    LineCutter m_cutter;
 };
 
 } // namespace tally

@@ -16,6 +16,7 @@
 #include <vector>
 
 class ClickLabel;
+struct RecoveryCopyInfo;
 class EditorView;
 class FileActions;
 class GeneratePage;
@@ -31,6 +32,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QuickAddDialog;
+class RecoveryKeeper;
 class ReplacePage;
 class UpdatePage;
 class WindowSettings;
@@ -63,6 +65,11 @@ public:
     // Whether Insert, Replace and Update run on the editor's selection only.
     bool selectionOnly() const;
     void setSelectionOnly(bool selectionOnly);
+
+    // Keeps a recovery copy of unsaved text in `folder`, and first offers the copies that
+    // windows which ended without saving left there. Without it the window keeps none.
+    void keepRecoveryCopies(const QString &folder);
+    RecoveryKeeper *recoveryKeeper() const { return m_recovery; }
 
     // Whether the preview below the editor shows its lines; its header stays either way.
     bool previewVisible() const;
@@ -133,6 +140,9 @@ private:
     std::optional<tally::PartChoice> runPart() const;
     tally::InsertParams insertParameters(const std::optional<tally::PartChoice> &part) const;
     void startGenerate();
+    void offerLeftCopies(const QString &folder);
+    void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);
+    bool saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &text);
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -162,6 +172,7 @@ private:
     std::unique_ptr<WindowSettings> m_settings;
     WindowShortcuts *m_shortcuts = nullptr;
     FileActions *m_files = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
     std::array<QVariantMap, kOperationCount> m_defaultFields;
     bool m_defaultPreviewVisible = true;
     bool m_geometryRestored = false;

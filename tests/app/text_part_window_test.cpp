@@ -130,9 +130,10 @@ private slots:
         QCOMPARE(selectedSpans(*f.editor()), selectedAfter);
         QCOMPARE(f.status(), summary);
 
-        // The command line's last line always ends with a break.
+        // The command line's last line always ends with a break, the one of the line before.
         if (!commandLine.isEmpty()) {
-            const QByteArray withBreak = output.endsWith('\n') ? output : output + '\n';
+            const QByteArray lastBreak = output.contains("\r\n") ? "\r\n" : "\n";
+            const QByteArray withBreak = output.endsWith('\n') ? output : output + lastBreak;
             QCOMPARE(commandLineResult(commandLine, input), withBreak);
         }
 

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, PartOfLinesCli, testing::Values(
              "a\nb\nc", "a\nb1\nc2\n", "In all: 3  Added: 2"},
     PartCase{"rangePastTheInput", {"insert", "--lines", "7-9"}, "a\nb\n", "a\nb\n", "In all: 2  Added: 0"},
     PartCase{"blockKeepsCrLfAndWhatStandsAround", {"insert", "--lines", "2-", "--columns", "3-7", "--position", "0"},
-             kTable, "id;name;qty\r\n7;вишня1;12\r\n8;груша2\r\n\r\n9;слива3;3\n", "In all: 5  Added: 3"},
+             kTable, "id;name;qty\r\n7;вишня1;12\r\n8;груша2\r\n\r\n9;слива3;3\r\n", "In all: 5  Added: 3"},
     PartCase{"columnsAloneTakeEveryLine", {"replace", "--search", "a", "--columns", "4-5", "--numbering", "row"},
              "aa|aa|aa\naa|aa\n", "aa|12|aa\naa|34\n", "In all: 2  Replaced: 4"},
     PartCase{"updateInABlock", {"update", "--columns", "3-3", "--replace-from", "5", "--replace-step", "1"},
