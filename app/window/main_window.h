@@ -120,6 +120,7 @@ private:
     void centreOnScreen();
     void createPreview();
     PreviewRequest previewRequest(Operation operation) const;
+    QLineEdit *patternField(Operation operation, const std::string &field) const;
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;

@@ -31,11 +31,11 @@ TEST_P(RegexCli, runsOrRefusesThePattern) {
 const RegexCase kRegexCases[] = {
     // The three worked examples of the README and the help texts.
     {"readmeChapterNumbers", {"replace", "--regex", "--search", "Chapter (\\d+)"},
-     "Chapter 4: Start\nChapter 9: End\n", 0, "Chapter 1: Start\nChapter 2: End\n", "In all: 2  Replaced: 2"},
+     "Chapter 4: Start\nChapter 9: Middle\nChapter 2: End\n", 0, "Chapter 1: Start\nChapter 2: Middle\nChapter 3: End\n", "In all: 3  Replaced: 3"},
     {"readmeEveryRunOfDigits", {"replace", "--regex", "--search", "\\d+", "--numbering", "row", "--from", "10", "--step", "10", "--to", "1000"},
      "v1.2.3\nv4.56\n", 0, "v10.20.30\nv40.50\n", "In all: 2  Replaced: 5"},
-    {"readmeHeadingNumbers", {"insert", "--regex", "--after", "^#+ ", "--add", "--add-text", "<s>. "},
-     "# Intro\ntext\n## Usage\n", 0, "# 1. Intro\ntext\n## 2. Usage\n", "In all: 3  Added: 2"},
+    {"readmeBehindCapitals", {"insert", "--regex", "--after", "^[A-Z]+_"},
+     "IMG_.jpg\nDSC_.jpg\nscan_.jpg\n", 0, "IMG_1.jpg\nDSC_2.jpg\nscan_.jpg\n", "In all: 3  Added: 2"},
     {"updateAfterPattern", {"update", "--regex", "--after", "id=", "--replace-from", "5", "--replace-to", "9"},
      "id=1;\nid=2;\r\n", 0, "id=5;\nid=6;\r\n", "In all: 2  Replaced: 2"},
     // Without --regex the same texts are plain.
