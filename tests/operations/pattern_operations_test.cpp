@@ -98,6 +98,12 @@ const PatternCase kReplaceCases[] = {
      "x=5 id=42;\n", "x=5 id=1;\n", 1},
     {"afterPatternMissingLeavesLineAndCounter", replaceWith("\\d", [](ReplaceParams &p) { p.afterText = "#"s; }),
      "a1\n#2\n", "a1\n#1\n", 1},
+    // A pattern's plain beginning is looked for first; a place where the rest fails is passed.
+    {"prefixWhereTheRestFails", replaceWith("Folder\\d", Row), "Folderx Folder5 Folder\n", "Folderx 1 Folder\n", 1},
+    {"prefixLessRepeatedCharacter", replaceWith("ab?c", Row), "ac abc abbc\n", "1 2 abbc\n", 2},
+    {"prefixLessRepeatedCyrillic", replaceWith("жя?", Row), "жжя\n", "12\n", 2},
+    {"prefixWithCount", replaceWith("xab{2}", Row), "xab xabb\n", "xab 1\n", 1},
+    {"noPrefixWithAlternative", replaceWith("ab|c", Row), "c ab\n", "1 2\n", 2},
     // Empty matches never loop: the search moves on one character.
     {"emptyMatchEveryGap", replaceWith("x*", Row), "ab\n", "1a2b3\n", 3},
     {"emptyAndLongMatches", replaceWith("a*", Row), "baab\n", "1b23b4\n", 4},
