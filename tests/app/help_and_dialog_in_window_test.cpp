@@ -49,7 +49,7 @@ void HelpAndDialogInWindowTest::editorStartsWithTheHelpOfTheStartLanguage() {
     QCOMPARE(window.interfaceLanguage(), language);
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     QCOMPARE(QString::fromStdString(editor->bytes()), helpText(language));
-    QCOMPARE(editor->lineCountOfList(), 425);
+    QCOMPARE(editor->lineCountOfList(), 434);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("BottomPanel"))->text(), QString());
 }
 
@@ -66,16 +66,16 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
     f.setText("Gen_eCountString", "2");
     f.button("Gen_bGeneration")->click();
     QVERIFY(f.waitIdle());
-    const std::string generated = f.editorText();
+    QCOMPARE(f.editorText(), std::string("http://tallyline.example.org/pics/pic00333.jpg\n"
+                                         "http://tallyline.example.org/pics/pic00366.jpg\n"));
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
-    QCOMPARE(f.status(), QStringLiteral("425"));
+    QCOMPARE(f.status(), QStringLiteral("434"));
     // The help is no run: Undo still brings back the text from before the generation.
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), std::string("a\nb\n"));
-    QVERIFY(generated != f.editorText());
 }
 
 void HelpAndDialogInWindowTest::examplesCycleInTheCurrentLanguage() {
