@@ -20,6 +20,8 @@ struct InsertParams {
     bool resetAtBreak = false;
     // Carets read as empty lines: each takes a number, and none is a break.
     bool numberEmptyLines = false;
+    // The after text is a regular expression: the number goes right behind its match.
+    bool regex = false;
 };
 
 // Inserts the counter into every line, handing each line to `output` as it is done; returns

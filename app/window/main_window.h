@@ -140,6 +140,7 @@ private:
     std::optional<tally::PartChoice> runPart() const;
     tally::InsertParams insertParameters(const std::optional<tally::PartChoice> &part) const;
     void startGenerate();
+    QLineEdit *patternField(Operation operation, const std::string &field) const;
     void offerLeftCopies(const QString &folder);
     void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);
     bool saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &text);
