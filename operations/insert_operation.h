@@ -18,6 +18,8 @@ struct InsertParams {
     std::string addTag = "<s>";
     CounterFields counter;
     bool resetAtBreak = false;
+    // A line holding this text passes unchanged and the counter starts again behind it.
+    std::string restartAt;
 };
 
 // Inserts the counter into every line, handing each line to `output` as it is done; returns
