@@ -6,8 +6,6 @@ namespace tally {
 
 namespace {
 
-constexpr std::string_view kPatternMarker = "<c!>";
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -64,18 +62,12 @@ std::optional<FoundNumber> findNumberSkipping(std::string_view line, std::size_t
     return found;
 }
 
-AnyNumberAnchor::AnyNumberAnchor(std::string_view afterText) : m_afterText(afterText) {
-    const std::size_t marker = afterText.find(kPatternMarker);
-    if (marker == std::string_view::npos)
-        return;
-    m_hasMarker = true;
-    m_before = afterText.substr(0, marker);
-    m_after = afterText.substr(marker + kPatternMarker.size());
-}
+AnyNumberAnchor::AnyNumberAnchor(std::string_view afterText)
+    : m_afterText(afterText), m_pattern(splitAtPatternMarker(afterText)) {}
 
 std::optional<std::size_t> AnyNumberAnchor::find(std::string_view line) const {
-    if (m_hasMarker)
-        return findBetween(line);
+    if (m_pattern)
+        return findBetween(line, *m_pattern);
     const auto found = findText(line, m_afterText, 0);
     if (!found)
         return std::nullopt;
@@ -84,23 +76,24 @@ std::optional<std::size_t> AnyNumberAnchor::find(std::string_view line) const {
 
 // Every number is a candidate when nothing stands before the marker; otherwise only the one
 // directly behind an occurrence of that text.
-std::optional<std::size_t> AnyNumberAnchor::findBetween(std::string_view line) const {
+std::optional<std::size_t> AnyNumberAnchor::findBetween(std::string_view line,
+                                                        const MarkedText &pattern) {
     std::size_t from = 0;
     while (true) {
         std::optional<FoundNumber> number;
-        if (m_before.empty()) {
+        if (pattern.before.empty()) {
             number = findNumber(line, from);
             if (!number)
                 return std::nullopt;
             from = number->end();
         } else {
-            const auto before = findText(line, m_before, from);
+            const auto before = findText(line, pattern.before, from);
             if (!before)
                 return std::nullopt;
-            number = numberAt(line, *before + m_before.size());
+            number = numberAt(line, *before + pattern.before.size());
             from = *before + 1;
         }
-        if (number && line.substr(number->end()).substr(0, m_after.size()) == m_after)
+        if (number && line.substr(number->end()).substr(0, pattern.after.size()) == pattern.after)
             return number->at;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "line_search.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,12 +38,10 @@ public:
     std::optional<std::size_t> find(std::string_view line) const;
 
 private:
-    std::optional<std::size_t> findBetween(std::string_view line) const;
+    static std::optional<std::size_t> findBetween(std::string_view line, const MarkedText &pattern);
 
     std::string m_afterText;
-    bool m_hasMarker = false;
-    std::string m_before;
-    std::string m_after;
+    std::optional<MarkedText> m_pattern;
 };
 
 } // namespace tally
