@@ -86,6 +86,9 @@ void addUpdateCommand(CLI::App &program) {
                       "delete the numbers; the add text holds the characters to delete in front "
                       "and behind, \"0 <s> 0\" unless given");
     addCounterOptions(*command, "find-", params->find, "the numbering in the lines");
+    command->get_option("--find-zeros")
+        ->description("least number of digits of the numbering in the lines; digits only, "
+                      "since its numbers are searched for");
     addCounterOptions(*command, "replace-", params->replace, "the new numbering");
     addNumberingOption(*command, params->numbering);
     command->add_flag("--find-any", params->findAny,
