@@ -46,6 +46,9 @@ const SetField kSetFields[] = {
     {"Update_Find_eTo", QStringLiteral("-7")},
     {"Update_cbTypeCounterR", 1},
     {"Update_CheckAddText", true},
+    {"Ins_eResetAt", QStringLiteral("#")},
+    {"Update_CheckFindAny", true},
+    {"Update_eResetAt", QStringLiteral("Глава")},
 };
 
 QVariant shownValue(WindowFixture &f, const char *name) {
@@ -102,6 +105,8 @@ void WindowSettingsTest::everythingComesBack() {
     QCOMPARE(f.window().previewVisible(), preview);
     QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 2);
     QCOMPARE(f.window().geometry(), geometry);
+    // Any number comes back with the Find fields it leaves unused greyed.
+    QVERIFY(!f.find("Update_Find_eFrom")->isEnabled());
 }
 
 void WindowSettingsTest::deleteModeComesBackWithItsCounts() {
