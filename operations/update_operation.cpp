@@ -174,9 +174,15 @@ private:
         return ended ? m_sections.endOfCounter() : LineOutcome::Next;
     }
 
+    // A run of digits can be as long as its line: a note keeps its start.
     void noteFound(std::string_view number) {
-        if (m_found && m_found->entries.size() < m_found->limit)
-            m_found->entries.push_back({m_lineNumber, std::string(number)});
+        constexpr std::size_t kLongestNote = 24;
+        if (!m_found || m_found->entries.size() >= m_found->limit)
+            return;
+        std::string note(number.substr(0, kLongestNote));
+        if (number.size() > kLongestNote)
+            note += "…";
+        m_found->entries.push_back({m_lineNumber, std::move(note)});
     }
 
     // Removes the number found and, in delete mode, the characters around it; returns where

@@ -199,7 +199,7 @@ TEST(BlankFilledFind, isRefused) {
 }
 
 struct SurveyCase {
-    const char *input;
+    std::string input;
     std::vector<std::string> found;
     tally::NumberSurvey::Irregularity irregularity;
     std::int64_t lineNumber;
@@ -238,6 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         SurveyCase{"x\n3\n2\n", {"3", "2"}, Irregularity::StepBack, 3},
         SurveyCase{"-2\n-1\n0\n", {"-2", "-1", "0"}, Irregularity::None, 0},
         SurveyCase{"99999999999\n1\n", {"99999999999", "1"}, Irregularity::None, 0},
-        SurveyCase{"none\n", {}, Irregularity::None, 0}));
+        SurveyCase{"none\n", {}, Irregularity::None, 0},
+        SurveyCase{"1\n" + std::string(30, '7') + "\n",
+                   {"1", std::string(24, '7') + "…"},
+                   Irregularity::None,
+                   0}));
 
 } // namespace
