@@ -58,7 +58,10 @@ void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFiel
     addEndModeOption(command, "--" + prefix + "mode", fields.mode,
                      "at the end " + whose + " stops, starts again or turns back");
     addTextOption(command, "--" + prefix + "zeros", fields.zeros,
-                  "least number of digits of " + whose);
+                  "least number of digits of " + whose +
+                      "; a letter after the digits picks the notation: d decimal filled with "
+                      "blanks (3d: \"  8\"), x/X hexadecimal, o octal, b binary, a/A letters, "
+                      "r/R Roman");
     addTextOption(command, "--" + prefix + "repeat", fields.repeat,
                   "on how many lines each value of " + whose + " stands");
 }

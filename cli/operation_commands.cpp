@@ -49,6 +49,9 @@ void addInsertCommand(CLI::App &program) {
     addCounterOptions(*command, "", params->counter, "the counter");
     command->add_flag("--reset", params->resetAtBreak,
                       "an empty line sets the counter back to its start");
+    addTextOption(*command, "--reset-at", params->restartAt,
+                  "a line holding this text is left as it is and the counter starts again "
+                  "from --from on the next line");
     command->callback([params] {
         runOnLines(insertFieldsValid(*params),
                    "Added: ", [&](LineSource &input, LineSink &output, RunControl &control) {
@@ -83,8 +86,18 @@ void addUpdateCommand(CLI::App &program) {
                       "delete the numbers; the add text holds the characters to delete in front "
                       "and behind, \"0 <s> 0\" unless given");
     addCounterOptions(*command, "find-", params->find, "the numbering in the lines");
+    command->get_option("--find-zeros")
+        ->description("least number of digits of the numbering in the lines; digits only, "
+                      "since its numbers are searched for");
     addCounterOptions(*command, "replace-", params->replace, "the new numbering");
     addNumberingOption(*command, params->numbering);
+    command->add_flag("--find-any", params->findAny,
+                      "find any number (decimal digits, with a \"-\" that stands apart from a "
+                      "word) where the find counter would be looked for; the find counter's "
+                      "options are then not used");
+    addTextOption(*command, "--reset-at", params->restartAt,
+                  "a line holding this text is left as it is and both counters start again on "
+                  "the next line");
     command->callback([params, addText] {
         if (params->deleteMode && addText->count() == 0)
             params->addText = "0 <s> 0";

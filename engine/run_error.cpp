@@ -11,7 +11,7 @@ std::string problemWords(FieldProblem problem, const std::string &lookedFor) {
     case FieldProblem::NotPlainDigits:
         return "is not a number of plain digits";
     case FieldProblem::NotZerosFormat:
-        return "is not digits with an optional format letter (x, X, o, b, a, A, r, R)";
+        return "is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)";
     case FieldProblem::FormatLetterRefused:
         return "takes no format letter: the numbers it finds are decimal";
     case FieldProblem::MustNotBeZero:

@@ -68,8 +68,8 @@
         <translation>не число из одних цифр</translation>
     </message>
     <message>
-        <source>is not digits with an optional format letter (x, X, o, b, a, A, r, R)</source>
-        <translation>не цифры с необязательной буквой формата (x, X, o, b, a, A, r, R)</translation>
+        <source>is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)</source>
+        <translation>не цифры с необязательной буквой формата (d, x, X, o, b, a, A, r, R)</translation>
     </message>
     <message>
         <source>takes no format letter: the numbers it finds are decimal</source>
@@ -469,6 +469,18 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <source>Regular expression</source>
         <translation>Регулярное выражение</translation>
     </message>
+    <message>
+        <source>Restart at:</source>
+        <translation>Сброс на:</translation>
+    </message>
+    <message>
+        <source>A line that contains this text is left as it is, and the counter starts again from From on the next line (outline numbering: headings restart it). Empty: no restart.</source>
+        <translation>Строка, в которой есть этот текст, остается как есть, а счетчик начинается снова с &quot;От&quot; со следующей строки (нумерация по разделам: заголовки ее сбрасывают). Пусто: сброса нет.</translation>
+    </message>
+    <message>
+        <source>Restart at</source>
+        <translation>Сброс на</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -550,6 +562,26 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>No line of the first %1 would change.</source>
         <translation>Ни одна из первых %1 строк не изменится.</translation>
+    </message>
+    <message>
+        <source>Found %1: a repeat at line %2</source>
+        <translation>Найдено %1: повтор в строке %2</translation>
+    </message>
+    <message>
+        <source>Found %1: a step back at line %2</source>
+        <translation>Найдено %1: шаг назад в строке %2</translation>
+    </message>
+    <message>
+        <source>Found %1: a gap at line %2</source>
+        <translation>Найдено %1: пропуск в строке %2</translation>
+    </message>
+    <message>
+        <source>Found %1: an uneven step at line %2</source>
+        <translation>Найдено %1: неровный шаг в строке %2</translation>
+    </message>
+    <message>
+        <source>Found %1: in order</source>
+        <translation>Найдено %1: по порядку</translation>
     </message>
 </context>
 <context>
@@ -677,6 +709,10 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <source>43</source>
         <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
         <translation>39</translation>
+    </message>
+    <message>
+        <source>Blanks (  8,  9, 10)</source>
+        <translation>Пробелы (  8,  9, 10)</translation>
     </message>
 </context>
 <context>
@@ -921,6 +957,26 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
     <message>
         <source>Regular expression</source>
         <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Find any number (decimal digits; a &quot;-&quot; in front belongs to it unless a letter or digit stands before the &quot;-&quot;) where the Find counter would be looked for, whatever its value; the Replace counter renumbers the numbers found in order. The Find counter&apos;s fields are then not used.</source>
+        <translation>Искать любое число (цифры подряд; &quot;-&quot; перед ними относится к числу, если перед &quot;-&quot; не стоит буква или цифра) там, где искался бы счетчик &quot;Найти&quot;, каким бы ни было его значение; счетчик &quot;Заменить&quot; перенумеровывает найденные числа по порядку. Поля счетчика &quot;Найти&quot; тогда не используются.</translation>
+    </message>
+    <message>
+        <source>Find any number</source>
+        <translation>Искать любое число</translation>
+    </message>
+    <message>
+        <source>Restart at:</source>
+        <translation>Сброс на:</translation>
+    </message>
+    <message>
+        <source>A line that contains this text is left as it is, and both counters start again on the next line (outline numbering: headings restart it). Empty: no restart.</source>
+        <translation>Строка, в которой есть этот текст, остается как есть, а оба счетчика начинаются снова со следующей строки (нумерация по разделам: заголовки ее сбрасывают). Пусто: сброса нет.</translation>
+    </message>
+    <message>
+        <source>Restart at</source>
+        <translation>Сброс на</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ tally::InsertParams InsertPage::parameters(const std::string &addTag) const {
                                     *ui->Ins_cbTypeCounter, *ui->Ins_eZeros, *ui->Ins_eRepeat});
     params.resetAtBreak = ui->Ins_CheckReset->isChecked();
     params.regex = ui->Ins_CheckRegex->isChecked();
+    params.restartAt = fieldText(*ui->Ins_eResetAt);
     return params;
 }
 

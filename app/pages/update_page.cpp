@@ -32,6 +32,7 @@ UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->Update_bViceVersa, &QPushButton::clicked, this, &UpdatePage::swapFindAndReplace);
     // Also when settings bring the box back.
     connect(ui->Update_CheckDelete, &QCheckBox::toggled, this, &UpdatePage::applyDeleteMode);
+    connect(ui->Update_CheckFindAny, &QCheckBox::toggled, this, &UpdatePage::applyFindAny);
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);
 }
@@ -53,6 +54,8 @@ tally::UpdateParams UpdatePage::parameters(const std::string &addTag) const {
                                     *ui->Update_eZeros, *ui->Update_eRepeatR});
     params.numbering = numberingMode(*ui->Update_cbRecursion);
     params.regex = ui->Update_CheckRegex->isChecked();
+    params.findAny = ui->Update_CheckFindAny->isChecked();
+    params.restartAt = fieldText(*ui->Update_eResetAt);
     return params;
 }
 
@@ -86,6 +89,15 @@ void UpdatePage::applyDeleteMode(bool on) {
                                     : tr("text <s> text"));
     ui->Update_CheckAddText->setChecked(false);
     ui->Update_CheckAddText->setEnabled(!on);
+}
+
+// Any number leaves the Find counter unused, so its fields go grey; the swap with Replace
+// still works on them.
+void UpdatePage::applyFindAny(bool on) {
+    for (QWidget *field : std::initializer_list<QWidget *>{
+             ui->Update_Find_eFrom, ui->Update_Find_eTo, ui->Update_Find_eStep,
+             ui->Update_cbTypeCounterS, ui->Update_eZerosS, ui->Update_eRepeatS})
+        field->setEnabled(!on);
 }
 
 // A language change gives the skip count back and leaves delete mode; every other choice

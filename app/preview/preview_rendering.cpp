@@ -6,6 +6,7 @@
 #include "failure_messages.h"
 #include "interface_translation.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 namespace {
@@ -102,6 +103,36 @@ QString failureBody(Operation operation, const PreviewResult &result, const QStr
     return html;
 }
 
+const char *irregularityText(tally::NumberSurvey::Irregularity irregularity) {
+    using Irregularity = tally::NumberSurvey::Irregularity;
+    switch (irregularity) {
+    case Irregularity::Repeat:
+        return QT_TRANSLATE_NOOP("Preview", "Found %1: a repeat at line %2");
+    case Irregularity::StepBack:
+        return QT_TRANSLATE_NOOP("Preview", "Found %1: a step back at line %2");
+    case Irregularity::Gap:
+        return QT_TRANSLATE_NOOP("Preview", "Found %1: a gap at line %2");
+    case Irregularity::UnevenStep:
+        return QT_TRANSLATE_NOOP("Preview", "Found %1: an uneven step at line %2");
+    case Irregularity::None:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("Preview", "Found %1: in order");
+}
+
+// What Update with any number found in the first lines, and the first place where the
+// numbering does not run on evenly.
+QString foundNumbersSummary(const PreviewResult &result, InterfaceLanguage language) {
+    QStringList numbers;
+    for (const std::string &number : result.foundNumbers)
+        numbers << fromUtf8(number);
+    QString text = translated(language, irregularityText(result.survey.irregularity))
+                       .arg(numbers.join(QStringLiteral(", ")));
+    if (result.survey.irregularity != tally::NumberSurvey::Irregularity::None)
+        text = text.arg(result.survey.lineNumber);
+    return text;
+}
+
 } // namespace
 
 QString previewSummary(Operation operation, const PreviewResult &result,
@@ -113,6 +144,8 @@ QString previewSummary(Operation operation, const PreviewResult &result,
                                         : QT_TRANSLATE_NOOP("Preview", "Lines in all: at least %1"))
             .arg(result.lineCount);
     case PreviewResult::Kind::Changes:
+        if (result.foundAnyNumber && !result.foundNumbers.empty())
+            return foundNumbersSummary(result, language);
         if (!result.changes.empty())
             return translated(language,
                               QT_TRANSLATE_NOOP("Preview", "The first lines that would change:"));

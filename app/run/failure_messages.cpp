@@ -155,7 +155,7 @@ QString problemWords(const RunFailure &failure, InterfaceLanguage language) {
         return translated(language,
                           QT_TRANSLATE_NOOP("FailureMessages",
                                             "is not digits with an optional format letter "
-                                            "(x, X, o, b, a, A, r, R)"));
+                                            "(d, x, X, o, b, a, A, r, R)"));
     case tally::FieldProblem::FormatLetterRefused:
         return translated(language,
                           QT_TRANSLATE_NOOP("FailureMessages",

@@ -7,6 +7,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// Lines as the editor counts them: a final line break starts no further line.
+int helpLineCount(InterfaceLanguage language) {
+    const QString help = helpText(language);
+    return int(help.count(QLatin1Char('\n'))) + (help.endsWith(QLatin1Char('\n')) ? 0 : 1);
+}
+
+} // namespace
+
 Q_DECLARE_METATYPE(InterfaceLanguage)
 
 class HelpAndDialogInWindowTest : public QObject {
@@ -49,7 +59,7 @@ void HelpAndDialogInWindowTest::editorStartsWithTheHelpOfTheStartLanguage() {
     QCOMPARE(window.interfaceLanguage(), language);
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     QCOMPARE(QString::fromStdString(editor->bytes()), helpText(language));
-    QCOMPARE(editor->lineCountOfList(), 434);
+    QCOMPARE(editor->lineCountOfList(), helpLineCount(language));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("BottomPanel"))->text(), QString());
 }
 
@@ -71,7 +81,7 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
-    QCOMPARE(f.status(), QStringLiteral("434"));
+    QCOMPARE(f.status(), QString::number(helpLineCount(language)));
     // The help is no run: Undo still brings back the text from before the generation.
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();

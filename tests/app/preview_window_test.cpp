@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("second tag, Russian")
             << InterfaceLanguage::Russian << "<c:1|2,1[-,1,1,1]> <c:1|2,1[-,1,1,1q]>"
             << "Тег 2 (символы 20-38), поле \"выравнивание нулями\": \"1q\" не цифры с "
-               "необязательной буквой формата (x, X, o, b, a, A, r, R).";
+               "необязательной буквой формата (d, x, X, o, b, a, A, r, R).";
     }
     void aBadFieldShowsBeforeAnyRun() {
         QFETCH(InterfaceLanguage, language);

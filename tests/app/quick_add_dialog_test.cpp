@@ -170,6 +170,11 @@ private slots:
             << 8 << QStringList{"Q_GBCounter_eFrom=9", "Q_GBCounter_eTo=11", "Q_GBCounter_eDigits="}
             << "<c:9|11,1[-,1,1,R]>"
             << "IX X XI";
+        QTest::newRow("decimal, blanks")
+            << 9
+            << QStringList{"Q_GBCounter_eFrom=8", "Q_GBCounter_eTo=10", "Q_GBCounter_eDigits=3"}
+            << "<c:8|10,1[-,1,1,3d]>"
+            << "8   9  10";
     }
     void formatChoiceWritesItsLetter() {
         QFETCH(int, format);

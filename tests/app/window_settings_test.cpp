@@ -49,6 +49,9 @@ const SetField kSetFields[] = {
     {"Ins_CheckRegex", true},
     {"Replace_CheckRegex", true},
     {"Update_CheckRegex", true},
+    {"Ins_eResetAt", QStringLiteral("#")},
+    {"Update_CheckFindAny", true},
+    {"Update_eResetAt", QStringLiteral("Глава")},
 };
 
 QVariant shownValue(WindowFixture &f, const char *name) {
@@ -106,6 +109,8 @@ void WindowSettingsTest::everythingComesBack() {
     QCOMPARE(f.window().previewVisible(), preview);
     QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 2);
     QCOMPARE(f.window().geometry(), geometry);
+    // Any number comes back with the Find fields it leaves unused greyed.
+    QVERIFY(!f.find("Update_Find_eFrom")->isEnabled());
 }
 
 void WindowSettingsTest::deleteModeComesBackWithItsCounts() {
