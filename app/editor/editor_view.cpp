@@ -191,6 +191,15 @@ void EditorView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void EditorView::keyPressEvent(QKeyEvent *event) {
+    // Tab belongs to the text; Ctrl+Tab and Ctrl+Shift+Tab leave the editor as Tab leaves a
+    // field (the editor's own focusNextPrevChild refuses, to keep Tab).
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) &&
+        (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        QWidget::focusNextPrevChild(key == Qt::Key_Tab &&
+                                    !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     QsciScintilla::keyPressEvent(event);
     if (event->modifiers() & Qt::ShiftModifier)
         emit shiftKeyDown();

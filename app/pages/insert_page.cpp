@@ -13,8 +13,8 @@ InsertPage::InsertPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     highlightOnHover(*ui->Ins_lArrow);
     selectAllOnDoubleClick(*this, {ui->Ins_eAddText});
 
-    connect(ui->Ins_lArrow, &ClickLabel::clicked, this, &InsertPage::arrowClicked);
-    connect(ui->Ins_lTo, &ClickLabel::doubleClicked, this,
+    connect(ui->Ins_lArrow, &SignButton::clicked, this, &InsertPage::arrowClicked);
+    connect(ui->Ins_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Ins_eFrom, *ui->Ins_eTo); });
     connect(ui->Ins_eWithText, &QLineEdit::textChanged, this, &InsertPage::onAfterTextChanged);
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });

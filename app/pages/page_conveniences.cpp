@@ -1,11 +1,12 @@
 #include "page_conveniences.h"
 
-#include "click_label.h"
+#include "sign_button.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,28 +33,26 @@ protected:
 } // namespace
 
 void fitCaptions(QWidget &page) {
-    for (QLabel *label : page.findChildren<QLabel *>()) {
-        if (!qobject_cast<ClickLabel *>(label))
-            label->resize(label->sizeHint());
-    }
+    for (QLabel *label : page.findChildren<QLabel *>())
+        label->resize(label->sizeHint());
 }
 
-void makeSign(ClickLabel &sign, const QFont &font) {
+void makeSign(SignButton &sign, const QFont &font) {
     sign.setFont(font);
-    sign.setAlignment(Qt::AlignCenter);
     setTextColor(sign, Qt::black);
 }
 
-void highlightOnHover(ClickLabel &arrow) {
-    QObject::connect(&arrow, &ClickLabel::entered, &arrow,
+void highlightOnHover(SignButton &arrow) {
+    QObject::connect(&arrow, &SignButton::entered, &arrow,
                      [&arrow] { setTextColor(arrow, Qt::red); });
-    QObject::connect(&arrow, &ClickLabel::left, &arrow,
+    QObject::connect(&arrow, &SignButton::left, &arrow,
                      [&arrow] { setTextColor(arrow, Qt::black); });
 }
 
 void setTextColor(QWidget &widget, Qt::GlobalColor color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
     widget.setPalette(palette);
 }
 

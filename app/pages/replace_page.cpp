@@ -14,8 +14,8 @@ ReplacePage::ReplacePage(QWidget *parent)
     highlightOnHover(*ui->Replace_lArrow);
     selectAllOnDoubleClick(*this, {ui->Replace_eSearch, ui->Replace_eAddText});
 
-    connect(ui->Replace_lArrow, &ClickLabel::clicked, this, &ReplacePage::arrowClicked);
-    connect(ui->Replace_lTo, &ClickLabel::doubleClicked, this,
+    connect(ui->Replace_lArrow, &SignButton::clicked, this, &ReplacePage::arrowClicked);
+    connect(ui->Replace_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Replace_eFrom, *ui->Replace_eTo); });
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);

@@ -9,6 +9,7 @@
 #include "operation_control.h"
 #include "preview_panel.h"
 #include "replace_page.h"
+#include "tab_chain.h"
 #include "ui_generate_page.h"
 #include "update_page.h"
 #include "window_fonts.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                               *m_bottomPanel, [this] { return m_control->isBusy(); });
     for (QWidget *button : m_files->buttons())
         m_buttonRow.push_back(button);
+    orderTabStops();
     rememberDefaults();
     // The language is chosen before the help text goes in, so that the two agree.
     switchLanguage(m_settings->language().value_or(startupLanguage(QLocale::system())));
@@ -161,6 +163,29 @@ void MainWindow::buildFrame() {
     palette.setColor(QPalette::WindowText, Qt::blue);
     m_link->setPalette(palette);
     m_link->resize(m_link->sizeHint());
+}
+
+// Tab reads the window as the eye does: the tabs, the active page's fields left to right and
+// top to bottom, its action button, the common buttons from left to right, the editor (which
+// Ctrl+Tab leaves) and the preview's toggle. The hidden pages' controls are skipped.
+void MainWindow::orderTabStops() {
+    QList<QWidget *> order{m_tabs};
+    for (QWidget *page : pages())
+        order += tabStopsWithin(*page);
+    for (QWidget *action : m_actions)
+        order << action;
+    QList<QWidget *> common = tabStopsWithin(*m_topPanel);
+    common.removeIf([this](QWidget *control) {
+        return control == m_tabs || m_tabs->isAncestorOf(control) ||
+               std::find(std::begin(m_actions), std::end(m_actions), control) !=
+                   std::end(m_actions);
+    });
+    std::stable_sort(common.begin(), common.end(),
+                     [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    order += common;
+    order << m_editor;
+    order += tabStopsWithin(*m_previewPanel);
+    chainTabOrder(order);
 }
 
 // Each tab shows its page's title.

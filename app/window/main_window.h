@@ -100,6 +100,7 @@ private:
     void buildFrame();
     void buildPages();
     void connectFrame();
+    void orderTabStops();
     void connectPages();
     void connectGeneratePage();
     void retranslate();
