@@ -210,3 +210,9 @@ void EditorView::keyReleaseEvent(QKeyEvent *event) {
     if (event->modifiers() & Qt::ShiftModifier)
         emit shiftKeyUp();
 }
+
+int EditorView::linesShownAt(int height) const {
+    const int chrome = this->height() - viewport()->height();
+    const auto lineHeight = const_cast<EditorView *>(this)->SendScintilla(SCI_TEXTHEIGHT, 0UL);
+    return lineHeight > 0 ? std::max(0, height - chrome) / static_cast<int>(lineHeight) : 0;
+}

@@ -38,15 +38,16 @@ tally::ReplaceParams ReplacePage::parameters(const std::string &addTag) const {
 }
 
 void ReplacePage::followClientWidth(int clientWidth) {
-    ui->Replace_eSearch->resize(std::max(0, clientWidth - 740), ui->Replace_eSearch->height());
+    ui->Replace_eSearch->resize(std::max(0, clientWidth - 747), ui->Replace_eSearch->height());
     const std::pair<QWidget *, int> rightAligned[] = {
-        {ui->Replace_lPosition, 686},   {ui->Replace_ePosition, 592}, {ui->Replace_lArrow, 557},
+        {ui->Replace_lPosition, 693},   {ui->Replace_ePosition, 599}, {ui->Replace_lArrow, 557},
         {ui->Replace_lWithText, 533},   {ui->Replace_eWithText, 455}, {ui->Replace_lStartFrom, 381},
         {ui->Replace_eStartFrom, 313},  {ui->Replace_lAddText, 261},  {ui->Replace_eAddText, 195},
         {ui->Replace_CheckAddText, 32},
     };
     for (const auto &[control, offset] : rightAligned)
-        control->move(clientWidth - offset, control->y());
+        setBaseLeft(*control, clientWidth - offset);
+    keepRowGaps(*this);
 }
 
 // A language change starts every list at its first item, resets the add text and gives the

@@ -55,13 +55,14 @@ tally::UpdateParams UpdatePage::parameters(const std::string &addTag) const {
 }
 
 void UpdatePage::followClientWidth(int clientWidth) {
-    ui->Update_eWithText->resize(std::max(0, clientWidth - 613), ui->Update_eWithText->height());
+    ui->Update_eWithText->resize(std::max(0, clientWidth - 642), ui->Update_eWithText->height());
     const std::pair<QWidget *, int> rightAligned[] = {
-        {ui->Update_lStartFrom, 368}, {ui->Update_eStartFrom, 302},  {ui->Update_lAddText, 269},
+        {ui->Update_lStartFrom, 390}, {ui->Update_eStartFrom, 320},  {ui->Update_lAddText, 269},
         {ui->Update_eAddText, 210},   {ui->Update_CheckAddText, 32},
     };
     for (const auto &[control, offset] : rightAligned)
-        control->move(clientWidth - offset, control->y());
+        setBaseLeft(*control, clientWidth - offset);
+    keepRowGaps(*this);
 }
 
 void UpdatePage::swapFindAndReplace() {
@@ -79,7 +80,7 @@ void UpdatePage::applyDeleteMode(bool on) {
     setTextColor(*ui->Update_lReplace, color);
     setTextColor(*ui->Update_lAddText, color);
     ui->Update_lAddText->setText(on ? tr("     &Delete:") : tr("  &Add text:"));
-    ui->Update_lAddText->resize(ui->Update_lAddText->sizeHint());
+    fitCaptions(*this);
     ui->Update_eAddText->setText(on ? QString::fromLatin1(kDeleteCountsDefault)
                                     : tr("text <s> text"));
     ui->Update_CheckAddText->setChecked(false);

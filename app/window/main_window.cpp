@@ -20,18 +20,19 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QUrl>
 
 namespace {
 
-constexpr int kDesignClientWidth = 856;
+constexpr int kDesignClientWidth = 900;
 constexpr int kDesignClientHeight = 433;
 // The least size at which no control draws over another on any page in either language, the
 // search field keeps room for a few characters and the editor for a few lines above the
 // open preview.
-constexpr int kMinimumClientWidth = 780;
-constexpr int kMinimumClientHeight = 370;
+constexpr int kMinimumClientWidth = 900;
+constexpr int kMinimumClientHeight = 400;
 
 // Rows of the top panel: the short layout on the first three pages, the tall one on the
 // Update page, which has a third row of fields.
@@ -283,14 +284,14 @@ void MainWindow::followClientWidth() {
     placeFrame();
 }
 
-// The panels span the window and the editor fills the space between them.
+// The panels span the window and the editor and the preview share the space between them.
 void MainWindow::placeFrame() {
     const int panelHeight = m_topPanel->height();
     m_topPanel->setGeometry(0, 0, width(), panelHeight);
     const int bottomTop = std::max(panelHeight, height() - kBottomPanelHeight);
     m_bottomPanel->setGeometry(0, bottomTop, width(), kBottomPanelHeight);
-    const int editorBottom = std::max(panelHeight, m_previewPanel->placeAbove(bottomTop, width()));
-    m_editor->setGeometry(0, panelHeight, width(), editorBottom - panelHeight);
+    m_splitter->setGeometry(0, panelHeight, width(), bottomTop - panelHeight);
+    keepEditorTaller();
     // The web address keeps its whole width at the right end; the status text stays left
     // of it.
     const int linkWidth = m_link->sizeHint().width();

@@ -24,6 +24,7 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QuickAddDialog;
 class ReplacePage;
@@ -58,6 +59,9 @@ public:
     // Whether the preview below the editor shows its lines; its header stays either way.
     bool previewVisible() const;
     void setPreviewVisible(bool visible);
+    // The height of the open preview below the splitter between it and the editor.
+    int previewHeight() const;
+    void setPreviewHeight(int height);
 
 signals:
     void previewVisibilityChanged(bool visible);
@@ -120,6 +124,8 @@ private:
     void saveSettings();
     void centreOnScreen();
     void createPreview();
+    void openPreviewPart(bool open);
+    void keepEditorTaller();
     PreviewRequest previewRequest(Operation operation) const;
 
     QWidget *m_topPanel = nullptr;
@@ -142,6 +148,9 @@ private:
     ClickLabel *m_link = nullptr;
     OperationControl *m_control = nullptr;
     PreviewPanel *m_previewPanel = nullptr;
+    // Between the editor and the preview; the preview's open height is kept.
+    QSplitter *m_splitter = nullptr;
+    int m_previewHeight = 0;
     LivePreview *m_livePreview = nullptr;
     QPointer<QWidget> m_quickAdd;
     QPointer<QAbstractButton> m_quickAddButton;
