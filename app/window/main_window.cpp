@@ -234,6 +234,8 @@ void MainWindow::retranslate() {
     m_bStop->setText(tr("Stop"));
     m_bDefaults->setText(tr("Defaults"));
     m_bDefaults->setToolTip(tr("Brings back the default fields, lists and check boxes"));
+    m_tabs->setAccessibleName(tr("Operations"));
+    m_editor->setAccessibleName(tr("Text"));
     if (m_shortcuts)
         m_shortcuts->retranslate();
     if (m_files)
