@@ -105,6 +105,7 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     applyPageLayout(0);
     createQuickAdd();
     restoreSettings();
+    openPreviewPart(previewVisible());
     showHelpText();
     m_bottomPanel->clear(); // the help at start is no edit: no line count yet
     m_files->markUnedited();

@@ -77,18 +77,16 @@ void MainWindow::setPreviewVisible(bool visible) {
 // Closed, the preview keeps its header and the editor takes the rest; open again, it comes
 // back at the height it had.
 void MainWindow::openPreviewPart(bool open) {
-    if (!open)
-        return;
-    const QList<int> sizes = m_splitter->sizes();
-    const int total = sizes.value(0) + sizes.value(1);
-    m_splitter->setSizes({total - m_previewHeight, m_previewHeight});
+    const int total = m_splitter->height() - m_splitter->handleWidth();
+    const int preview = open ? m_previewHeight : PreviewPanel::headerHeight();
+    m_splitter->setSizes({total - preview, preview});
     keepEditorTaller();
 }
 
 // The editor keeps at least as many lines as the preview shows: the preview gives up height
 // first, whatever the window's size or the splitter's place.
 void MainWindow::keepEditorTaller() {
-    if (!m_previewPanel->isOpen())
+    if (!m_previewPanel->isOpen() || !isVisible())
         return;
     const QList<int> sizes = m_splitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);

@@ -1,3 +1,4 @@
+#include "shown_caption.h"
 #include "window_captions.h"
 #include "window_fixture.h"
 
@@ -23,9 +24,9 @@ QString shownCaption(WindowFixture &f, const CaptionRow &row) {
         return tabs->tabText(tabs->indexOf(control));
     }
     if (auto *label = qobject_cast<QLabel *>(control))
-        return label->text();
+        return ::shownCaption(label->text());
     if (auto *button = qobject_cast<QAbstractButton *>(control))
-        return button->text();
+        return ::shownCaption(button->text());
     return qobject_cast<QLineEdit *>(control)->text();
 }
 
@@ -130,7 +131,7 @@ void LanguageSwitchTest::switchLeavesDeleteMode() {
     QVERIFY(!f.find("Update_CheckAddText")->isEnabled());
     f.button("bLang")->click();
     QVERIFY(!f.find<QCheckBox>("Update_CheckDelete")->isChecked());
-    QCOMPARE(f.find<QLabel>("Update_lAddText")->text(), QString("  Add text:"));
+    QCOMPARE(::shownCaption(f.find<QLabel>("Update_lAddText")->text()), QString("  Add text:"));
     QCOMPARE(f.edit("Update_eAddText")->text(), QString("text <s> text"));
     QCOMPARE(f.find<QLabel>("Update_lReplace")->palette().color(QPalette::WindowText),
              QColor(Qt::black));
