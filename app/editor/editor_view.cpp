@@ -190,6 +190,13 @@ void EditorView::mouseReleaseEvent(QMouseEvent *event) {
     m_pressed = false;
 }
 
+// The release that ends a double-click is a click too: the word it selected gives the
+// position, not the place the first click left.
+void EditorView::mouseDoubleClickEvent(QMouseEvent *event) {
+    QsciScintilla::mouseDoubleClickEvent(event);
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
 void EditorView::keyPressEvent(QKeyEvent *event) {
     // Tab belongs to the text; Ctrl+Tab and Ctrl+Shift+Tab leave the editor as Tab leaves a
     // field (the editor's own focusNextPrevChild refuses, to keep Tab).

@@ -266,6 +266,16 @@ void EditorConveniencesTest::selectionFillsTheSearchFieldOnTheReplacePageOnly() 
     // An empty selection leaves the field alone.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOfByte(editor, 2));
     QCOMPARE(f.edit("Replace_eSearch")->text(), QString("on"));
+
+    // A double-click on a word, as the X server delivers it: the word goes into the search
+    // field and its start into the position, so the search finds it.
+    const QPoint inWord = pointOfByte(editor, 12);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, inWord);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, inWord);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, inWord);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, inWord);
+    QCOMPARE(f.edit("Replace_eSearch")->text(), QString("three"));
+    QCOMPARE(f.edit("Replace_ePosition")->text(), QString("9"));
 }
 
 void EditorConveniencesTest::ctrlASelectsEverythingAndTypesNothing() {

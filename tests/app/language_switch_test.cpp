@@ -42,6 +42,7 @@ private slots:
     void everyCaptionTakesTheNewLanguage();
     void switchKeepsEveryFieldTheUserSet();
     void qtTextsFollowTheSwitch();
+    void runSummaryFollowsTheSwitch();
     void switchLeavesDeleteMode();
 };
 
@@ -124,6 +125,20 @@ void LanguageSwitchTest::switchKeepsEveryFieldTheUserSet() {
 
 // Delete mode is the one check box the switch changes: it is left, with its caption and text
 // back in the new language.
+// The summary of the last run follows the switch while the status panel still shows it.
+void LanguageSwitchTest::runSummaryFollowsTheSwitch() {
+    WindowFixture f(InterfaceLanguage::English);
+    f.setText("Gen_eMainEdit", "<c:1|3,1[-,1,1,1]>");
+    f.button("Gen_bGeneration")->click();
+    QVERIFY(f.waitIdle());
+    const QString english = f.status();
+    f.button("bLang")->click();
+    QVERIFY(f.status() != english);
+    QVERIFY2(!f.status().contains("Generated"), qPrintable(f.status()));
+    f.button("bLang")->click();
+    QCOMPARE(f.status(), english);
+}
+
 void LanguageSwitchTest::switchLeavesDeleteMode() {
     WindowFixture f(InterfaceLanguage::Russian);
     f.showPage(3);
