@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
-        <source>The text every operation works on; Ctrl+Tab leaves it</source>
-        <translation type="unfinished"></translation>
+        <source>Operations</source>
+        <translation>Операции</translation>
     </message>
 </context>
 <context>
