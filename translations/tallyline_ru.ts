@@ -218,6 +218,14 @@
         <source>Saving %1…</source>
         <translation>Сохраняется %1…</translation>
     </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved here. Overwrite those changes with the editor&apos;s text?</source>
+        <translation>Файл «%1» изменен другой программой после того, как был открыт или сохранен здесь. Заменить эти изменения текстом из редактора?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -466,6 +474,10 @@
         <source>Operations</source>
         <translation>Операции</translation>
     </message>
+    <message>
+        <source>Save the kept text</source>
+        <translation>Сохранить сбереженный текст</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>
@@ -631,6 +643,37 @@
     <message>
         <source>&amp;Add</source>
         <translation>Доб&amp;авить</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>A text without a file (%1), kept at %2.</source>
+        <translation>Текст без файла (%1), сбережен %2.</translation>
+    </message>
+    <message>
+        <source>Changes to “%1” (%2), kept at %3.</source>
+        <translation>Изменения в «%1» (%2), сбережены %3.</translation>
+    </message>
+    <message>
+        <source>The program ended last time before this text was saved.</source>
+        <translation>В прошлый раз программа закрылась, не сохранив этот текст.</translation>
+    </message>
+    <message>
+        <source>Restore it in the editor? Restoring writes no file; save it when you are ready.</source>
+        <translation>Восстановить его в редакторе? Восстановление не записывает файл; сохраните его, когда будете готовы.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Сохранить как…</translation>
     </message>
 </context>
 <context>

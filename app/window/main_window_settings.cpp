@@ -4,6 +4,7 @@
 #include "file_actions.h"
 #include "form_fields.h"
 #include "preview_panel.h"
+#include "recovery_keeper.h"
 #include "typed_texts.h"
 #include "window_settings.h"
 
@@ -61,6 +62,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
+    if (m_recovery)
+        m_recovery->closeCleanly();
     saveSettings();
     QWidget::closeEvent(event);
 }
