@@ -3,6 +3,7 @@
 #include "help_texts.h"
 #include "window_fixture.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,7 +50,7 @@ void HelpAndDialogInWindowTest::editorStartsWithTheHelpOfTheStartLanguage() {
     QCOMPARE(window.interfaceLanguage(), language);
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     QCOMPARE(QString::fromStdString(editor->bytes()), helpText(language));
-    QCOMPARE(editor->lineCountOfList(), 377);
+    QCOMPARE(editor->lineCountOfList(), 390);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("BottomPanel"))->text(), QString());
 }
 
@@ -71,7 +72,7 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
-    QCOMPARE(f.status(), QStringLiteral("377"));
+    QCOMPARE(f.status(), QStringLiteral("390"));
     // The help is no run: Undo still brings back the text from before the generation.
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();
@@ -172,6 +173,9 @@ void HelpAndDialogInWindowTest::countingRowsExplainsABadFieldInTheInterfaceLangu
     QVERIFY(box);
     QCOMPARE(box->text(), message);
     box->close();
+    // The tag at fault is marked in the template, as the preview marks it.
+    const QRegularExpression tag(QStringLiteral("<c:[^>]*>"));
+    QCOMPARE(f.edit("Gen_eMainEdit")->selectedText(), tag.match(templateText).captured());
 }
 
 QTEST_MAIN(HelpAndDialogInWindowTest)
