@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -313,6 +314,8 @@ void MainWindow::showEvent(QShowEvent *event) {
         m_shown = true;
         if (!m_geometryRestored)
             centreOnScreen();
+        // Once the editor and the preview have their first sizes, their lines can be counted.
+        QTimer::singleShot(0, this, &MainWindow::keepEditorTaller);
     }
 }
 

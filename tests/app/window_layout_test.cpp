@@ -92,6 +92,25 @@ int textRoom(const QLineEdit &field) {
     return contents.width() - margins.left() - margins.right() - 2 * kInnerMargin;
 }
 
+// Whole lines the editor and the preview show.
+std::pair<int, int> linesOfEditorAndPreview(const WindowFixture &f) {
+    auto *editor = f.editor();
+    const int editorLines = editor->viewport()->height() /
+                            int(editor->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 0UL));
+    auto *preview = f.find<QTextEdit>("PreviewText");
+    return {editorLines, preview->viewport()->height() / preview->fontMetrics().lineSpacing()};
+}
+
+bool editorShowsAsManyLines(const WindowFixture &f) {
+    const auto [editor, preview] = linesOfEditorAndPreview(f);
+    return editor >= preview && preview >= 2;
+}
+
+QString linesShown(const WindowFixture &f) {
+    const auto [editor, preview] = linesOfEditorAndPreview(f);
+    return QString("editor %1, preview %2").arg(editor).arg(preview);
+}
+
 QList<QWidget *> directChildren(QWidget *parent) {
     return parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -284,6 +303,7 @@ void WindowLayoutTest::startsAsDesigned() {
     QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(148, -1, 11, 21));
     QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(62, 33, 12, 34));
     QCOMPARE(f.status(), QString()); // the help loaded at start is no edit
+    QTRY_VERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
 }
 
 void WindowLayoutTest::nothingOverlapsAtTheMinimumSize_data() {
@@ -306,13 +326,7 @@ void WindowLayoutTest::nothingOverlapsAtTheMinimumSize() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     // The editor shows at least as many lines as the preview, and the search field room to
     // read a few words.
-    auto *editor = f.editor();
-    const int editorLines = editor->viewport()->height() /
-                            int(editor->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 0UL));
-    auto *preview = f.find<QTextEdit>("PreviewText");
-    const int previewLines = preview->viewport()->height() / preview->fontMetrics().lineSpacing();
-    QVERIFY2(editorLines >= previewLines && previewLines >= 2,
-             qPrintable(QString("%1 %2").arg(editorLines).arg(previewLines)));
+    QVERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
     QVERIFY(f.find("Replace_eSearch")->width() >= 100);
 }
 
