@@ -134,6 +134,7 @@ private:
     void openPreviewPart(bool open);
     void keepEditorTaller();
     PreviewRequest previewRequest(Operation operation) const;
+    QLineEdit *patternField(Operation operation, const std::string &field) const;
     void offerLeftCopies(const QString &folder);
     void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);
     bool saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &text);
