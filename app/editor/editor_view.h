@@ -21,6 +21,8 @@ public:
     std::string bytes() const;
     std::string_view bytesView() const;
 
+    // How many whole lines the editor shows when it is `height` pixels high.
+    int linesShownAt(int height) const;
     // Lines by the list-of-lines rule: a final line break starts no further line.
     qint64 lineCountOfList() const;
 
@@ -61,6 +63,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 

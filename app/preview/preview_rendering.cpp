@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kContext = "Preview";
@@ -68,14 +70,18 @@ QString generatedBody(const PreviewResult &result, InterfaceLanguage language) {
 }
 
 // Each change as its line number and the line before, then an arrow and the line after; the
-// characters that differ are marked in both.
+// characters that differ are marked in both. The numbers stand right-aligned, so that the
+// lines start in one column.
 QString changesBody(const PreviewResult &result) {
     QString html;
+    qsizetype numberWidth = 0;
+    for (const LineChange &change : result.changes)
+        numberWidth = std::max(numberWidth, QString::number(change.lineNumber).size());
     for (const LineChange &change : result.changes) {
         const QString before = fromUtf8(change.before);
         const QString after = fromUtf8(change.after);
         const ChangedRanges ranges = changedRanges(before, after);
-        const QString number = QString::number(change.lineNumber);
+        const QString number = QString::number(change.lineNumber).rightJustified(numberWidth);
         const QString gutter = QString(number.size(), QLatin1Char(' '));
         html += lineBlock(QStringLiteral("<span style=\"color:#707070\">%1</span>  %2")
                               .arg(number, withMarkedRanges(before, ranges.before, "#ffd0d0")));

@@ -146,7 +146,9 @@ void OperationControl::finishRun(Operation operation, const tally::OperationResu
     m_widgets.editor->showDocument(document);
     m_widgets.editor->setFocus();
     m_widgets.editor->selectWholeText();
-    m_widgets.statusPanel->setText(summary(operation, result));
+    m_lastSummary =
+        RunSummary{operation, result.lines.lineCount(), static_cast<std::int64_t>(result.count)};
+    m_widgets.statusPanel->setText(summaryText(*m_lastSummary));
     returnToIdle();
     m_entries[static_cast<int>(operation)].running = false;
 }
@@ -250,11 +252,19 @@ void OperationControl::clear() {
     trimWorkingSet();
 }
 
-QString OperationControl::summary(Operation operation, const tally::OperationResult &result) const {
+void OperationControl::setLanguage(InterfaceLanguage language) {
+    const bool summaryShown =
+        m_lastSummary && m_widgets.statusPanel->text() == summaryText(*m_lastSummary);
+    m_language = language;
+    if (summaryShown)
+        m_widgets.statusPanel->setText(summaryText(*m_lastSummary));
+}
+
+QString OperationControl::summaryText(const RunSummary &run) const {
     const InterfaceTexts &texts = interfaceTexts(m_language);
-    const QString lines = QString::number(result.lines.lineCount());
-    const QString count = QString::number(result.count);
-    switch (operation) {
+    const QString lines = QString::number(run.lines);
+    const QString count = QString::number(run.count);
+    switch (run.operation) {
     case Operation::Generate:
         return lines + texts.GeneratedSuffix;
     case Operation::Insert:

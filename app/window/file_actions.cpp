@@ -111,7 +111,8 @@ void FileActions::buildButtons(QWidget &panel, QPoint place) {
     auto *menu = new QMenu(m_save);
     menu->setObjectName(QStringLiteral("SaveMenu"));
     m_saveAs = menu->addAction(QString(), this, &FileActions::saveAs);
-    m_saveAs->setShortcut(QKeySequence::SaveAs);
+    // QKeySequence::SaveAs is empty on plain X11 and KDE: the key is spelt out.
+    m_saveAs->setShortcut(saveAsKey());
     menu->addSeparator();
     m_encodings = new QActionGroup(menu);
     m_utf8 = menu->addAction(tally::files::encodingName(TextEncoding::Utf8));

@@ -5,6 +5,7 @@
 #include "text_encoding.h"
 
 #include <QFutureWatcher>
+#include <QKeySequence>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -46,6 +47,9 @@ public:
     FileActions(QWidget &window, EditorView &editor, QWidget &buttonPanel, QPoint buttonsPlace,
                 QWidget &statusPanel, std::function<bool()> runBusy);
     ~FileActions() override;
+
+    // Save as's key, the same on every desktop.
+    static QKeySequence saveAsKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
 
     QList<QWidget *> buttons() const;
     void retranslate();

@@ -25,6 +25,7 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QuickAddDialog;
 class RecoveryKeeper;
@@ -65,6 +66,9 @@ public:
     // Whether the preview below the editor shows its lines; its header stays either way.
     bool previewVisible() const;
     void setPreviewVisible(bool visible);
+    // The height of the open preview below the splitter between it and the editor.
+    int previewHeight() const;
+    void setPreviewHeight(int height);
 
 signals:
     void previewVisibilityChanged(bool visible);
@@ -107,6 +111,7 @@ private:
     void buildFrame();
     void buildPages();
     void connectFrame();
+    void orderTabStops();
     void connectPages();
     void connectGeneratePage();
     void retranslate();
@@ -126,6 +131,8 @@ private:
     void saveSettings();
     void centreOnScreen();
     void createPreview();
+    void openPreviewPart(bool open);
+    void keepEditorTaller();
     PreviewRequest previewRequest(Operation operation) const;
     QLineEdit *patternField(Operation operation, const std::string &field) const;
     void offerLeftCopies(const QString &folder);
@@ -152,6 +159,9 @@ private:
     ClickLabel *m_link = nullptr;
     OperationControl *m_control = nullptr;
     PreviewPanel *m_previewPanel = nullptr;
+    // Between the editor and the preview; the preview's open height is kept.
+    QSplitter *m_splitter = nullptr;
+    int m_previewHeight = 0;
     LivePreview *m_livePreview = nullptr;
     QPointer<QWidget> m_quickAdd;
     QPointer<QAbstractButton> m_quickAddButton;

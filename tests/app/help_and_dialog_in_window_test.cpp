@@ -3,6 +3,7 @@
 #include "help_texts.h"
 #include "window_fixture.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +183,9 @@ void HelpAndDialogInWindowTest::countingRowsExplainsABadFieldInTheInterfaceLangu
     QVERIFY(box);
     QCOMPARE(box->text(), message);
     box->close();
+    // The tag at fault is marked in the template, as the preview marks it.
+    const QRegularExpression tag(QStringLiteral("<c:[^>]*>"));
+    QCOMPARE(f.edit("Gen_eMainEdit")->selectedText(), tag.match(templateText).captured());
 }
 
 QTEST_MAIN(HelpAndDialogInWindowTest)

@@ -194,9 +194,9 @@ void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle_data() {
     QTest::newRow("no end tag, Russian")
         << InterfaceLanguage::Russian << 0 << Fields{{"Gen_eMainEdit", "x<c:1|10,1[-,1,1,1]"}}
         << QString("Тег 1 (символы 2-19), поле \"Тег для счетчика\": нет (искали \">\").");
-    QTest::newRow("insert to, as the page shows it")
+    QTest::newRow("insert to, by the name users look for")
         << InterfaceLanguage::Russian << 1 << Fields{{"Ins_eTo", "двадцать"}}
-        << QString("Поле \">\": \"двадцать\" не целое число.");
+        << QString("Поле \"До\": \"двадцать\" не целое число.");
     QTest::newRow("replace step") << InterfaceLanguage::English << 2
                                   << Fields{{"Replace_eSearch", "a"}, {"Replace_eStep", "1x"}}
                                   << QString("The field \"Step\": \"1x\" is not a whole number.");

@@ -295,13 +295,13 @@ private slots:
         m_dialog->setLanguage(InterfaceLanguage::Russian);
         m_dialog->setLanguage(InterfaceLanguage::English);
         QCOMPARE(m_dialog->findChild<QAbstractButton *>(QStringLiteral("Q_bAdd"))->text(),
-                 QStringLiteral("Add"));
-        QCOMPARE(markItem(2)->text(), QStringLiteral("Repeating the inversion"));
+                 QStringLiteral("&Add"));
+        QCOMPARE(markItem(2)->text(), QStringLiteral("Repeating the &inversion"));
         QCOMPARE(field("Q_GBListText_eText")->text(), QStringLiteral("This,text,should,be,added"));
         field("Q_GBListText_eText")->setText(QStringLiteral("mine"));
         m_dialog->setLanguage(InterfaceLanguage::Russian);
         QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("Q_lRepeat"))->text(),
-                 QStringLiteral("Повтор каджого:"));
+                 QStringLiteral("Повтор &каджого:"));
         QCOMPARE(field("Q_GBListText_eText")->text(), QStringLiteral("mine"));
     }
 
