@@ -20,10 +20,17 @@ struct CliStreams {
     Input input = Input::Text;
     Output output = Output::File;
     bool ignoreSigpipe = false;
+    // Run as the user nobody when the tests run as root, whom no file permission stops.
+    bool unprivileged = false;
 };
 
 CliResult runCliWith(const std::vector<std::string> &args, const std::string &input,
                      const CliStreams &streams);
+
+// Runs with standard input a pipe left non-blocking, fed `first` and, once the program has
+// taken all of it and must wait, `second`.
+CliResult runCliOnNonBlockingInput(const std::vector<std::string> &args, const std::string &first,
+                                   const std::string &second);
 
 // Where standard error leads in a run that may show the progress display; standard input and
 // output are /dev/null. The display starts without its usual delay.
