@@ -20,6 +20,8 @@ public:
     void setBytes(const std::string &text);
     std::string bytes() const;
     std::string_view bytesView() const;
+    // The text's length in bytes, without making its buffer contiguous.
+    qint64 byteLength() const;
 
     // Lines by the list-of-lines rule: a final line break starts no further line.
     qint64 lineCountOfList() const;

@@ -94,6 +94,10 @@ private:
     void setSaving(bool saving, const QString &path);
     std::optional<tally::files::FileError> writeAnswering(const QString &path);
     void showFileInStatus();
+    void showTitle();
+    void onTextChanged();
+    void setEdited(bool edited);
+    void showModifiedMark();
     QString dialogFolder() const;
 
     QWidget &m_window;
@@ -112,6 +116,7 @@ private:
     QString m_readingPath;
     QString m_filePath;
     bool m_edited = false;
+    bool m_markPending = false;
     bool m_saving = false;
     Writer m_writer;
 };

@@ -64,8 +64,6 @@ QPushButton *addButton(QWidget *parent, const char *name, const QRect &place) {
 MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     : QWidget(parent), m_settings(std::make_unique<WindowSettings>(settingsFile)) {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kProgramTitle),
-                                                 QString::fromLatin1(kContactAddress)));
     setFont(windowFont());
     resize(kDesignClientWidth, kDesignClientHeight);
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
