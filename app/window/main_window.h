@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ClickLabel;
@@ -74,6 +75,8 @@ public slots:
     void onStopClicked();
     void onUndoClicked();
     void onClearClicked();
+    // The command of the active page to the clipboard.
+    void onCopyCommandClicked();
     // Asks first, then restoreDefaults().
     void onDefaultsClicked();
     // Every page's fields, lists and check boxes, the active page, the language of the system
@@ -120,6 +123,7 @@ private:
     void centreOnScreen();
     void createPreview();
     PreviewRequest previewRequest(Operation operation) const;
+    std::string pageCommand(Operation operation) const;
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -133,6 +137,7 @@ private:
     QPushButton *m_bUndo = nullptr;
     QPushButton *m_bStop = nullptr;
     QPushButton *m_bDefaults = nullptr;
+    QPushButton *m_bCopyCommand = nullptr;
     // The common buttons on the left and right of the row under the tabs.
     std::vector<QWidget *> m_buttonRow;
     QPushButton *m_actions[kOperationCount] = {};

@@ -42,13 +42,17 @@ void WindowCommandLine::process(const QStringList &arguments) {
         m_parser.showHelp(0);
 }
 
+// A relative path is taken from the folder the window was started in.
 bool WindowCommandLine::parse(const QStringList &arguments) {
-    return m_parser.parse(arguments);
+    if (!m_parser.parse(arguments))
+        return false;
+    const QStringList files = m_parser.positionalArguments();
+    m_file = files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    return true;
 }
 
 QString WindowCommandLine::file() const {
-    const QStringList files = m_parser.positionalArguments();
-    return files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    return m_file;
 }
 
 // A desktop may hand over several files (Exec=tallyline %F); the editor holds one.

@@ -24,6 +24,7 @@ public:
 private:
     QCommandLineOption m_version;
     QCommandLineParser m_parser;
+    QString m_file;
 };
 
 // Opens the command line's file as Open does (an error box when it cannot be read).
