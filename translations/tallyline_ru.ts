@@ -218,6 +218,10 @@
         <source>Saving %1…</source>
         <translation>Сохраняется %1…</translation>
     </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -405,6 +409,14 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Copy as command</source>
+        <translation>Копировать команду</translation>
+    </message>
+    <message>
+        <source>Copies the tallyline-cli command that does what this page&apos;s fields say, for a script or a terminal</source>
+        <translation>Копирует команду tallyline-cli, которая делает то же, что поля этой вкладки, для скрипта или терминала</translation>
     </message>
 </context>
 <context>
@@ -752,6 +764,21 @@
     <message>
         <source>     Delete:</source>
         <translation>  Удалить:</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Показывает версию программы.</translation>
+    </message>
+    <message>
+        <source>Produces and renumbers lines of text.</source>
+        <translation>Создаёт и перенумеровывает строки текста.</translation>
+    </message>
+    <message>
+        <source>A text file to open in the editor.</source>
+        <translation>Текстовый файл, который открыть в редакторе.</translation>
     </message>
 </context>
 <context>
