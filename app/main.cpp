@@ -8,10 +8,15 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
+    WindowCommandLine commandLine;
+    {
+        // --help and --version answer without a display.
+        QCoreApplication reading(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(TALLY_VERSION));
+        commandLine.process(QCoreApplication::arguments());
+    }
     QApplication application(argc, argv);
     prepareApplication();
-    WindowCommandLine commandLine;
-    commandLine.process(QApplication::arguments());
     if (const QString ignored = commandLine.ignored(); !ignored.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(ignored));
     MainWindow window(WindowSettings::userFilePath());
