@@ -222,6 +222,14 @@
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved here. Overwrite those changes with the editor&apos;s text?</source>
+        <translation>Файл «%1» изменен другой программой после того, как был открыт или сохранен здесь. Заменить эти изменения текстом из редактора?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -418,6 +426,10 @@
         <source>Copies the tallyline-cli command that does what this page&apos;s fields say, for a script or a terminal</source>
         <translation>Копирует команду tallyline-cli, которая делает то же, что поля этой вкладки, для скрипта или терминала</translation>
     </message>
+    <message>
+        <source>Save the kept text</source>
+        <translation>Сохранить сбереженный текст</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>
@@ -571,6 +583,37 @@
         <source>43</source>
         <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
         <translation>39</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>A text without a file (%1), kept at %2.</source>
+        <translation>Текст без файла (%1), сбережен %2.</translation>
+    </message>
+    <message>
+        <source>Changes to “%1” (%2), kept at %3.</source>
+        <translation>Изменения в «%1» (%2), сбережены %3.</translation>
+    </message>
+    <message>
+        <source>The program ended last time before this text was saved.</source>
+        <translation>В прошлый раз программа закрылась, не сохранив этот текст.</translation>
+    </message>
+    <message>
+        <source>Restore it in the editor? Restoring writes no file; save it when you are ready.</source>
+        <translation>Восстановить его в редакторе? Восстановление не записывает файл; сохраните его, когда будете готовы.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Сохранить как…</translation>
     </message>
 </context>
 <context>

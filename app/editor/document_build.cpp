@@ -1,5 +1,7 @@
 #include "document_build.h"
 
+#include "run_gate.h"
+
 #include <new>
 
 DocumentBuild::DocumentBuild(std::unique_ptr<DocumentLoader> loader,
@@ -16,6 +18,7 @@ std::unique_ptr<DocumentLoader> DocumentBuild::takeDocument() {
 }
 
 void DocumentBuild::run() {
+    RunGate::pass(RunGate::Point::Building);
     try {
         m_loader->append(*m_text);
         emit built();

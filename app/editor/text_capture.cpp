@@ -1,6 +1,7 @@
 #include "text_capture.h"
 
 #include "editor_view.h"
+#include "run_gate.h"
 
 TextCapture::TextCapture(EditorView &editor, std::shared_ptr<std::string> into)
     : m_editor(&editor), m_into(std::move(into)) {
@@ -19,6 +20,7 @@ TextCapture::~TextCapture() {
 }
 
 void TextCapture::run() {
+    RunGate::pass(RunGate::Point::Copying);
     m_into->assign(m_bytes, m_length);
     emit captured();
 }

@@ -1,6 +1,7 @@
 #include "operation_workers.h"
 
 #include "run_error.h"
+#include "run_gate.h"
 
 #include <new>
 
@@ -33,6 +34,12 @@ void OperationWorker::progress(int percent) {
 }
 
 void OperationWorker::run() {
+    RunGate::pass(RunGate::Point::Running);
+    runAndReport();
+    RunGate::pass(RunGate::Point::Reported);
+}
+
+void OperationWorker::runAndReport() {
     try {
         std::optional<tally::OperationResult> result = execute(*this);
         if (!result)

@@ -46,6 +46,8 @@ protected:
 
 private:
     void run() override;
+    // Runs the operation and sends its result or failure.
+    void runAndReport();
     bool stopRequested() const override;
     void progress(int percent) override;
 

@@ -8,6 +8,7 @@
 #include "insert_page.h"
 #include "operation_control.h"
 #include "preview_panel.h"
+#include "recovery_keeper.h"
 #include "replace_page.h"
 #include "ui_generate_page.h"
 #include "update_page.h"
@@ -105,7 +106,10 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     m_files->markUnedited();
 }
 
-MainWindow::~MainWindow() = default;
+// The recovery keeper lets go of the editor's document before the editor goes.
+MainWindow::~MainWindow() {
+    delete m_recovery;
+}
 
 QSize MainWindow::sizeHint() const {
     return {kDesignClientWidth, kDesignClientHeight};

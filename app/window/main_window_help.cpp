@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "editor_view.h"
+#include "file_actions.h"
 #include "generate_page.h"
 #include "help_texts.h"
 #include "quick_add_dialog.h"
@@ -65,7 +66,13 @@ void MainWindow::showHelpText() {
     m_editor->setBytes(helpText(interfaceLanguage()).toStdString());
 }
 
+// Edits of an opened file are not replaced without asking, as Open asks; the help then
+// stands for no file.
 void MainWindow::onHelpClicked() {
+    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop())
+        return;
     trimWorkingSet();
     showHelpText();
+    m_files->unbindFile();
+    m_files->markUnedited();
 }

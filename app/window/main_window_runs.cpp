@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "command_text.h"
+#include "file_actions.h"
 #include "generate_page.h"
 #include "insert_page.h"
 #include "operation_control.h"
@@ -74,6 +75,8 @@ void MainWindow::onStopClicked() {
 void MainWindow::onUndoClicked() {
     m_control->undo();
 }
+// The empty editor stands for no file: a later Save asks for a name.
 void MainWindow::onClearClicked() {
     m_control->clear();
+    m_files->unbindFile();
 }

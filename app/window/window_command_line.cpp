@@ -66,6 +66,6 @@ QString WindowCommandLine::ignored() const {
 
 void openStartFile(MainWindow &window, const WindowCommandLine &commandLine) {
     const QString file = commandLine.file();
-    if (!file.isEmpty())
+    if (!file.isEmpty() && window.fileActions().confirmDrop())
         window.fileActions().openFile(file);
 }

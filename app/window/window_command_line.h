@@ -27,5 +27,6 @@ private:
     QString m_file;
 };
 
-// Opens the command line's file as Open does (an error box when it cannot be read).
+// Opens the command line's file as Open does: asks first about unsaved text, and shows an
+// error box when the file cannot be read.
 void openStartFile(MainWindow &window, const WindowCommandLine &commandLine);

@@ -66,7 +66,8 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
     f.setText("Gen_eCountString", "2");
     f.button("Gen_bGeneration")->click();
     QVERIFY(f.waitIdle());
-    const std::string generated = f.editorText();
+    QCOMPARE(f.editorText(), std::string("http://tallyline.example.org/pics/pic00333.jpg\n"
+                                         "http://tallyline.example.org/pics/pic00366.jpg\n"));
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
@@ -75,7 +76,6 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), std::string("a\nb\n"));
-    QVERIFY(generated != f.editorText());
 }
 
 void HelpAndDialogInWindowTest::examplesCycleInTheCurrentLanguage() {

@@ -1,5 +1,8 @@
 #include "gated_run.h"
+#include "run_gate.h"
 #include "window_fixture.h"
+
+#include "document_build.h"
 
 namespace {
 
@@ -10,6 +13,54 @@ std::string largeText() {
     for (int line = 0; text.size() < (std::size_t{5} << 20); ++line)
         text += "line " + std::to_string(line) + (line % 3 == 0 ? "\r\n" : "\n\n");
     return text + "\r\n\r\n";
+}
+
+// More than the editor takes at once, in lines of 0 to 52 letters, every fifth ending in
+// CRLF, so that the run's blocks end inside lines and line breaks.
+std::string variedLines() {
+    std::string text;
+    for (int line = 0; text.size() < (std::size_t{5} << 20); ++line) {
+        for (int k = 0; k < line * 7919 % 53; ++k)
+            text += static_cast<char>('a' + (line + k) % 26);
+        text += line % 5 == 0 ? "\r\n" : "\n";
+    }
+    return text;
+}
+
+// Every line that is not empty with its number at its end: Insert at position 0.
+std::string numberedAtTheEnd(const std::string &text) {
+    std::string result;
+    int counter = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::size_t lineEnd = end > start && text[end - 1] == '\r' ? end - 1 : end;
+        result.append(text, start, lineEnd - start);
+        if (lineEnd > start)
+            result += std::to_string(++counter);
+        result.append(text, lineEnd, end + 1 - lineEnd);
+        start = end + 1;
+    }
+    return result;
+}
+
+// Insert's defaults: the first `count` lines that are not empty get their number in front.
+std::string numberedAtTheStart(const std::string &text, int count) {
+    std::string result;
+    std::size_t start = 0;
+    for (int counter = 0; counter < count && start < text.size();) {
+        if (text[start] != '\r' && text[start] != '\n')
+            result += std::to_string(++counter);
+        const std::size_t end = text.find('\n', start) + 1;
+        result.append(text, start, end - start);
+        start = end;
+    }
+    return result.append(text, start);
+}
+
+// The abandoned threads of the window's runs have ended and are gone.
+bool buildsGone(WindowFixture &f) {
+    return f.window().operationControl().findChildren<DocumentBuild *>().isEmpty();
 }
 
 void postClick(QWidget *button) {
@@ -29,6 +80,8 @@ class LargeTextHandOverTest : public QObject {
 private slots:
     void undoRestoresTheTextByteForByte_data();
     void undoRestoresTheTextByteForByte();
+    void largeResultIsExact();
+    void stopDuringTheCopyKeepsUndoOfTheRunBefore();
     void editAfterStopDoesNotReachUndo();
     void stopDuringTheResultsHandOverKeepsTheEditorAndUndo();
     void stopDuringUndosHandOverGivesUndoBack();
@@ -39,24 +92,32 @@ private slots:
 void LargeTextHandOverTest::undoRestoresTheTextByteForByte_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("result");
     const QByteArray large = QByteArray::fromStdString(largeText());
-    QTest::newRow("small, CRLF and empty lines") << 1 << QByteArray("a\r\n\r\nb\n\n\r\n");
-    QTest::newRow("no final line break") << 1 << QByteArray("a\r\nb");
-    // Copied for the run off the interface thread, built back into a document on one.
-    QTest::newRow("large, under Insert") << 1 << large;
+    QTest::newRow("small, CRLF and empty lines")
+        << 1 << QByteArray("a\r\n\r\nb\n\n\r\n") << QByteArray("1a\r\n\r\n2b\n\n\r\n");
+    // Copied for the run off the interface thread, built back into a document on one. Insert
+    // numbers the first 20 lines that are not empty ("line 0" to "line 19").
+    const QByteArray numbered = QByteArray::fromStdString(numberedAtTheStart(largeText(), 20));
+    QTest::newRow("large, under Insert") << 1 << large << numbered;
     // Generate reads no text: Undo swaps the old document back.
-    QTest::newRow("large, under Generate") << 0 << large;
+    QByteArray generated;
+    for (int value = 333; value <= 762; value += 33)
+        generated +=
+            "http://tallyline.example.org/pics/pic00" + QByteArray::number(value) + ".jpg\n";
+    QTest::newRow("large, under Generate") << 0 << large << generated;
 }
 
 void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
     QFETCH(int, page);
     QFETCH(QByteArray, text);
+    QFETCH(QByteArray, result);
     WindowFixture f;
     f.setEditor(text.toStdString());
     f.showPage(page);
     f.button(page == 0 ? "Gen_bGeneration" : "Ins_bInsertToPos")->click();
     QVERIFY(f.waitIdle(60000));
-    QVERIFY(f.editorText() != text.toStdString());
+    QVERIFY(f.editorText() == result.toStdString());
 
     f.button("bUndo")->click();
     QVERIFY(f.waitIdle(60000));
@@ -68,6 +129,48 @@ void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
     QCOMPARE(f.editorText().front(), 'z');
 }
 
+// Insert over many of the run's blocks, built into the editor on its own thread: every byte.
+void LargeTextHandOverTest::largeResultIsExact() {
+    WindowFixture f;
+    const std::string text = variedLines();
+    f.setEditor(text);
+    f.showPage(1);
+    f.setText("Ins_ePosition", "0");
+    f.setText("Ins_eTo", "100000000");
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle(60000));
+    const std::string expected = numberedAtTheEnd(text);
+    QVERIFY2(f.editorText() == expected, "the result differs");
+    f.button("bUndo")->click();
+    QVERIFY(f.waitIdle(60000));
+    QVERIFY(f.editorText() == text);
+}
+
+// Stop while a large text is still being copied for a run: the run never started, so Undo
+// still brings back the text before the run before.
+void LargeTextHandOverTest::stopDuringTheCopyKeepsUndoOfTheRunBefore() {
+    WindowFixture f;
+    f.setEditor("first\n");
+    f.showPage(1);
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.editorText(), std::string("1first\n"));
+
+    const std::string large = largeText();
+    f.setEditor(large);
+    QVERIFY(clickAndHold(f.button("Ins_bInsertToPos"), RunGate::Point::Copying));
+    QVERIFY(f.busy());
+    f.button("bStop")->click();
+    RunGate::open(RunGate::Point::Copying);
+    QVERIFY(!f.busy());
+    QVERIFY(f.editorText() == large);
+    QVERIFY(f.button("bUndo")->isEnabled());
+
+    f.button("bUndo")->click();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.editorText(), std::string("first\n"));
+}
+
 // Generate keeps the large text's document for Undo; after a Stop it is in the editor again,
 // and an edit of it must not reach what Undo brings back.
 void LargeTextHandOverTest::editAfterStopDoesNotReachUndo() {
@@ -76,8 +179,10 @@ void LargeTextHandOverTest::editAfterStopDoesNotReachUndo() {
     f.setEditor(original);
     f.setText("Gen_eMainEdit", "<c:1|9,1[+,1,1,1]>");
     f.setText("Gen_eCountString", "2000000000");
+    RunGate::watch(RunGate::Point::Running);
     f.button("Gen_bGeneration")->click();
-    QTest::qWait(50);
+    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Running));
+    RunGate::open(RunGate::Point::Running);
     f.button("bStop")->click();
     EditorView *editor = f.editor();
     QVERIFY(QTest::qWaitFor(
@@ -97,14 +202,19 @@ void LargeTextHandOverTest::stopDuringTheResultsHandOverKeepsTheEditorAndUndo() 
     f.find<QLabel>("BottomPanel")->setText("status");
     runToQueuedResult(f, largeText());
     // The result is taken; its document is being built when Stop comes.
+    RunGate::hold(RunGate::Point::Building);
     QCoreApplication::sendPostedEvents(&f.window().operationControl(), QEvent::MetaCall);
+    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Building));
     QVERIFY(f.busy());
     QCOMPARE(f.button("bStop")->text(), QString("Stop ..."));
     f.button("bStop")->click();
+    RunGate::open(RunGate::Point::Building);
 
     QVERIFY(!f.busy());
     QVERIFY(!f.button("bStop")->isVisible());
-    QTest::qWait(300);
+    // The dropped build ends and goes; nothing it sends reaches the editor.
+    QVERIFY(QTest::qWaitFor([&] { return buildsGone(f); }, 60000));
+    QCoreApplication::processEvents();
     QCOMPARE(f.editorText(), std::string("before\r\n"));
     QCOMPARE(f.status(), QString("status"));
     QVERIFY(f.button("bUndo")->isEnabled());
@@ -122,12 +232,12 @@ void LargeTextHandOverTest::stopDuringUndosHandOverGivesUndoBack() {
     QVERIFY(f.waitIdle(60000));
     const std::string inserted = f.editorText();
 
-    f.button("bUndo")->click();
+    QVERIFY(clickAndHold(f.button("bUndo"), RunGate::Point::Building));
     QVERIFY(f.busy());
     QVERIFY(f.button("bStop")->isVisible());
     f.button("bStop")->click();
+    RunGate::open(RunGate::Point::Building);
     QVERIFY(!f.busy());
-    QTest::qWait(300);
     QVERIFY(f.editorText() == inserted);
     QVERIFY(f.button("bUndo")->isEnabled());
 
