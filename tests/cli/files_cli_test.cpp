@@ -89,7 +89,7 @@ const JoinCase kJoinCases[] = {
     {"lastLineRunsIntoTheNextFile", {"a", "b"}, "1a1\r\n2a2b1\n"},
     {"standardInputBetween", {"b", "-", "b"}, "1b1\n2s1\n3b1\n"},
     {"dashAloneIsStandardInput", {"-"}, "1s1\n"},
-    {"lastFileWithoutBreakGetsOne", {"b", "a"}, "1b1\n2a1\r\n3a2\n"},
+    {"lastFileWithoutBreakGetsTheBreakBeforeIt", {"b", "a"}, "1b1\n2a1\r\n3a2\r\n"},
 };
 // clang-format on
 
