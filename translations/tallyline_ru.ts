@@ -163,6 +163,102 @@
         <source>There was not enough memory for the result.</source>
         <translation>Не хватило памяти для результата.</translation>
     </message>
+    <message>
+        <source>After the text</source>
+        <translation>После текста</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>the pattern could not be read</source>
+        <translation>шаблон не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>неизвестная последовательность с \</translation>
+    </message>
+    <message>
+        <source>backreferences such as \1 are not supported</source>
+        <translation>обратные ссылки вроде \1 не поддерживаются</translation>
+    </message>
+    <message>
+        <source>look-ahead (?= and (?! is not supported</source>
+        <translation>просмотр вперед (?= и (?! не поддерживается</translation>
+    </message>
+    <message>
+        <source>look-behind (?&lt;= and (?&lt;! is not supported</source>
+        <translation>просмотр назад (?&lt;= и (?&lt;! не поддерживается</translation>
+    </message>
+    <message>
+        <source>a named group is written (?P&lt;name&gt;...)</source>
+        <translation>именованная группа пишется (?P&lt;имя&gt;...)</translation>
+    </message>
+    <message>
+        <source>unknown group operator after (?</source>
+        <translation>неизвестный оператор группы после (?</translation>
+    </message>
+    <message>
+        <source>bad character class</source>
+        <translation>неверный класс символов</translation>
+    </message>
+    <message>
+        <source>a character range runs backwards</source>
+        <translation>диапазон символов идет в обратном порядке</translation>
+    </message>
+    <message>
+        <source>missing ]</source>
+        <translation>нет ]</translation>
+    </message>
+    <message>
+        <source>missing )</source>
+        <translation>нет )</translation>
+    </message>
+    <message>
+        <source>a ) that closes no (</source>
+        <translation>лишняя ) без парной (</translation>
+    </message>
+    <message>
+        <source>ends with a lone \</source>
+        <translation>кончается одиночной \</translation>
+    </message>
+    <message>
+        <source>nothing to repeat before the repetition</source>
+        <translation>перед повтором нечего повторять</translation>
+    </message>
+    <message>
+        <source>a repetition count above 1000 or out of order</source>
+        <translation>число повторов больше 1000 или не по порядку</translation>
+    </message>
+    <message>
+        <source>two repetitions in a row</source>
+        <translation>два повтора подряд</translation>
+    </message>
+    <message>
+        <source>bad group name</source>
+        <translation>неверное имя группы</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>неверный UTF-8</translation>
+    </message>
+    <message>
+        <source>too large to match</source>
+        <translation>слишком большой для поиска</translation>
+    </message>
+    <message>
+        <source>character %1</source>
+        <translation>символ %1</translation>
+    </message>
+    <message>
+        <source>characters %1-%2</source>
+        <translation>символы %1-%2</translation>
+    </message>
+    <message>
+        <source>is not a pattern that can be used: %1 (%2)</source>
+        <translation>не шаблон, который можно использовать: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FileActions</name>
@@ -366,6 +462,16 @@
     <message>
         <source>Inversion</source>
         <translation>Инверсия</translation>
+    </message>
+    <message>
+        <source>The after text is a regular expression (RE2 syntax): the number goes right behind its match.
+Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the first number with a dot.</source>
+        <translation>Текст в поле &quot;После текста&quot; - регулярное выражение (синтаксис RE2): число ставится сразу за его совпадением.
+Примеры: ^#+ ставит его за решетками в начале заголовка; \d+\. - за первым числом с точкой.</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
     </message>
 </context>
 <context>
@@ -694,6 +800,16 @@
         <source>In row</source>
         <translation>В строку</translation>
     </message>
+    <message>
+        <source>The search text and the after text are regular expressions (RE2 syntax): the number replaces the first group in parentheses, else the whole match.
+Examples: Chapter (\d+) renumbers only the number behind Chapter; \d+ replaces every run of digits.</source>
+        <translation>Поля &quot;Найти&quot; и &quot;После текста&quot; - регулярные выражения (синтаксис RE2): число заменяет первую группу в скобках, а без группы - все совпадение.
+Примеры: Глава (\d+) перенумерует только число после слова Глава; \d+ заменяет каждую группу цифр.</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
 </context>
 <context>
     <name>RunTexts</name>
@@ -807,6 +923,16 @@
     <message>
         <source>     Delete:</source>
         <translation>  Удалить:</translation>
+    </message>
+    <message>
+        <source>The after text is a regular expression (RE2 syntax): the search for the number begins right behind its match.
+Examples: id= finds the number behind id=; ^\S+ begins behind the first word of the line.</source>
+        <translation>Текст в поле &quot;После текста&quot; - регулярное выражение (синтаксис RE2): поиск числа начинается сразу за его совпадением.
+Примеры: id= находит число после id=; ^\S+ начинает поиск за первым словом строки.</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
     </message>
 </context>
 <context>

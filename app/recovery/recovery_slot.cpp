@@ -77,8 +77,13 @@ void RecoverySlot::removeCopy() {
 }
 
 // The copy goes before the lock file: a process that finds the lock free then finds no copy.
+// A new copy that its process could not finish goes too.
 void RecoverySlot::remove() {
     removeCopy();
+    const QFileInfo copy(copyPath());
+    for (const QString &unfinished : copy.dir().entryList(
+             {u'.' + copy.fileName() + QStringLiteral(".*~")}, QDir::Files | QDir::Hidden))
+        QFile::remove(copy.dir().filePath(unfinished));
     QFile::remove(lockPath());
     if (m_lockFd >= 0)
         ::close(m_lockFd);

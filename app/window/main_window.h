@@ -131,6 +131,7 @@ private:
     void createPreview();
     PreviewRequest previewRequest(Operation operation) const;
     std::string pageCommand(Operation operation) const;
+    QLineEdit *patternField(Operation operation, const std::string &field) const;
     void offerLeftCopies(const QString &folder);
     void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);
     bool saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &text);

@@ -96,6 +96,7 @@ void LargeTextHandOverTest::undoRestoresTheTextByteForByte_data() {
     const QByteArray large = QByteArray::fromStdString(largeText());
     QTest::newRow("small, CRLF and empty lines")
         << 1 << QByteArray("a\r\n\r\nb\n\n\r\n") << QByteArray("1a\r\n\r\n2b\n\n\r\n");
+    QTest::newRow("no final line break") << 1 << QByteArray("a\r\nb") << QByteArray("1a\r\n2b\r\n");
     // Copied for the run off the interface thread, built back into a document on one. Insert
     // numbers the first 20 lines that are not empty ("line 0" to "line 19").
     const QByteArray numbered = QByteArray::fromStdString(numberedAtTheStart(largeText(), 20));

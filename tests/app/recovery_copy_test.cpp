@@ -131,6 +131,9 @@ private slots:
         QVERIFY(!writeRecoveryCopy(running->copyPath(), {}, "mine"));
         QVERIFY(RecoverySlot::leftBehind(m_folder.path()).empty());
 
+        // Killed while writing the next copy: its new file is left unfinished beside it.
+        writeFile(m_folder.filePath("." + QFileInfo(running->copyPath()).fileName() + ".x1~"),
+                  "half");
         running.reset(); // the lock goes with the process, the copy stays
         auto taken = RecoverySlot::leftBehind(m_folder.path());
         QCOMPARE(taken.size(), std::size_t(1));

@@ -46,6 +46,9 @@ const SetField kSetFields[] = {
     {"Update_Find_eTo", QStringLiteral("-7")},
     {"Update_cbTypeCounterR", 1},
     {"Update_CheckAddText", true},
+    {"Ins_CheckRegex", true},
+    {"Replace_CheckRegex", true},
+    {"Update_CheckRegex", true},
 };
 
 QVariant shownValue(WindowFixture &f, const char *name) {

@@ -51,7 +51,7 @@ std::string eachLine(const std::function<std::string(int)> &result) {
 struct LargeRun {
     const char *name;
     std::vector<std::string> args;
-    bool fromInput; // the varied lines on standard input, or none
+    std::string (*input)(); // standard input
     std::string (*expected)();
     const char *summary;
 };
@@ -88,30 +88,44 @@ std::string replacedEverywhere() {
     });
 }
 
+// Each line numbered in front, then renumbered from a million on.
+std::string numberedInput() {
+    std::string text;
+    for (int k = 0; k < kLines; ++k) {
+        const VariedLine line = variedLine(k);
+        text += std::to_string(k + 1) + line.text + line.lineBreak;
+    }
+    return text;
+}
+
+std::string renumbered() {
+    return eachLine([](int k) { return std::to_string(1000000 + k) + variedLine(k).text; });
+}
+
+std::string noInput() {
+    return {};
+}
+
+// clang-format off
 const LargeRun kLargeRuns[] = {
     {"generate",
      {"generate", "--count", std::to_string(kLines),
       "x<c:1|1000000,1[-,1,1,1]> <c:add(,a,ab,abc,abcd,abcde,abcdef)[+,1]>"},
-     false,
-     countedLines,
-     "150000 - Generated"},
-    {"insert",
-     {"insert", "--position", "0", "--add", "--add-text", "[<s>]", "--to", "1000000"},
-     true,
-     insertedAtEnd,
-     "In all: 150000  Added: 147169"},
-    {"replace",
-     {"replace", "--search", "a", "--numbering", "row", "--to", "100000000"},
-     true,
-     replacedEverywhere,
-     "In all: 150000  Replaced: 149997"},
+     noInput, countedLines, "150000 - Generated"},
+    {"insert", {"insert", "--position", "0", "--add", "--add-text", "[<s>]", "--to", "1000000"},
+     variedInput, insertedAtEnd, "In all: 150000  Added: 147169"},
+    {"replace", {"replace", "--search", "a", "--numbering", "row", "--to", "100000000"},
+     variedInput, replacedEverywhere, "In all: 150000  Replaced: 149997"},
+    {"update", {"update", "--find-to", "100000000", "--replace-from", "1000000", "--replace-to", "100000000"},
+     numberedInput, renumbered, "In all: 150000  Replaced: 150000"},
 };
+// clang-format on
 
 class LargeOutput : public testing::TestWithParam<LargeRun> {};
 
 TEST_P(LargeOutput, isExactAcrossManyBlocks) {
     const LargeRun &c = GetParam();
-    const CliResult result = runCli(c.args, c.fromInput ? variedInput() : "");
+    const CliResult result = runCli(c.args, c.input());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const std::string expected = c.expected();
     ASSERT_GT(expected.size(), std::size_t{8} << 16);
@@ -125,7 +139,7 @@ TEST_P(LargeOutput, isExactThroughShortWrites) {
     const LargeRun &c = GetParam();
     CliStreams streams;
     streams.writeAtMost = 4093;
-    const CliResult result = runCliWith(c.args, c.fromInput ? variedInput() : "", streams);
+    const CliResult result = runCliWith(c.args, c.input(), streams);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_TRUE(result.out == c.expected()) << "output differs, " << result.out.size() << " bytes";
     EXPECT_EQ(result.err, std::string(c.summary) + "\n");
