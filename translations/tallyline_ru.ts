@@ -315,6 +315,10 @@
         <translation>Сохраняется %1…</translation>
     </message>
     <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
         <source>“%1” has been changed by another program since it was opened or saved here. Overwrite those changes with the editor&apos;s text?</source>
         <translation>Файл «%1» изменен другой программой после того, как был открыт или сохранен здесь. Заменить эти изменения текстом из редактора?</translation>
     </message>
@@ -591,6 +595,14 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>Operations</source>
         <translation>Операции</translation>
+    </message>
+    <message>
+        <source>Copy as command</source>
+        <translation>Копировать команду</translation>
+    </message>
+    <message>
+        <source>Copies the tallyline-cli command that does what this page&apos;s fields say, for a script or a terminal</source>
+        <translation>Копирует команду tallyline-cli, которая делает то же, что поля этой вкладки, для скрипта или терминала</translation>
     </message>
     <message>
         <source>Save the kept text</source>
@@ -1133,6 +1145,21 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
     <message>
         <source>Restart at</source>
         <translation>Сброс на</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Показывает версию программы.</translation>
+    </message>
+    <message>
+        <source>Produces and renumbers lines of text.</source>
+        <translation>Создаёт и перенумеровывает строки текста.</translation>
+    </message>
+    <message>
+        <source>A text file to open in the editor.</source>
+        <translation>Текстовый файл, который открыть в редакторе.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,10 @@ std::string_view EditorView::bytesView() const {
     return {data, length};
 }
 
+qint64 EditorView::byteLength() const {
+    return SendScintilla(SCI_GETLENGTH);
+}
+
 std::string EditorView::bytes() const {
     return std::string(bytesView());
 }

@@ -20,6 +20,8 @@ public:
     void setBytes(const std::string &text);
     std::string bytes() const;
     std::string_view bytesView() const;
+    // The text's length in bytes, without making its buffer contiguous.
+    qint64 byteLength() const;
 
     // How many whole lines the editor shows when it is `height` pixels high.
     int linesShownAt(int height) const;

@@ -1,6 +1,7 @@
 #include "failure_messages.h"
 
 #include "interface_translation.h"
+#include "run_error.h"
 
 #include <QtGlobal>
 
@@ -181,7 +182,8 @@ QString verdict(const RunFailure &failure, InterfaceLanguage language) {
     if (failure.problem == tally::FieldProblem::Missing ||
         failure.problem == tally::FieldProblem::Empty)
         return problem;
-    return QStringLiteral("\"%1\" %2").arg(QString::fromStdString(failure.text), problem);
+    return QStringLiteral("\"%1\" %2")
+        .arg(QString::fromStdString(tally::shortenedFieldText(failure.text)), problem);
 }
 
 QString fieldMessage(Operation operation, const RunFailure &failure, InterfaceLanguage language) {

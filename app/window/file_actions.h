@@ -116,6 +116,10 @@ private:
     std::optional<tally::files::FileError> writeAnswering(const QString &path);
     bool confirmOverwriteOfChangedFile(const QString &path);
     void showFileInStatus();
+    void showTitle();
+    void onTextChanged();
+    void setEdited(bool edited);
+    void showModifiedMark();
     QString dialogFolder() const;
 
     QWidget &m_window;
@@ -136,6 +140,7 @@ private:
     // The file as this window last read or wrote it; nothing for a file it has not seen.
     std::optional<tally::files::FileStamp> m_fileStamp;
     bool m_edited = false;
+    bool m_markPending = false;
     bool m_saving = false;
     Writer m_writer;
 };

@@ -70,8 +70,6 @@ QPushButton *addButton(QWidget *parent, const char *name, const QRect &place) {
 MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     : QWidget(parent), m_settings(std::make_unique<WindowSettings>(settingsFile)) {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kProgramTitle),
-                                                 QString::fromLatin1(kContactAddress)));
     setFont(windowFont());
     resize(kDesignClientWidth, kDesignClientHeight);
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
@@ -142,7 +140,8 @@ void MainWindow::buildFrame() {
     bold.setBold(true);
     m_bLang->setFont(bold);
     m_bDefaults = addButton(m_topPanel, "bDefaults", {299, top, 90, 21});
-    m_buttonRow = {m_bLang, m_bHelp, m_bDefaults, m_bClear, m_bUndo};
+    m_bCopyCommand = addButton(m_topPanel, "bCopyCommand", {392, top, 112, 21});
+    m_buttonRow = {m_bLang, m_bHelp, m_bDefaults, m_bCopyCommand, m_bClear, m_bUndo};
     m_bUndo->setEnabled(false);
     m_bStop->hide();
     placeStopOverUndo();
@@ -219,6 +218,7 @@ void MainWindow::connectFrame() {
     connect(m_bUndo, &QPushButton::clicked, this, &MainWindow::onUndoClicked);
     connect(m_bStop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
     connect(m_bDefaults, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
+    connect(m_bCopyCommand, &QPushButton::clicked, this, &MainWindow::onCopyCommandClicked);
     connect(m_actions[0], &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
     connect(m_actions[1], &QPushButton::clicked, this, &MainWindow::onInsertClicked);
     connect(m_actions[2], &QPushButton::clicked, this, &MainWindow::onReplaceClicked);
@@ -244,6 +244,9 @@ void MainWindow::retranslate() {
     m_bDefaults->setToolTip(tr("Brings back the default fields, lists and check boxes"));
     m_tabs->setAccessibleName(tr("Operations"));
     m_editor->setAccessibleName(tr("Text"));
+    m_bCopyCommand->setText(tr("Copy as command"));
+    m_bCopyCommand->setToolTip(tr("Copies the tallyline-cli command that does what this page's "
+                                  "fields say, for a script or a terminal"));
     if (m_shortcuts)
         m_shortcuts->retranslate();
     if (m_files)

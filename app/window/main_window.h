@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ClickLabel;
@@ -85,6 +86,8 @@ public slots:
     void onStopClicked();
     void onUndoClicked();
     void onClearClicked();
+    // The command of the active page to the clipboard.
+    void onCopyCommandClicked();
     // Asks first, then restoreDefaults().
     void onDefaultsClicked();
     // Every page's fields, lists and check boxes, the active page, the language of the system
@@ -134,6 +137,7 @@ private:
     void openPreviewPart(bool open);
     void keepEditorTaller();
     PreviewRequest previewRequest(Operation operation) const;
+    std::string pageCommand(Operation operation) const;
     QLineEdit *patternField(Operation operation, const std::string &field) const;
     void offerLeftCopies(const QString &folder);
     void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);
@@ -151,6 +155,7 @@ private:
     QPushButton *m_bUndo = nullptr;
     QPushButton *m_bStop = nullptr;
     QPushButton *m_bDefaults = nullptr;
+    QPushButton *m_bCopyCommand = nullptr;
     // The common buttons on the left and right of the row under the tabs.
     std::vector<QWidget *> m_buttonRow;
     QPushButton *m_actions[kOperationCount] = {};

@@ -290,7 +290,7 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
 void WindowLayoutTest::startsAsDesigned() {
     WindowFixture f;
     QCOMPARE(f.window().objectName(), QString("fMain"));
-    QCOMPARE(f.window().windowTitle(), QString("Tallyline 0.5 (tallyline@example.org)"));
+    QCOMPARE(f.window().windowTitle(), QString("Tallyline 0.5 (tallyline@example.org)[*]"));
     QCOMPARE(f.window().size(), QSize(900, 433));
     QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 0);
     QVERIFY(f.button("Gen_bGeneration")->isVisible());

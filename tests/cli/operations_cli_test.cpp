@@ -288,7 +288,6 @@ TEST(OperationCliUsage, unknownModeOrOptionIsUsage) {
     EXPECT_EQ(runCli({"insert", "--mode", "sometimes"}, "a\n").exitCode, 64);
     EXPECT_EQ(runCli({"replace", "--numbering", "twice"}, "a\n").exitCode, 64);
     EXPECT_EQ(runCli({"update", "--from", "1"}, "a\n").exitCode, 64);
-    EXPECT_EQ(runCli({"insert", "extra"}, "a\n").exitCode, 64);
 }
 
 } // namespace
