@@ -2,10 +2,12 @@
 
 #include "counter_fields.h"
 #include "counter_modes.h"
+#include "line_runs.h"
 #include "text_part.h"
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,9 @@ CLI::Option *addNumberingOption(CLI::App &command, NumberingMode &target);
 // --from, --to, --step, --mode, --zeros, --repeat, each after `prefix` ("find-", ...).
 void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFields &fields,
                        const std::string &whose);
+
+// The FILE operands and --in-place of a line command; read once the command line is parsed.
+std::shared_ptr<FileOperands> addFileOperands(CLI::App &command, const std::string &meaning);
 
 // Where the number goes and how it is framed: the same options for the three line commands.
 template <typename Params> void addPlacementOptions(CLI::App &command, Params &params) {

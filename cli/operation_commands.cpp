@@ -1,75 +1,46 @@
 #include "command_options.h"
 #include "commands.h"
-#include "fd_line_reader.h"
 #include "insert_operation.h"
-#include "part_source.h"
+#include "line_runs.h"
 #include "replace_operation.h"
 #include "run_error.h"
-#include "standard_output_run.h"
 #include "update_operation.h"
 
 #include <memory>
-#include <unistd.h>
 
 namespace tally::cli {
 
 namespace {
 
-// The percentage of a regular file read so far; a pipe's length is not known.
-std::optional<int> percentRead(const FdLineReader &input) {
-    const auto total = input.totalBytes();
-    if (!total || *total <= 0)
-        return std::nullopt;
-    return static_cast<int>(std::min<std::int64_t>(100, input.bytesRead() * 100 / *total));
-}
-
-// Runs a line operation from standard input to standard output, on the part of the lines that
-// `partOptions` name; `run(input, output, control)` is one of insertLines, replaceLines and
-// updateLines.
-template <typename Run>
-void runOnLines(bool fieldsValid, const PartOptions &partOptions, const char *countLabel, Run run) {
-    const std::optional<TextPart> part = textPartOf(partOptions);
-    FdLineReader input(STDIN_FILENO);
-    StandardOutputRun output;
-    output.progress().takePercentFrom([&input] { return percentRead(input); });
-    const std::int64_t count = output.stream(fieldsValid, [&](LineSink &sink) {
-        std::optional<LinePartSource> partOfInput;
-        if (part)
-            partOfInput.emplace(input, sink, *part);
-        LineSource &lines = partOfInput ? static_cast<LineSource &>(*partOfInput) : input;
-        const std::optional<std::int64_t> counted = run(lines, sink, output.progress());
-        // Nothing asks this run to stop.
-        if (!counted)
-            throw RunError("the run ended without a result");
-        return *counted;
-    });
-    output.finish("In all: " + std::to_string(output.linesWritten()) + "  " + countLabel +
-                  std::to_string(count));
-}
+constexpr const char *kFilesMeaning = "the files to read one after the other as one text; "
+                                      "none or \"-\": standard input";
 
 } // namespace
 
 void addInsertCommand(CLI::App &program) {
-    CLI::App *command =
-        program.add_subcommand("insert", "insert a counter into every line of standard input");
+    CLI::App *command = program.add_subcommand("insert", "insert a counter into every line");
     auto params = std::make_shared<InsertParams>();
     auto part = std::make_shared<PartOptions>();
     addPlacementOptions(*command, *params);
     addCounterOptions(*command, "", params->counter, "the counter");
     command->add_flag("--reset", params->resetAtBreak,
                       "an empty line sets the counter back to its start");
+    addTextOption(*command, "--reset-at", params->restartAt,
+                  "a line holding this text is left as it is and the counter starts again "
+                  "from --from on the next line");
     addPartOptions(*command, *part);
-    command->callback([params, part] {
-        runOnLines(insertFieldsValid(*params), *part,
-                   "Added: ", [&](LineSource &input, LineSink &output, RunControl &control) {
-                       return insertLines(*params, input, output, control);
-                   });
+    const auto operands = addFileOperands(*command, kFilesMeaning);
+    command->callback([params, operands, part] {
+        runLineOperation(*operands, {insertFieldsValid(*params), "Added: ", textPartOf(*part),
+                                     [&](LineSource &input, LineSink &output, RunControl &control) {
+                                         return insertLines(*params, input, output, control);
+                                     }});
     });
 }
 
 void addReplaceCommand(CLI::App &program) {
-    CLI::App *command = program.add_subcommand(
-        "replace", "replace a text in every line of standard input by a counter");
+    CLI::App *command =
+        program.add_subcommand("replace", "replace a text in every line by a counter");
     auto params = std::make_shared<ReplaceParams>();
     auto part = std::make_shared<PartOptions>();
     addTextOption(*command, "--search", params->searchText, "the text to replace");
@@ -77,17 +48,18 @@ void addReplaceCommand(CLI::App &program) {
     addCounterOptions(*command, "", params->counter, "the counter");
     addNumberingOption(*command, params->numbering);
     addPartOptions(*command, *part);
-    command->callback([params, part] {
-        runOnLines(replaceFieldsValid(*params), *part,
-                   "Replaced: ", [&](LineSource &input, LineSink &output, RunControl &control) {
-                       return replaceLines(*params, input, output, control);
-                   });
+    const auto operands = addFileOperands(*command, kFilesMeaning);
+    command->callback([params, operands, part] {
+        runLineOperation(*operands, {replaceFieldsValid(*params), "Replaced: ", textPartOf(*part),
+                                     [&](LineSource &input, LineSink &output, RunControl &control) {
+                                         return replaceLines(*params, input, output, control);
+                                     }});
     });
 }
 
 void addUpdateCommand(CLI::App &program) {
-    CLI::App *command = program.add_subcommand(
-        "update", "renumber or delete a numbering in the lines of standard input");
+    CLI::App *command =
+        program.add_subcommand("update", "renumber or delete a numbering in the lines");
     auto params = std::make_shared<UpdateParams>();
     auto part = std::make_shared<PartOptions>();
     addPlacementOptions(*command, *params);
@@ -96,16 +68,27 @@ void addUpdateCommand(CLI::App &program) {
                       "delete the numbers; the add text holds the characters to delete in front "
                       "and behind, \"0 <s> 0\" unless given");
     addCounterOptions(*command, "find-", params->find, "the numbering in the lines");
+    command->get_option("--find-zeros")
+        ->description("least number of digits of the numbering in the lines; digits only, "
+                      "since its numbers are searched for");
     addCounterOptions(*command, "replace-", params->replace, "the new numbering");
     addNumberingOption(*command, params->numbering);
+    command->add_flag("--find-any", params->findAny,
+                      "find any number (decimal digits, with a \"-\" that stands apart from a "
+                      "word) where the find counter would be looked for; the find counter's "
+                      "options are then not used");
+    addTextOption(*command, "--reset-at", params->restartAt,
+                  "a line holding this text is left as it is and both counters start again on "
+                  "the next line");
     addPartOptions(*command, *part);
-    command->callback([params, part, addText] {
+    const auto operands = addFileOperands(*command, kFilesMeaning);
+    command->callback([params, addText, operands, part] {
         if (params->deleteMode && addText->count() == 0)
             params->addText = "0 <s> 0";
-        runOnLines(updateFieldsValid(*params), *part,
-                   "Replaced: ", [&](LineSource &input, LineSink &output, RunControl &control) {
-                       return updateLines(*params, input, output, control);
-                   });
+        runLineOperation(*operands, {updateFieldsValid(*params), "Replaced: ", textPartOf(*part),
+                                     [&](LineSource &input, LineSink &output, RunControl &control) {
+                                         return updateLines(*params, input, output, control);
+                                     }});
     });
 }
 

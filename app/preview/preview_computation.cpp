@@ -159,6 +159,26 @@ PreviewResult operationPreview(const Params &params, const PreviewRequest &reque
     return changesOf(input, output->lines, request);
 }
 
+// With any number, the numbers the run found come along with its changes.
+PreviewResult updatePreview(const tally::UpdateParams &params, const PreviewRequest &request,
+                            const std::atomic<bool> &cancelled) {
+    tally::FoundNumbers found;
+    tally::FoundNumbers *noted = params.findAny ? &found : nullptr;
+    PreviewResult result =
+        operationPreview(params, request, cancelled,
+                         [noted](const tally::UpdateParams &update, tally::LineSource &source,
+                                 tally::LineSink &sink, tally::RunControl &control) {
+                             return tally::updateLines(update, source, sink, control, noted);
+                         });
+    if (!params.findAny || result.kind != PreviewResult::Kind::Changes)
+        return result;
+    result.foundAnyNumber = true;
+    for (const tally::FoundNumbers::Entry &entry : found.entries)
+        result.foundNumbers.push_back(entry.text);
+    result.survey = tally::surveyNumbers(found);
+    return result;
+}
+
 PreviewResult dispatch(const PreviewRequest &request, const std::atomic<bool> &cancelled,
                        std::chrono::milliseconds budget) {
     if (const auto *params = std::get_if<tally::GenerationParams>(&request.params))
@@ -167,8 +187,7 @@ PreviewResult dispatch(const PreviewRequest &request, const std::atomic<bool> &c
         return operationPreview(*params, request, cancelled, tally::insertLines);
     if (const auto *params = std::get_if<tally::ReplaceParams>(&request.params))
         return operationPreview(*params, request, cancelled, tally::replaceLines);
-    return operationPreview(std::get<tally::UpdateParams>(request.params), request, cancelled,
-                            tally::updateLines);
+    return updatePreview(std::get<tally::UpdateParams>(request.params), request, cancelled);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "generation_run.h"
 #include "insert_operation.h"
 #include "part_run.h"
+#include "number_survey.h"
 #include "replace_operation.h"
 #include "run_failure.h"
 #include "update_operation.h"
@@ -62,6 +63,10 @@ struct PreviewResult {
     std::size_t scannedLines = 0;
     bool scannedWholeText = true;
     bool onPart = false; // the run would change only a part of the text
+    // Update with any number: the first numbers it found, and where they stop running evenly.
+    bool foundAnyNumber = false;
+    std::vector<std::string> foundNumbers;
+    tally::NumberSurvey survey;
     RunFailure failure;
 };
 

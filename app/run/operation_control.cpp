@@ -150,7 +150,13 @@ void OperationControl::finishRun(Operation operation, const tally::OperationResu
         m_widgets.editor->selectWholeText();
     else
         m_widgets.editor->selectSpans(result.changed);
-    m_widgets.statusPanel->setText(summary(operation, result));
+    // Generate at the caret counts the lines it made, not the whole text's.
+    const bool madeLinesOnly = operation == Operation::Generate && !result.changed.empty();
+    m_lastSummary = RunSummary{operation,
+                               madeLinesOnly ? static_cast<std::size_t>(result.count)
+                                             : result.lines.lineCount(),
+                               static_cast<std::int64_t>(result.count)};
+    m_widgets.statusPanel->setText(summaryText(*m_lastSummary));
     returnToIdle();
     m_entries[static_cast<int>(operation)].running = false;
 }
@@ -254,14 +260,21 @@ void OperationControl::clear() {
     trimWorkingSet();
 }
 
-QString OperationControl::summary(Operation operation, const tally::OperationResult &result) const {
+void OperationControl::setLanguage(InterfaceLanguage language) {
+    const bool summaryShown =
+        m_lastSummary && m_widgets.statusPanel->text() == summaryText(*m_lastSummary);
+    m_language = language;
+    if (summaryShown)
+        m_widgets.statusPanel->setText(summaryText(*m_lastSummary));
+}
+
+QString OperationControl::summaryText(const RunSummary &run) const {
     const InterfaceTexts &texts = interfaceTexts(m_language);
-    const QString lines = QString::number(result.lines.lineCount());
-    const QString count = QString::number(result.count);
-    switch (operation) {
+    const QString lines = QString::number(run.lines);
+    const QString count = QString::number(run.count);
+    switch (run.operation) {
     case Operation::Generate:
-        // The lines made, also where they went into a text.
-        return (result.changed.empty() ? lines : count) + texts.GeneratedSuffix;
+        return lines + texts.GeneratedSuffix;
     case Operation::Insert:
         return texts.TotalLinesLabel + lines + QStringLiteral("  ") + texts.AddedLabel + count;
     case Operation::Replace:

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DocumentBuild;
 class DocumentLoader;
@@ -52,7 +53,8 @@ public:
     // Also while Undo hands a large text to the editor.
     bool isBusy() const;
     bool isRunning(Operation operation) const;
-    void setLanguage(InterfaceLanguage language) { m_language = language; }
+    // A summary of the last run still in the status panel is written again in the language.
+    void setLanguage(InterfaceLanguage language);
 
 signals:
     // After a failed run's error box has been opened.
@@ -88,7 +90,13 @@ private:
     void reportBuildFailure();
     // Drops a result still being built: Stop keeps the editor's text.
     void dropResultBuild();
-    QString summary(Operation operation, const tally::OperationResult &result) const;
+    // The summary of a run: what it did, in the interface language.
+    struct RunSummary {
+        Operation operation = Operation::Generate;
+        std::size_t lines = 0;
+        std::int64_t count = 0;
+    };
+    QString summaryText(const RunSummary &run) const;
 
     OperationWidgets m_widgets;
     std::array<Entry, kOperationCount> m_entries;
@@ -101,4 +109,5 @@ private:
     quint64 m_lastRunId = 0;
     bool m_busy = false;
     InterfaceLanguage m_language = InterfaceLanguage::English;
+    std::optional<RunSummary> m_lastSummary;
 };

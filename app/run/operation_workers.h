@@ -129,7 +129,14 @@ private:
 
 using InsertPartWorker = PartOperationWorker<tally::InsertParams, tally::insertLines, false>;
 using ReplacePartWorker = PartOperationWorker<tally::ReplaceParams, tally::replaceLines, true>;
-using UpdatePartWorker = PartOperationWorker<tally::UpdateParams, tally::updateLines, true>;
+// Update on a part notes no numbers found: only the preview names them.
+inline std::optional<std::int64_t> updatePartLines(const tally::UpdateParams &params,
+                                                   tally::LineSource &input,
+                                                   tally::LineSink &output,
+                                                   tally::RunControl &control) {
+    return tally::updateLines(params, input, output, control);
+}
+using UpdatePartWorker = PartOperationWorker<tally::UpdateParams, updatePartLines, true>;
 
 // Generate with its lines put in place of the selection (or at the caret) of the editor's
 // text, which stays as it was around them.

@@ -15,6 +15,7 @@ constexpr const char *kPageKey = "window/page";
 constexpr const char *kGeometryKey = "window/geometry";
 constexpr const char *kPreviewKey = "window/previewVisible";
 constexpr const char *kSelectionOnlyKey = "window/selectionOnly";
+constexpr const char *kPreviewHeightKey = "window/previewHeight";
 
 QString languageCode(InterfaceLanguage language) {
     return language == InterfaceLanguage::Russian ? QStringLiteral("ru") : QStringLiteral("en");
@@ -132,6 +133,16 @@ std::optional<bool> WindowSettings::selectionOnly() const {
 
 void WindowSettings::setSelectionOnly(bool selectionOnly) {
     setValue(QString::fromLatin1(kSelectionOnlyKey), selectionOnly);
+}
+
+std::optional<int> WindowSettings::previewHeight() const {
+    bool ok = false;
+    const int height = value(QString::fromLatin1(kPreviewHeightKey)).toString().toInt(&ok);
+    return ok && height > 0 ? std::optional<int>(height) : std::nullopt;
+}
+
+void WindowSettings::setPreviewHeight(int height) {
+    setValue(QString::fromLatin1(kPreviewHeightKey), height);
 }
 
 void WindowSettings::clear() {

@@ -2,6 +2,7 @@
 // the rest.
 #include "main_window.h"
 
+#include "command_text.h"
 #include "editor_part.h"
 #include "editor_view.h"
 #include "file_actions.h"
@@ -13,6 +14,9 @@
 #include "update_page.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTabWidget>
 
 bool MainWindow::selectionOnly() const {
     return m_selectionOnly->isChecked();
@@ -94,6 +98,27 @@ void MainWindow::startGenerate() {
                                                            std::move(editorText), selection);
         },
         true);
+}
+
+// The same parameters a run of the page would take.
+std::string MainWindow::pageCommand(Operation operation) const {
+    const std::string addTag = m_generate->addTag();
+    switch (operation) {
+    case Operation::Generate:
+        return tally::generateCommand(m_generate->parameters());
+    case Operation::Insert:
+        return tally::insertCommand(m_insert->parameters(addTag));
+    case Operation::Replace:
+        return tally::replaceCommand(m_replace->parameters(addTag));
+    case Operation::Update:
+        break;
+    }
+    return tally::updateCommand(m_update->parameters(addTag));
+}
+
+void MainWindow::onCopyCommandClicked() {
+    const auto operation = static_cast<Operation>(m_tabs->currentIndex());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pageCommand(operation)));
 }
 
 void MainWindow::onGenerateClicked() {

@@ -3,6 +3,7 @@
 
 #include "file_actions.h"
 #include "form_fields.h"
+#include "preview_panel.h"
 #include "recovery_keeper.h"
 #include "typed_texts.h"
 #include "window_settings.h"
@@ -43,6 +44,8 @@ void MainWindow::restoreSettings() {
     if (const std::optional<bool> preview = m_settings->previewVisible())
         setPreviewVisible(*preview);
     setSelectionOnly(m_settings->selectionOnly().value_or(false));
+    if (const std::optional<int> height = m_settings->previewHeight())
+        setPreviewHeight(*height);
 }
 
 void MainWindow::saveSettings() {
@@ -52,6 +55,7 @@ void MainWindow::saveSettings() {
     m_settings->setGeometry(saveGeometry());
     m_settings->setPreviewVisible(previewVisible());
     m_settings->setSelectionOnly(selectionOnly());
+    m_settings->setPreviewHeight(previewHeight());
     m_settings->sync();
 }
 
@@ -93,6 +97,7 @@ void MainWindow::restoreDefaults() {
     m_tabs->setCurrentIndex(0);
     setPreviewVisible(m_defaultPreviewVisible);
     setSelectionOnly(false);
+    setPreviewHeight(PreviewPanel::openHeight());
     showNormal();
     resize(sizeHint());
     centreOnScreen();
