@@ -181,7 +181,7 @@ TEST_P(InPlaceFailure, leavesTheFileUntouched) {
 // clang-format off
 const RefusedCase kRefusedCases[] = {
     {"badField", {"--after", "X", "--zeros", "-1"}, false, 2, "",
-     ": zeros: \"-1\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+     ": zeros: \"-1\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
     {"readOnlyFolder", {"--after", "X"}, true, 1, "cannot make a temporary file beside ",
      ": Permission denied"},
 };
