@@ -104,6 +104,8 @@ std::string insertCommand(const InsertParams &params) {
     command.placement(params, byDefault);
     command.counter("", params.counter, byDefault.counter);
     command.flag("--reset", params.resetAtBreak);
+    command.text("--reset-at", params.restartAt, byDefault.restartAt);
+    command.flag("--regex", params.regex);
     return command.str();
 }
 
@@ -114,6 +116,7 @@ std::string replaceCommand(const ReplaceParams &params) {
     command.placement(params, byDefault);
     command.counter("", params.counter, byDefault.counter);
     command.numbering(params.numbering, byDefault.numbering);
+    command.flag("--regex", params.regex);
     return command.str();
 }
 
@@ -125,9 +128,14 @@ std::string updateCommand(const UpdateParams &params) {
     CommandText command("update");
     command.placement(params, byDefault);
     command.flag("--delete", params.deleteMode);
-    command.counter("find-", params.find, byDefault.find);
+    // The Find counter's fields are not read when any number is found.
+    command.flag("--find-any", params.findAny);
+    if (!params.findAny)
+        command.counter("find-", params.find, byDefault.find);
     command.counter("replace-", params.replace, byDefault.replace);
     command.numbering(params.numbering, byDefault.numbering);
+    command.text("--reset-at", params.restartAt, byDefault.restartAt);
+    command.flag("--regex", params.regex);
     return command.str();
 }
 

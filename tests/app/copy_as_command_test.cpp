@@ -114,6 +114,27 @@ private slots:
                            QStringLiteral("Update_Replace_eFrom=100"),
                            QStringLiteral("Update_Replace_eStep=-1")}
             << lines << QString();
+        QTest::newRow("insert behind a pattern, restarting at headings")
+            << 1
+            << QStringList{QStringLiteral("Ins_eWithText=^#+ ?"),
+                           QStringLiteral("Ins_CheckRegex=on"),
+                           QStringLiteral("Ins_eResetAt=Folder2")}
+            << lines + QStringLiteral("\n# a\n## b\n") << QString();
+        QTest::newRow("replace a pattern's group")
+            << 2
+            << QStringList{QStringLiteral("Replace_eSearch=Folder(\\d)"),
+                           QStringLiteral("Replace_CheckRegex=on"),
+                           QStringLiteral("Replace_eFrom=5")}
+            << lines
+            << QStringLiteral("tallyline-cli replace --search='Folder(\\d)' --from=5 --regex");
+        QTest::newRow("update any number behind a pattern, restarting")
+            << 3 << QStringList{QStringLiteral("Update_CheckFindAny=on"),
+                                QStringLiteral("Update_eWithText=[a-z]+"),
+                                QStringLiteral("Update_CheckRegex=on"),
+                                QStringLiteral("Update_eResetAt=Привет"),
+                                QStringLiteral("Update_Replace_eFrom=1"),
+                                QStringLiteral("Update_Replace_eTo=99")}
+            << lines + QStringLiteral("\nfile7\nfile3\n") << QString();
         QTest::newRow("update deletes with its own add text")
             << 3 << QStringList{QStringLiteral("Update_CheckDelete=on")}
             << QStringLiteral("x[1]y\nx[2]y\n") << QStringLiteral("tallyline-cli update --delete");

@@ -163,15 +163,15 @@ private slots:
 
         tally::UpdateParams anyNumber;
         anyNumber.findAny = true;
-        anyNumber.replace = {"1", "99"};
-        anyNumber.restartAt = "#";
+        anyNumber.replace = {"1"s, "99"s};
+        anyNumber.restartAt = "#"s;
         anyNumber.numbering = tally::NumberingMode::InRow;
         QTest::newRow("any number, restarting at headings")
             << PreviewParams(anyNumber) << std::string("# 1\n4-5 a\n-9 b\n# 2\nitem-3 c\n");
 
         tally::InsertParams outline;
-        outline.restartAt = "#";
-        outline.counter.zeros = "3d";
+        outline.restartAt = "#"s;
+        outline.counter.zeros = "3d"s;
         QTest::newRow("outline with blank-filled numbers")
             << PreviewParams(outline) << std::string("# A\nx\ny\n# B\nz\n");
 
