@@ -2,14 +2,17 @@
 # The window's figures where users see them: bench/window_xcb_bench on Xvfb with the xcb
 # platform, each line count RUNS times in a fresh process; prints the median and the range of
 # every figure. Usage: scripts/window_xcb_bench.sh [RUNS] [LINES...]; with MODE=edits it measures
-# Insert, Replace and Update over a generated text instead.
+# Insert, Replace and Update over a generated text instead, with MODE=open the Open of a file.
+# Each timed figure comes with its baseline (tallyline-cli, or cat) from the same process, the
+# ratio of the two and the machine's load at that moment. The glibc tunables the caller set
+# (GLIBC_TUNABLES) reach the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 shift || true
 sizes=("$@")
 [[ ${#sizes[@]} -eq 0 ]] && sizes=(1000000 10000000)
-cmake --build build --target window_xcb_bench >/dev/null
+cmake --build build --target window_xcb_bench tallyline-cli >/dev/null
 
 for lines in "${sizes[@]}"; do
     results=$(mktemp)
