@@ -201,11 +201,20 @@ bool generateLines(const GenerationParams &params, RunControl &control, LineSink
     return true;
 }
 
+std::size_t generationResultBytes(const GenerationParams &params) {
+    const auto lineCount = parseSignedNumber(params.lineCount);
+    if (!lineCount || *lineCount <= 0)
+        return 0;
+    try {
+        return WorkingTemplate(params).lineRoom() * static_cast<std::size_t>(*lineCount);
+    } catch (const FieldError &) {
+        return 0;
+    }
+}
+
 std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control) {
     LineText result(params.resultByteLimit);
-    if (const auto lineCount = parseSignedNumber(params.lineCount); lineCount && *lineCount > 0)
-        result.reserveFor(WorkingTemplate(params).lineRoom() *
-                          static_cast<std::size_t>(*lineCount));
+    result.reserveFor(generationResultBytes(params));
     LineCollector collector(result);
     if (!generateLines(params, control, collector))
         return std::nullopt;

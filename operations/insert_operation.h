@@ -29,6 +29,10 @@ std::optional<std::int64_t> insertLines(const InsertParams &params, LineSource &
 std::optional<OperationResult> runInsert(const InsertParams &params, const LineText &input,
                                          RunControl &control);
 
+// About the bytes of a result over `inputBytes` in `lineCount` lines.
+std::size_t insertResultBytes(const InsertParams &params, std::size_t inputBytes,
+                              std::size_t lineCount);
+
 // Whether every field a run could read holds a usable text.
 bool insertFieldsValid(const InsertParams &params);
 

@@ -201,10 +201,18 @@ std::optional<std::int64_t> updateLines(const UpdateParams &params, LineSource &
 
 std::optional<OperationResult> runUpdate(const UpdateParams &params, const LineText &input,
                                          RunControl &control) {
-    // A number in place of a number, or of a search text: about the input's length.
-    return collectResult(input, input.text().size(), [&](LineSource &source, LineSink &sink) {
-        return updateLines(params, source, sink, control);
-    });
+    return collectResult(input, updateResultBytes(params, input.text().size(), input.lineCount()),
+                         [&](LineSource &source, LineSink &sink) {
+                             return updateLines(params, source, sink, control);
+                         });
+}
+
+// A number in place of a number, once a line as a rule: about the input's length, and the
+// frame when one is added.
+std::size_t updateResultBytes(const UpdateParams &params, std::size_t inputBytes,
+                              std::size_t lineCount) {
+    const std::size_t frame = params.addEnabled && !params.deleteMode ? params.addText.size() : 0;
+    return inputBytes + lineCount * (1 + frame);
 }
 
 bool updateFieldsValid(const UpdateParams &params) {

@@ -29,7 +29,7 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
 // A new document rather than a change of the current one, which a copy under way may be
 // reading (TextCapture).
 void EditorView::setBytes(const std::string &text) {
-    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*this);
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*this, text.size());
     document->append(text);
     showDocument(*document);
 }

@@ -1,14 +1,16 @@
 #include "operation_workers.h"
 
+#include "document_sink.h"
+#include "line_text.h"
 #include "run_error.h"
 
 #include <new>
 
 namespace {
 
-RunFailure describeFailure(const tally::FieldError &error) {
-    return fieldFailure(error);
-}
+// A run expected to pass the limit likely fails on it: its document starts with this much
+// room rather than all of it, since the room is written when it is made.
+constexpr std::size_t kRoomPastTheLimit = std::size_t{64} << 20;
 
 } // namespace
 
@@ -34,36 +36,49 @@ void OperationWorker::progress(int percent) {
 
 void OperationWorker::run() {
     try {
-        std::optional<tally::OperationResult> result = execute(*this);
-        if (!result)
-            return;
-        if (reportsFinishing())
-            emit progressed(m_runId, kFinishingMarker);
-        emit succeeded(m_runId, std::make_shared<const tally::OperationResult>(std::move(*result)));
+        runIntoDocument();
     } catch (const tally::FieldError &error) {
-        emit failed(m_runId, describeFailure(error));
+        m_document.reset();
+        emit failed(m_runId, fieldFailure(error));
     } catch (const tally::ResultTooLargeError &error) {
+        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::TooLarge, {}, {}, error.what()});
     } catch (const std::bad_alloc &) {
+        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"});
     } catch (const std::exception &error) {
+        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::Other, {}, {}, error.what()});
     }
+}
+
+// A stopped or failed run's document is freed here, off the window's thread.
+void OperationWorker::runIntoDocument() {
+    constexpr std::size_t limit = tally::LineText::kDefaultByteLimit;
+    const std::size_t expected = expectedBytes();
+    m_document = m_factory->create(expected <= limit ? expected : kRoomPastTheLimit);
+    DocumentSink sink(*m_document, limit);
+    const std::optional<std::int64_t> count = execute(*this, sink);
+    if (!count) {
+        m_document.reset();
+        return;
+    }
+    if (reportsFinishing())
+        emit progressed(m_runId, kFinishingMarker);
+    emit succeeded(m_runId, std::make_shared<RunOutcome>(
+                                RunOutcome{std::move(m_document), sink.linesDrained(), *count}));
 }
 
 GenerateWorker::GenerateWorker(quint64 runId, tally::GenerationParams params)
     : OperationWorker(runId), m_params(std::move(params)) {}
 
-std::optional<tally::OperationResult> GenerateWorker::execute(tally::RunControl &control) {
-    std::optional<tally::LineText> lines = tally::runGeneration(m_params, control);
-    if (!lines)
-        return std::nullopt;
-    const auto count = static_cast<std::int64_t>(lines->lineCount());
-    return tally::OperationResult{std::move(*lines), count};
+std::size_t GenerateWorker::expectedBytes() const {
+    return tally::generationResultBytes(m_params);
 }
 
-tally::LineText takeLines(TextPtr &text) {
-    tally::LineText lines = tally::LineText::fromText(*text);
-    text.reset();
-    return lines;
+std::optional<std::int64_t> GenerateWorker::execute(tally::RunControl &control,
+                                                    tally::LineSink &output) {
+    if (!tally::generateLines(m_params, control, output))
+        return std::nullopt;
+    return output.linesDrained();
 }

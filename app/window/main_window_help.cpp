@@ -4,6 +4,7 @@
 #include "editor_view.h"
 #include "generate_page.h"
 #include "help_texts.h"
+#include "operation_control.h"
 #include "quick_add_dialog.h"
 #include "ui_generate_page.h"
 #include "working_set.h"
@@ -65,7 +66,8 @@ void MainWindow::showHelpText() {
     m_editor->setBytes(helpText(interfaceLanguage()).toStdString());
 }
 
+// The text the help replaces is what Undo brings back.
 void MainWindow::onHelpClicked() {
     trimWorkingSet();
-    showHelpText();
+    m_control->replaceText(helpText(interfaceLanguage()).toStdString());
 }

@@ -11,22 +11,21 @@
 void MainWindow::startOperation(Operation operation) {
     m_control->start(
         operation,
-        [this, operation](quint64 runId, TextPtr editorText) -> std::unique_ptr<OperationWorker> {
+        [this, operation](quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
             const std::string addTag = m_generate->addTag();
             switch (operation) {
             case Operation::Generate:
                 return std::make_unique<GenerateWorker>(runId, m_generate->parameters());
             case Operation::Insert:
                 return std::make_unique<InsertWorker>(runId, m_insert->parameters(addTag),
-                                                      std::move(editorText));
+                                                      editorText);
             case Operation::Replace:
                 return std::make_unique<ReplaceWorker>(runId, m_replace->parameters(addTag),
-                                                       std::move(editorText));
+                                                       editorText);
             case Operation::Update:
                 break;
             }
-            return std::make_unique<UpdateWorker>(runId, m_update->parameters(addTag),
-                                                  std::move(editorText));
+            return std::make_unique<UpdateWorker>(runId, m_update->parameters(addTag), editorText);
         });
 }
 

@@ -30,36 +30,43 @@ private slots:
     void undoRestoresTheTextByteForByte_data();
     void undoRestoresTheTextByteForByte();
     void editAfterStopDoesNotReachUndo();
-    void stopDuringTheResultsHandOverKeepsTheEditorAndUndo();
-    void stopDuringUndosHandOverGivesUndoBack();
+    void stopWithTheResultUnderWayKeepsTheEditorAndUndo();
+    void runHoldsTheTextItReads();
     void aPressQueuedWhileStopShowedNeverClicksUndo();
     void searchFieldIgnoresASelectionOverSeveralLines();
 };
+
+const char *const kActionButtons[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
+                                      "Update_bUpdate"};
 
 void LargeTextHandOverTest::undoRestoresTheTextByteForByte_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("text");
     const QByteArray large = QByteArray::fromStdString(largeText());
-    QTest::newRow("small, CRLF and empty lines") << 1 << QByteArray("a\r\n\r\nb\n\n\r\n");
-    QTest::newRow("no final line break") << 1 << QByteArray("a\r\nb");
-    // Copied for the run off the interface thread, built back into a document on one.
-    QTest::newRow("large, under Insert") << 1 << large;
-    // Generate reads no text: Undo swaps the old document back.
-    QTest::newRow("large, under Generate") << 0 << large;
+    const char *const pages[] = {"generate", "insert", "replace", "update"};
+    for (int page = 0; page < 4; ++page) {
+        QTest::addRow("%s, CRLF and empty lines", pages[page])
+            << page << QByteArray("line 1\r\n\r\nline 2\n\n\r\n");
+        QTest::addRow("%s, no final line break", pages[page])
+            << page << QByteArray("line 1\r\nline 2");
+        QTest::addRow("%s, large", pages[page]) << page << large;
+    }
 }
 
+// Every run reads the document it holds and keeps it for Undo, which swaps it back at once.
 void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
     QFETCH(int, page);
     QFETCH(QByteArray, text);
     WindowFixture f;
     f.setEditor(text.toStdString());
     f.showPage(page);
-    f.button(page == 0 ? "Gen_bGeneration" : "Ins_bInsertToPos")->click();
+    f.setText("Replace_eSearch", "line");
+    f.button(kActionButtons[page])->click();
     QVERIFY(f.waitIdle(60000));
     QVERIFY(f.editorText() != text.toStdString());
 
     f.button("bUndo")->click();
-    QVERIFY(f.waitIdle(60000));
+    QVERIFY(!f.busy());
     QCOMPARE(QByteArray::fromStdString(f.editorText()), text);
     QVERIFY(!f.button("bUndo")->isEnabled());
     QVERIFY(!f.button("bStop")->isVisible());
@@ -68,12 +75,17 @@ void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
     QCOMPARE(f.editorText().front(), 'z');
 }
 
-// Generate keeps the large text's document for Undo; after a Stop it is in the editor again,
-// and an edit of it must not reach what Undo brings back.
+// A stopped run leaves the large text it held in the editor again, writable, and an edit of it
+// must not reach what Undo brings back: the text from before the last good run.
 void LargeTextHandOverTest::editAfterStopDoesNotReachUndo() {
     WindowFixture f;
     const std::string original = largeText();
     f.setEditor(original);
+    f.showPage(1);
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle(60000));
+    const std::string inserted = f.editorText();
+    f.showPage(0);
     f.setText("Gen_eMainEdit", "<c:1|9,1[+,1,1,1]>");
     f.setText("Gen_eCountString", "2000000000");
     f.button("Gen_bGeneration")->click();
@@ -84,56 +96,52 @@ void LargeTextHandOverTest::editAfterStopDoesNotReachUndo() {
         [&] { return editor->SendScintilla(QsciScintilla::SCI_GETREADONLY) == 0; }, 60000));
     editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
     QTest::keyClick(editor, Qt::Key_Z);
-    QCOMPARE(f.editorText(), "z" + original);
+    QVERIFY(f.editorText() == "z" + inserted);
 
     f.button("bUndo")->click();
-    QVERIFY(f.waitIdle(60000));
     QVERIFY(f.editorText() == original);
 }
 
-void LargeTextHandOverTest::stopDuringTheResultsHandOverKeepsTheEditorAndUndo() {
+// The result's document is filled and on its way to the window when Stop comes: it is dropped,
+// and the editor and Undo stay as they were.
+void LargeTextHandOverTest::stopWithTheResultUnderWayKeepsTheEditorAndUndo() {
     WindowFixture f;
     f.setEditor("before\r\n");
     f.find<QLabel>("BottomPanel")->setText("status");
     runToQueuedResult(f, largeText());
-    // The result is taken; its document is being built when Stop comes.
-    QCoreApplication::sendPostedEvents(&f.window().operationControl(), QEvent::MetaCall);
     QVERIFY(f.busy());
-    QCOMPARE(f.button("bStop")->text(), QString("Stop ..."));
     f.button("bStop")->click();
 
     QVERIFY(!f.busy());
     QVERIFY(!f.button("bStop")->isVisible());
-    QTest::qWait(300);
+    QCoreApplication::sendPostedEvents(&f.window().operationControl(), QEvent::MetaCall);
     QCOMPARE(f.editorText(), std::string("before\r\n"));
     QCOMPARE(f.status(), QString("status"));
-    QVERIFY(f.button("bUndo")->isEnabled());
-    f.setEditor("edited");
-    f.button("bUndo")->click();
-    QCOMPARE(f.editorText(), std::string("before\r\n"));
+    QVERIFY(!f.button("bUndo")->isEnabled());
 }
 
-void LargeTextHandOverTest::stopDuringUndosHandOverGivesUndoBack() {
+// Typing into the text a run reads is refused until the run has handed its result over.
+void LargeTextHandOverTest::runHoldsTheTextItReads() {
     WindowFixture f;
-    const std::string original = largeText();
-    f.setEditor(original);
-    f.showPage(1);
-    f.button("Ins_bInsertToPos")->click();
-    QVERIFY(f.waitIdle(60000));
-    const std::string inserted = f.editorText();
-
+    f.setEditor("a\nb\n");
+    GatedWorker *worker = nullptr;
+    std::string_view read;
+    f.window().operationControl().start(Operation::Insert, [&](quint64 runId, RunInput input) {
+        read = input.text;
+        auto made = std::make_unique<GatedWorker>(runId, "result\n");
+        worker = made.get();
+        return made;
+    });
+    QCOMPARE(read, std::string_view("a\nb\n"));
+    QTest::keyClick(f.editor(), Qt::Key_Z);
+    QCOMPARE(f.editorText(), std::string("a\nb\n"));
+    worker->gate.release();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.editorText(), std::string("result\n"));
     f.button("bUndo")->click();
-    QVERIFY(f.busy());
-    QVERIFY(f.button("bStop")->isVisible());
-    f.button("bStop")->click();
-    QVERIFY(!f.busy());
-    QTest::qWait(300);
-    QVERIFY(f.editorText() == inserted);
-    QVERIFY(f.button("bUndo")->isEnabled());
-
-    f.button("bUndo")->click();
-    QVERIFY(f.waitIdle(60000));
-    QVERIFY(f.editorText() == original);
+    QCOMPARE(f.editorText(), std::string("a\nb\n"));
+    QTest::keyClick(f.editor(), Qt::Key_Z);
+    QCOMPARE(f.editorText(), std::string("za\nb\n"));
 }
 
 // The press reached the window while Stop still stood over Undo; the window takes it only
