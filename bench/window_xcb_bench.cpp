@@ -13,6 +13,7 @@
 #include "operation_control.h"
 
 #include "file_actions.h"
+#include "huge_pages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -339,6 +340,8 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
+    // As the window starts: GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without huge pages.
+    startWithHugePages(argv);
     QApplication application(argc, argv);
     prepareApplication();
     const long lines = argc > 1 ? std::atol(argv[1]) : 1000000;

@@ -4,8 +4,9 @@
 # every figure. Usage: scripts/window_xcb_bench.sh [RUNS] [LINES...]; with MODE=edits it measures
 # Insert, Replace and Update over a generated text instead, with MODE=open the Open of a file.
 # Each timed figure comes with its baseline (tallyline-cli, or cat) from the same process, the
-# ratio of the two and the machine's load at that moment. The glibc tunables the caller set
-# (GLIBC_TUNABLES) reach the window.
+# ratio of the two and the machine's load at that moment. The benchmark starts as the window
+# does, with huge pages where the system offers them on request; GLIBC_TUNABLES=
+# glibc.malloc.hugetlb=0 measures without them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
