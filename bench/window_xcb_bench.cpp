@@ -229,7 +229,7 @@ public:
         for (const auto &change : edits) {
             m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(change.tab);
             spin([] { return false; }, 300);
-            measureEdit(change.name, button(change.button), change.cli + QStringList{path});
+            measureEdit(change.name, button(change.button), change.cli, path);
         }
     }
 
@@ -293,14 +293,16 @@ private:
         return path;
     }
 
-    void measureEdit(const std::string &name, QAbstractButton *action, const QStringList &cli) {
+    void measureEdit(const std::string &name, QAbstractButton *action, const QStringList &cli,
+                     const QString &input) {
         const long startKb = statusKb("VmRSS:");
         resetPeak();
         const Phase run = clickAndSpin(action, [this] { return idle(); });
         const long peakKb = statusKb("VmHWM:");
         const double resultMb = static_cast<double>(editor()->bytesView().size()) / 1048576.0;
         report(name + "_result_mb", resultMb);
-        reportAgainst(name, static_cast<double>(run.elapsedMs), timedProgram(cliProgram(), cli));
+        reportAgainst(name, static_cast<double>(run.elapsedMs),
+                      timedProgram(cliProgram(), cli, input));
         report(name + "_longest_stall_ms", static_cast<double>(run.longestStallMs));
         report(name + "_peak_delta_mb", mb(peakKb - startKb));
         report(name + "_budget_mb", resultMb + 80);
