@@ -26,8 +26,8 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     setAnnotationDisplay(AnnotationHidden);
 }
 
-// A new document rather than a change of the current one, which a copy under way may be
-// reading (TextCapture).
+// A new document rather than a change of the current one, which a run or a save may be
+// reading.
 void EditorView::setBytes(const std::string &text) {
     std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*this, text.size());
     document->append(text);

@@ -40,8 +40,9 @@ public:
     // Shows a document built away from the editor in place of the current one, which is
     // freed; the editor's own undo starts empty. Notifies textChanged like any change.
     void showDocument(DocumentLoader &document);
-    // Keeps the current document as it is, for a copy that reads it or for Undo: it stays
-    // alive, and read-only whenever shown, until every hold on it is released.
+    // Keeps the current document as it is, for a run or a save that reads its bytes in place
+    // or for Undo: it stays alive, unchanged and read-only whenever shown, until every hold
+    // on it is released.
     void *holdDocument();
     void releaseDocument(void *document);
     bool isShown(void *document) const;
