@@ -1,6 +1,6 @@
 // The real window where users see it: run under an X server with the xcb platform
 // (scripts/window_xcb_bench.sh starts Xvfb). For one line count it measures Generate from the
-// click to the summary, Undo and Clear, and Stop during a run and during the hand-over, each
+// click to the summary, Undo and Clear, and Stop during a run, each
 // with the longest time the event loop was held (the worst lateness of a 10 ms timer) and the
 // process's memory. Prints one "name value" line per figure. With "edits" after the line count
 // it measures Insert, Replace and Update over a generated text instead, each numbering every
@@ -255,19 +255,11 @@ public:
         report("open_lines", static_cast<double>(editor()->lineCountOfList()));
     }
 
-    // Stop while the worker computes, and while it hands the result over ("..." shows).
+    // Stop while the worker computes: its document is dropped on its own thread.
     void stops() {
         button("Gen_bGeneration")->click();
         spin([] { return false; }, 50);
         report("stop_during_run_ms", static_cast<double>(timedStop()));
-
-        const std::string before = editor()->bytes();
-        button("Gen_bGeneration")->click();
-        const Phase wait = spin([this] { return button("bStop")->text().endsWith("..."); });
-        const bool handingOver = !idle() && wait.elapsedMs < 120000;
-        report("stop_during_handover_ms", static_cast<double>(timedStop()));
-        spin([] { return false; }, 100);
-        report("stop_during_handover_kept_text", handingOver && editor()->bytes() == before);
     }
 
 private:

@@ -26,6 +26,10 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     setAnnotationDisplay(AnnotationHidden);
 }
 
+EditorView::~EditorView() {
+    emit closing();
+}
+
 // A new document rather than a change of the current one, which a run or a save may be
 // reading.
 void EditorView::setBytes(const std::string &text) {

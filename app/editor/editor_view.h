@@ -15,6 +15,8 @@ class EditorView : public QsciScintilla {
     Q_OBJECT
 public:
     explicit EditorView(QWidget *parent = nullptr);
+    // Tells `closing` while the editor's Scintilla still stands.
+    ~EditorView() override;
 
     // Replaces the whole text at once; the editor's own undo does not keep the old text.
     void setBytes(const std::string &text);
@@ -53,6 +55,8 @@ public:
     void selectWholeText();
 
 signals:
+    // Whoever makes documents for the editor on another thread waits for that to end.
+    void closing();
     void clicked();
     void mouseDown();
     void mouseUp();

@@ -18,6 +18,11 @@ OperationControl::OperationControl(const OperationWidgets &widgets, QObject *par
     qRegisterMetaType<RunResultPtr>("RunResultPtr");
     qRegisterMetaType<RunFailure>("RunFailure");
     m_undoGuard = new LatePressGuard(m_widgets.undoButton, this);
+    // A worker makes its document through the editor's Scintilla, which must outlive it.
+    connect(m_widgets.editor, &EditorView::closing, this, [this] {
+        for (Entry &entry : m_entries)
+            entry.worker.reset();
+    });
 }
 
 // A run still going when the window closes ends without its result.
@@ -145,14 +150,32 @@ void OperationControl::reportFailure(Operation operation, const RunFailure &fail
     emit runFailed(message);
 }
 
+// The window is idle at once; a worker may still be making its document's room, so the
+// text it reads stays held until it has ended, and its late reports are dropped.
 void OperationControl::stop() {
+    void *input = std::exchange(m_runInput, nullptr);
     for (Entry &entry : m_entries) {
-        if (entry.worker && entry.worker->isRunning())
-            entry.worker->stopAndWait();
+        if (entry.worker && entry.running) {
+            entry.worker->requestStop();
+            if (input)
+                releaseWhenEnded(*entry.worker, std::exchange(input, nullptr));
+        }
     }
-    releaseRunInput();
+    if (input)
+        m_widgets.editor->releaseDocument(input);
     returnToIdle();
     trimWorkingSet();
+}
+
+// Once, whether the worker ends before or after the connection is made.
+void OperationControl::releaseWhenEnded(OperationWorker &worker, void *input) {
+    auto release = [this, input, released = std::make_shared<bool>(false)] {
+        if (!std::exchange(*released, true))
+            m_widgets.editor->releaseDocument(input);
+    };
+    connect(&worker, &QThread::finished, this, release);
+    if (worker.isFinished())
+        release();
 }
 
 // Not during a run: the run's result would take the place of what Undo brought back.

@@ -84,6 +84,7 @@ private:
     void finishRun(Operation operation, RunOutcome &result);
     // The run's input is the user's again, as it was.
     void releaseRunInput();
+    void releaseWhenEnded(OperationWorker &worker, void *input);
     void reportFailure(Operation operation, const RunFailure &failure);
     QString summary(Operation operation, const RunOutcome &result) const;
 

@@ -22,7 +22,7 @@ OperationWorker::~OperationWorker() {
 }
 
 void OperationWorker::stopAndWait() {
-    m_stopRequested.store(true, std::memory_order_relaxed);
+    requestStop();
     wait();
 }
 

@@ -50,6 +50,8 @@ public:
     // Before the start: where the document the lines go into comes from. The worker makes it
     // with room for its expected bytes, so that making that room never holds the window.
     void setDocumentFactory(const DocumentLoader::Factory &factory) { m_factory = factory; }
+    // Asks the run to end without a result; it ends soon after, on its own.
+    void requestStop() { m_stopRequested.store(true, std::memory_order_relaxed); }
     // Asks the run to end without a result and waits until it has.
     void stopAndWait();
 

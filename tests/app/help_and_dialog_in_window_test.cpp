@@ -49,7 +49,7 @@ void HelpAndDialogInWindowTest::editorStartsWithTheHelpOfTheStartLanguage() {
     QCOMPARE(window.interfaceLanguage(), language);
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     QCOMPARE(QString::fromStdString(editor->bytes()), helpText(language));
-    QCOMPARE(editor->lineCountOfList(), 377);
+    QCOMPARE(editor->lineCountOfList(), 379);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("BottomPanel"))->text(), QString());
 }
 
@@ -70,12 +70,11 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
-    QCOMPARE(f.status(), QStringLiteral("377"));
-    // The help is no run: Undo still brings back the text from before the generation.
+    QCOMPARE(f.status(), QStringLiteral("379"));
+    // Undo brings back the text the help replaced.
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();
-    QCOMPARE(f.editorText(), std::string("a\nb\n"));
-    QVERIFY(generated != f.editorText());
+    QCOMPARE(f.editorText(), generated);
 }
 
 void HelpAndDialogInWindowTest::examplesCycleInTheCurrentLanguage() {

@@ -302,7 +302,9 @@ void OperationRunsTest::failedOrStoppedRunLeavesUndoAsItWas() {
     }
     QCOMPARE(f.editorText(), inserted);
     QVERIFY(f.button("bUndo")->isEnabled());
-    // The text is the user's again, and an edit of it is no part of Undo.
+    // The text is the user's again once the worker has let go of it, and an edit of it is no
+    // part of Undo.
+    QTRY_COMPARE(f.editor()->SendScintilla(QsciScintilla::SCI_GETREADONLY), 0L);
     f.editor()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
     QTest::keyClick(f.editor(), Qt::Key_Z);
     QCOMPARE(f.editorText().size(), inserted.size() + 1);
