@@ -35,6 +35,10 @@ template <typename Params> void addPlacementOptions(CLI::App &command, Params &p
                   "frame for the number; the tag stands for the number");
     command.add_flag("--add", params.addEnabled, "use the add text");
     addTextOption(command, "--tag", params.addTag, "the tag in the add text");
+    command.add_flag("--regex", params.regex,
+                     "--after and replace's --search are regular expressions (RE2 syntax); "
+                     "the number goes behind the after match, and replaces the search "
+                     "pattern's first group, else its whole match");
 }
 
 } // namespace tally::cli

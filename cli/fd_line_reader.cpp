@@ -23,7 +23,7 @@ bool FdLineReader::next(SourceLine &line) {
         const auto *newline = static_cast<const char *>(
             std::memchr(m_searched, '\n', static_cast<std::size_t>(m_end - m_searched)));
         if (newline) {
-            line = lineBeforeNewline({m_next, static_cast<std::size_t>(newline - m_next)});
+            line = m_cutter.lineBeforeNewline({m_next, static_cast<std::size_t>(newline - m_next)});
             m_next = m_searched = newline + 1;
             return true;
         }
@@ -32,7 +32,7 @@ bool FdLineReader::next(SourceLine &line) {
             continue;
         if (m_next == m_end)
             return false;
-        line = lastLineWithoutNewline({m_next, static_cast<std::size_t>(m_end - m_next)});
+        line = m_cutter.lastLineWithoutNewline({m_next, static_cast<std::size_t>(m_end - m_next)});
         m_next = m_searched = m_end;
         return true;
     }

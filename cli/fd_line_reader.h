@@ -35,6 +35,7 @@ private:
     const char *m_end;
     // Where the search for the next "\n" goes on after a read.
     const char *m_searched;
+    LineCutter m_cutter;
     bool m_atEnd = false;
     std::int64_t m_bytesRead = 0;
     std::optional<std::int64_t> m_totalBytes;

@@ -61,11 +61,11 @@ bool LineTextSource::next(SourceLine &line) {
         return false;
     const std::size_t end = m_rest.find('\n');
     if (end == std::string_view::npos) {
-        line = lastLineWithoutNewline(m_rest);
+        line = m_cutter.lastLineWithoutNewline(m_rest);
         m_rest = {};
         return true;
     }
-    line = lineBeforeNewline(m_rest.substr(0, end));
+    line = m_cutter.lineBeforeNewline(m_rest.substr(0, end));
     m_rest.remove_prefix(end + 1);
     return true;
 }

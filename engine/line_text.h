@@ -20,7 +20,8 @@ public:
     explicit LineText(std::size_t byteLimit = kDefaultByteLimit) : m_byteLimit(byteLimit) {}
 
     // An input text: lines end at "\n"; a last line without "\n" counts (its result gets
-    // one), a final "\n" starts no further line, so "" is no line and "a\nb\n" is two.
+    // the break of the line before it), a final "\n" starts no further line, so "" is no line and
+    // "a\nb\n" is two.
     static LineText fromText(std::string_view text);
 
     // Throws ResultTooLargeError instead of growing past the byte limit.
@@ -69,6 +70,7 @@ public:
 private:
     std::string_view m_rest;
     std::size_t m_lineCount;
+    LineCutter m_cutter;
 };
 
 // Collects a run's lines into a LineText, within its byte limit.

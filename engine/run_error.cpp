@@ -20,6 +20,8 @@ std::string problemWords(FieldProblem problem, const std::string &lookedFor) {
         return "missing (looked for \"" + lookedFor + "\")";
     case FieldProblem::Empty:
         return "must not be empty";
+    case FieldProblem::BadPattern:
+        return "is not a pattern that can be used";
     }
     return "is not valid";
 }
@@ -51,6 +53,21 @@ FieldError::FieldError(std::string field, std::string text, FieldProblem problem
       m_field(std::move(field)), m_text(std::move(text)), m_problemKind(problem),
       m_lookedFor(std::move(lookedFor)), m_tag(tag),
       m_problem(problemWords(m_problemKind, m_lookedFor)) {}
+
+FieldError FieldError::badPattern(std::string field, std::string text, std::string reason,
+                                  FieldPlace place) {
+    FieldError error(std::move(field), std::move(text), FieldProblem::BadPattern);
+    // "search: "a(b" is not a pattern that can be used: missing ) (characters 2-3)"
+    const std::string where =
+        place.end <= place.begin + 1
+            ? "character " + std::to_string(place.begin + 1)
+            : "characters " + std::to_string(place.begin + 1) + "-" + std::to_string(place.end);
+    static_cast<RunError &>(error) =
+        RunError(std::string(error.what()) + ": " + reason + " (" + where + ")");
+    error.m_reason = std::move(reason);
+    error.m_place = place;
+    return error;
+}
 
 FieldError FieldError::inTag(const TagPlace &place) const {
     return FieldError(m_field, m_text, m_problemKind, m_lookedFor, place);

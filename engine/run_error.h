@@ -22,12 +22,19 @@ enum class FieldProblem {
     MustNotBeZero,
     Missing, // a delimiter of the tag was not found: lookedFor() names it
     Empty,
+    BadPattern, // a pattern that does not compile or is not supported: reason() says why
 };
 
 // Where a tag stands in the template: its number (1 for the first) and its characters, code
 // points counted from 0, `end` one past its last character.
 struct TagPlace {
     std::size_t number = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// Characters of a field's own text, code points counted from 0, `end` one past the last.
+struct FieldPlace {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
@@ -49,8 +56,15 @@ public:
     const std::string &lookedFor() const { return m_lookedFor; }
     const std::optional<TagPlace> &tag() const { return m_tag; }
 
+    // Why a BadPattern field was refused, in plain English words, and where in the field.
+    const std::string &reason() const { return m_reason; }
+    const std::optional<FieldPlace> &place() const { return m_place; }
+
     // The same error, reported for the tag at `place`.
     FieldError inTag(const TagPlace &place) const;
+
+    static FieldError badPattern(std::string field, std::string text, std::string reason,
+                                 FieldPlace place);
 
 private:
     std::string m_field;
@@ -58,6 +72,8 @@ private:
     FieldProblem m_problemKind;
     std::string m_lookedFor;
     std::optional<TagPlace> m_tag;
+    std::string m_reason;
+    std::optional<FieldPlace> m_place;
     std::string m_problem;
 };
 

@@ -19,18 +19,20 @@ namespace {
 class InsertionPoint {
 public:
     explicit InsertionPoint(const InsertParams &params)
-        : m_afterText(params.afterText), m_skip(requireSkipCount(params.skip, "skip")) {
-        m_atEnd = m_afterText.empty() && params.position == "0";
-        if (m_afterText.empty() && !m_atEnd)
+        : m_afterText(params.regex ? TextFinder::pattern(params.afterText, "after text")
+                                   : TextFinder::plain(params.afterText)),
+          m_hasAfterText(!params.afterText.empty()), m_skip(requireSkipCount(params.skip, "skip")) {
+        m_atEnd = !m_hasAfterText && params.position == "0";
+        if (!m_hasAfterText && !m_atEnd)
             m_position = requireSignedNumber(params.position, "position");
     }
 
     std::optional<std::size_t> in(std::string_view line) const {
-        if (!m_afterText.empty()) {
-            const auto found = findSkipping(line, m_afterText, 0, m_skip, true);
+        if (m_hasAfterText) {
+            const auto found = m_afterText.findSkipping(line, 0, m_skip, true);
             if (!found)
                 return std::nullopt;
-            return *found + m_afterText.size();
+            return found->end;
         }
         if (m_atEnd)
             return line.size();
@@ -38,7 +40,8 @@ public:
     }
 
 private:
-    std::string m_afterText;
+    TextFinder m_afterText;
+    bool m_hasAfterText;
     std::int64_t m_skip;
     bool m_atEnd = false;
     std::int64_t m_position = 1;

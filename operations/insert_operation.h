@@ -18,6 +18,8 @@ struct InsertParams {
     std::string addTag = "<s>";
     CounterFields counter;
     bool resetAtBreak = false;
+    // The after text is a regular expression: the number goes right behind its match.
+    bool regex = false;
 };
 
 // Inserts the counter into every line, handing each line to `output` as it is done; returns

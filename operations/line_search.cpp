@@ -47,11 +47,60 @@ std::size_t skipCharacters(std::string_view line, std::size_t offset, std::int64
     return std::min(offset, line.size());
 }
 
+TextFinder TextFinder::plain(std::string_view text) {
+    TextFinder finder;
+    finder.m_text = text;
+    return finder;
+}
+
+TextFinder TextFinder::pattern(std::string_view pattern, const char *field) {
+    TextFinder finder;
+    finder.m_pattern.emplace(pattern, field);
+    return finder;
+}
+
+std::optional<TextMatch> TextFinder::find(std::string_view line, std::size_t from) const {
+    if (m_pattern)
+        return m_pattern->find(line, from);
+    const auto at = findText(line, m_text, from);
+    if (!at)
+        return std::nullopt;
+    const std::size_t end = *at + m_text.size();
+    return TextMatch{*at, end, *at, end};
+}
+
+std::size_t TextFinder::nextSkipFrom(std::string_view line, const TextMatch &match) const {
+    if (m_pattern)
+        return TextPattern::resumeAfter(line, match);
+    return match.begin + utf8CharLength(line, match.begin);
+}
+
+std::size_t TextFinder::resumeAfter(std::string_view line, const TextMatch &match) const {
+    return m_pattern ? TextPattern::resumeAfter(line, match) : match.end;
+}
+
+std::optional<TextMatch> TextFinder::findSkipping(std::string_view line, std::size_t from,
+                                                  std::int64_t skip, bool lastWhenFewer) const {
+    std::optional<TextMatch> found = find(line, from);
+    for (std::int64_t passed = 0; found && passed < skip; ++passed) {
+        const auto next = find(line, nextSkipFrom(line, *found));
+        if (!next)
+            return lastWhenFewer ? found : std::nullopt;
+        found = next;
+    }
+    return found;
+}
+
 std::int64_t requireSkipCount(std::string_view text, const char *field) {
     return std::max<std::int64_t>(0, requireSignedNumber(text, field));
 }
 
-AfterTextAnchor::AfterTextAnchor(std::string_view afterText) : m_afterText(afterText) {
+AfterTextAnchor::AfterTextAnchor(std::string_view afterText, bool isPattern)
+    : m_afterText(afterText) {
+    if (isPattern) {
+        m_afterPattern.emplace(afterText, "after text");
+        return;
+    }
     const std::size_t marker = afterText.find(kPatternMarker);
     if (marker == std::string_view::npos)
         return;
@@ -62,6 +111,12 @@ AfterTextAnchor::AfterTextAnchor(std::string_view afterText) : m_afterText(after
 
 std::optional<std::size_t> AfterTextAnchor::find(std::string_view line,
                                                  std::string_view searchText) {
+    if (m_afterPattern) {
+        const auto match = m_afterPattern->find(line, 0);
+        if (!match)
+            return std::nullopt;
+        return match->end;
+    }
     if (!m_hasMarker)
         return findText(line, m_afterText, 0);
     if (!m_patternBuilt || m_patternSearchText != searchText) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_pattern.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,6 +31,33 @@ std::optional<std::size_t> characterOffset(std::string_view line, std::int64_t p
 // Moves `offset` on by up to `count` characters, stopping at the line's end.
 std::size_t skipCharacters(std::string_view line, std::size_t offset, std::int64_t count);
 
+// What a search text or a search pattern finds in a line: the match and the part of it that
+// a number replaces (the whole match, or a pattern's first capture group).
+using TextMatch = TextPattern::Match;
+
+// A search text, found exactly, or a pattern when the run's regular expression choice is on.
+// Plain finds count overlapping occurrences in a skip walk; pattern matches follow each other
+// as a pattern search finds them, and an empty match moves the search on one character.
+class TextFinder {
+public:
+    static TextFinder plain(std::string_view text);
+    // Throws the pattern's FieldError, naming `field`.
+    static TextFinder pattern(std::string_view pattern, const char *field);
+
+    std::optional<TextMatch> find(std::string_view line, std::size_t from) const;
+    // Where the search for the next match of a skip walk begins.
+    std::size_t nextSkipFrom(std::string_view line, const TextMatch &match) const;
+    // Where the search goes on behind a match that was replaced or used.
+    std::size_t resumeAfter(std::string_view line, const TextMatch &match) const;
+    // The (skip + 1)-th match at or after `from`, as findSkipping() walks.
+    std::optional<TextMatch> findSkipping(std::string_view line, std::size_t from,
+                                          std::int64_t skip, bool lastWhenFewer = false) const;
+
+private:
+    std::string m_text;
+    std::optional<TextPattern> m_pattern;
+};
+
 // A skip count field; a negative count acts as 0.
 std::int64_t requireSkipCount(std::string_view text, const char *field);
 
@@ -36,9 +65,12 @@ std::int64_t requireSkipCount(std::string_view text, const char *field);
 // marker "<c!>" describes the text around the match: the search begins where the first
 // occurrence of that text, with the search text in the marker's place, begins. Without the
 // marker it begins where the after text itself begins.
+//
+// An after text that is a pattern begins the search right behind its first match; the marker
+// is then ordinary pattern text.
 class AfterTextAnchor {
 public:
-    explicit AfterTextAnchor(std::string_view afterText);
+    explicit AfterTextAnchor(std::string_view afterText, bool isPattern = false);
 
     std::optional<std::size_t> find(std::string_view line, std::string_view searchText);
 
@@ -51,6 +83,7 @@ private:
     std::string m_pattern;
     std::string m_patternSearchText;
     bool m_patternBuilt = false;
+    std::optional<TextPattern> m_afterPattern;
 };
 
 } // namespace tally

@@ -18,8 +18,10 @@ public:
     ReplaceRun(const ReplaceParams &params, LineSource &input, LineSink &output,
                RunControl &control)
         : m_counter(params.counter), m_skip(requireSkipCount(params.skip, "skip")),
-          m_anchor(params.afterText), m_useAnchor(!params.afterText.empty()),
-          m_search(params.searchText),
+          m_searchText(params.searchText),
+          m_search(params.regex ? TextFinder::pattern(params.searchText, "search text")
+                                : TextFinder::plain(params.searchText)),
+          m_anchor(params.afterText, params.regex), m_useAnchor(!params.afterText.empty()),
           m_frame(params.addEnabled ? AddFrame::around(params.addText, params.addTag) : AddFrame{}),
           m_numbering(params.numbering), m_input(input), m_output(output), m_control(control),
           m_builder(output) {
@@ -38,12 +40,12 @@ public:
     }
 
 private:
-    std::optional<std::size_t> firstMatch(std::string_view line) {
+    std::optional<TextMatch> firstMatch(std::string_view line) {
         const auto start =
-            m_useAnchor ? m_anchor.find(line, m_search) : characterOffset(line, m_position);
+            m_useAnchor ? m_anchor.find(line, m_searchText) : characterOffset(line, m_position);
         if (!start)
             return std::nullopt;
-        return findSkipping(line, m_search, *start, m_skip);
+        return m_search.findSkipping(line, *start, m_skip);
     }
 
     LineOutcome replaceIn(const SourceLine &source) {
@@ -58,16 +60,16 @@ private:
         while (match) {
             if (m_control.stopRequested())
                 return LineOutcome::Stopped;
-            m_builder.append(line.substr(copied, *match - copied));
+            m_builder.append(line.substr(copied, match->partBegin - copied));
             replaceOne();
-            copied = *match + m_search.size();
+            copied = match->partEnd;
             if (m_numbering == NumberingMode::Once)
                 break;
             if (m_numbering == NumberingMode::InRow && !m_counter.step()) {
                 m_ended = true;
                 break;
             }
-            match = findText(line, m_search, copied);
+            match = m_search.find(line, m_search.resumeAfter(line, *match));
         }
         m_builder.append(line.substr(copied));
         m_builder.endLine(source.lineBreak);
@@ -85,9 +87,10 @@ private:
 
     ReplaceCounter m_counter;
     std::int64_t m_skip;
+    std::string m_searchText;
+    TextFinder m_search;
     AfterTextAnchor m_anchor;
     bool m_useAnchor;
-    std::string m_search;
     AddFrame m_frame;
     NumberingMode m_numbering;
     std::int64_t m_position = 1;
@@ -130,6 +133,10 @@ bool replaceFieldsValid(const ReplaceParams &params) {
         if (params.afterText.empty())
             requireSignedNumber(params.position, "position");
         ZeroFill(params.counter.zeros, "zeros").check();
+        if (params.regex) {
+            checkPattern(params.searchText, "search text");
+            checkPattern(params.afterText, "after text");
+        }
     } catch (const FieldError &) {
         return false;
     }

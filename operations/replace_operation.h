@@ -20,6 +20,9 @@ struct ReplaceParams {
     std::string addTag = "<s>";
     CounterFields counter;
     NumberingMode numbering = NumberingMode::Once;
+    // The search text and the after text are regular expressions: the number replaces the
+    // search pattern's first capture group, or its whole match.
+    bool regex = false;
 };
 
 // Replaces the search text in every line by the counter, handing each line to `output` as it

@@ -65,7 +65,7 @@ class UpdateRun {
 public:
     UpdateRun(const UpdateParams &params, LineSource &input, LineSink &output, RunControl &control)
         : m_params(params), m_find(params.find, kFindCounterNames),
-          m_replace(params.replace, kReplaceCounterNames), m_anchor(params.afterText),
+          m_replace(params.replace, kReplaceCounterNames), m_anchor(params.afterText, params.regex),
           m_input(input), m_output(output), m_control(control), m_builder(output) {
         m_find.readFrom();
         m_replace.readFrom();
@@ -224,6 +224,8 @@ bool updateFieldsValid(const UpdateParams &params) {
         requireSkipCount(params.skip, "skip");
         if (auto counts = deleteCountsOf(params))
             counts->read();
+        if (params.regex)
+            checkPattern(params.afterText, "after text");
     } catch (const FieldError &) {
         return false;
     }

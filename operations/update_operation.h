@@ -21,6 +21,8 @@ struct UpdateParams {
     CounterFields find;
     CounterFields replace{"20", "1", "1", CounterEndMode::NoRepeat, "1", "1"};
     NumberingMode numbering = NumberingMode::Once;
+    // The after text is a regular expression: the search begins right behind its match.
+    bool regex = false;
 };
 
 // Renumbers (or deletes) the Find counter's numbering in every line, handing each line to

@@ -163,6 +163,102 @@
         <source>There was not enough memory for the result.</source>
         <translation>Не хватило памяти для результата.</translation>
     </message>
+    <message>
+        <source>After the text</source>
+        <translation>После текста</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>the pattern could not be read</source>
+        <translation>шаблон не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>unknown escape sequence</source>
+        <translation>неизвестная последовательность с \</translation>
+    </message>
+    <message>
+        <source>backreferences such as \1 are not supported</source>
+        <translation>обратные ссылки вроде \1 не поддерживаются</translation>
+    </message>
+    <message>
+        <source>look-ahead (?= and (?! is not supported</source>
+        <translation>просмотр вперед (?= и (?! не поддерживается</translation>
+    </message>
+    <message>
+        <source>look-behind (?&lt;= and (?&lt;! is not supported</source>
+        <translation>просмотр назад (?&lt;= и (?&lt;! не поддерживается</translation>
+    </message>
+    <message>
+        <source>a named group is written (?P&lt;name&gt;...)</source>
+        <translation>именованная группа пишется (?P&lt;имя&gt;...)</translation>
+    </message>
+    <message>
+        <source>unknown group operator after (?</source>
+        <translation>неизвестный оператор группы после (?</translation>
+    </message>
+    <message>
+        <source>bad character class</source>
+        <translation>неверный класс символов</translation>
+    </message>
+    <message>
+        <source>a character range runs backwards</source>
+        <translation>диапазон символов идет в обратном порядке</translation>
+    </message>
+    <message>
+        <source>missing ]</source>
+        <translation>нет ]</translation>
+    </message>
+    <message>
+        <source>missing )</source>
+        <translation>нет )</translation>
+    </message>
+    <message>
+        <source>a ) that closes no (</source>
+        <translation>лишняя ) без парной (</translation>
+    </message>
+    <message>
+        <source>ends with a lone \</source>
+        <translation>кончается одиночной \</translation>
+    </message>
+    <message>
+        <source>nothing to repeat before the repetition</source>
+        <translation>перед повтором нечего повторять</translation>
+    </message>
+    <message>
+        <source>a repetition count above 1000 or out of order</source>
+        <translation>число повторов больше 1000 или не по порядку</translation>
+    </message>
+    <message>
+        <source>two repetitions in a row</source>
+        <translation>два повтора подряд</translation>
+    </message>
+    <message>
+        <source>bad group name</source>
+        <translation>неверное имя группы</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8</source>
+        <translation>неверный UTF-8</translation>
+    </message>
+    <message>
+        <source>too large to match</source>
+        <translation>слишком большой для поиска</translation>
+    </message>
+    <message>
+        <source>character %1</source>
+        <translation>символ %1</translation>
+    </message>
+    <message>
+        <source>characters %1-%2</source>
+        <translation>символы %1-%2</translation>
+    </message>
+    <message>
+        <source>is not a pattern that can be used: %1 (%2)</source>
+        <translation>не шаблон, который можно использовать: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FileActions</name>
@@ -217,6 +313,14 @@
     <message>
         <source>Saving %1…</source>
         <translation>Сохраняется %1…</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved here. Overwrite those changes with the editor&apos;s text?</source>
+        <translation>Файл «%1» изменен другой программой после того, как был открыт или сохранен здесь. Заменить эти изменения текстом из редактора?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
     </message>
 </context>
 <context>
@@ -355,6 +459,16 @@
         <source>Inversion</source>
         <translation>Инверсия</translation>
     </message>
+    <message>
+        <source>The after text is a regular expression (RE2 syntax): the number goes right behind its match.
+Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the first number with a dot.</source>
+        <translation>Текст в поле &quot;После текста&quot; - регулярное выражение (синтаксис RE2): число ставится сразу за его совпадением.
+Примеры: ^#+ ставит его за решетками в начале заголовка; \d+\. - за первым числом с точкой.</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -405,6 +519,10 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save the kept text</source>
+        <translation>Сохранить сбереженный текст</translation>
     </message>
 </context>
 <context>
@@ -562,6 +680,37 @@
     </message>
 </context>
 <context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>A text without a file (%1), kept at %2.</source>
+        <translation>Текст без файла (%1), сбережен %2.</translation>
+    </message>
+    <message>
+        <source>Changes to “%1” (%2), kept at %3.</source>
+        <translation>Изменения в «%1» (%2), сбережены %3.</translation>
+    </message>
+    <message>
+        <source>The program ended last time before this text was saved.</source>
+        <translation>В прошлый раз программа закрылась, не сохранив этот текст.</translation>
+    </message>
+    <message>
+        <source>Restore it in the editor? Restoring writes no file; save it when you are ready.</source>
+        <translation>Восстановить его в редакторе? Восстановление не записывает файл; сохраните его, когда будете готовы.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+</context>
+<context>
     <name>ReplacePage</name>
     <message>
         <source>Search and replace</source>
@@ -638,6 +787,16 @@
     <message>
         <source>In row</source>
         <translation>В строку</translation>
+    </message>
+    <message>
+        <source>The search text and the after text are regular expressions (RE2 syntax): the number replaces the first group in parentheses, else the whole match.
+Examples: Chapter (\d+) renumbers only the number behind Chapter; \d+ replaces every run of digits.</source>
+        <translation>Поля &quot;Найти&quot; и &quot;После текста&quot; - регулярные выражения (синтаксис RE2): число заменяет первую группу в скобках, а без группы - все совпадение.
+Примеры: Глава (\d+) перенумерует только число после слова Глава; \d+ заменяет каждую группу цифр.</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
     </message>
 </context>
 <context>
@@ -752,6 +911,16 @@
     <message>
         <source>     Delete:</source>
         <translation>  Удалить:</translation>
+    </message>
+    <message>
+        <source>The after text is a regular expression (RE2 syntax): the search for the number begins right behind its match.
+Examples: id= finds the number behind id=; ^\S+ begins behind the first word of the line.</source>
+        <translation>Текст в поле &quot;После текста&quot; - регулярное выражение (синтаксис RE2): поиск числа начинается сразу за его совпадением.
+Примеры: id= находит число после id=; ^\S+ начинает поиск за первым словом строки.</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Регулярное выражение</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,11 @@
 #include "text_file_writer.h"
 
+#include "file_replacement.h"
 #include "regular_file.h"
 #include "utf8_check.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -19,12 +19,6 @@ constexpr qsizetype kChunkBytes = qsizetype{1} << 20;
 
 FileError writeError(const QString &filePath, const QString &reason) {
     return {FileError::Action::Write, filePath, reason};
-}
-
-std::optional<QString> writeAll(QSaveFile &file, QByteArrayView bytes) {
-    if (file.write(bytes.data(), bytes.size()) != bytes.size())
-        return file.errorString();
-    return std::nullopt;
 }
 
 // Says which character of the chunk the encoding cannot hold and on which line of the text.
@@ -54,7 +48,8 @@ QString unmappableReason(QStringView chunk, qsizetype linesBefore, TextEncoding 
 
 // Converts chunk by chunk so that a large text never needs a second full copy in memory. A
 // UTF-8 byte-order mark has no place in a single-byte encoding: the decoder drops it.
-std::optional<QString> writeConverted(QSaveFile &file, QByteArrayView utf8, TextEncoding encoding) {
+std::optional<QString> writeConverted(FileReplacement &file, QByteArrayView utf8,
+                                      TextEncoding encoding) {
     if (!isValidUtf8(utf8))
         return QCoreApplication::translate("FileError", "the text is not valid UTF-8");
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -69,16 +64,17 @@ std::optional<QString> writeConverted(QSaveFile &file, QByteArrayView utf8, Text
         const QByteArray encoded = encoder(chunk);
         if (encoder.hasError())
             return unmappableReason(chunk, linesBefore, encoding);
-        if (auto reason = writeAll(file, encoded))
+        if (auto reason = file.write(encoded))
             return reason;
         linesBefore += chunk.count(u'\n');
     }
     return std::nullopt;
 }
 
-std::optional<QString> writeContent(QSaveFile &file, QByteArrayView utf8, TextEncoding encoding) {
+std::optional<QString> writeContent(FileReplacement &file, QByteArrayView utf8,
+                                    TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8)
-        return writeAll(file, utf8);
+        return file.write(utf8);
     return writeConverted(file, utf8, encoding);
 }
 
@@ -89,15 +85,14 @@ std::optional<FileError> writeTextFile(const QString &filePath, QByteArrayView u
     // Renaming a new file over a device or FIFO would replace it rather than write to it.
     if (auto reason = notRegularFileReason(QFileInfo(filePath)))
         return writeError(filePath, *reason);
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeError(filePath, file.errorString());
-    if (auto reason = writeContent(file, utf8, encoding)) {
-        file.cancelWriting();
+    FileReplacement file(filePath);
+    std::optional<QString> reason = file.open();
+    if (!reason)
+        reason = writeContent(file, utf8, encoding);
+    if (!reason)
+        reason = file.commit();
+    if (reason)
         return writeError(filePath, *reason);
-    }
-    if (!file.commit())
-        return writeError(filePath, file.errorString());
     return std::nullopt;
 }
 

@@ -32,6 +32,7 @@ tally::InsertParams InsertPage::parameters(const std::string &addTag) const {
     params.counter = counterFields({*ui->Ins_eFrom, *ui->Ins_eTo, *ui->Ins_eStep,
                                     *ui->Ins_cbTypeCounter, *ui->Ins_eZeros, *ui->Ins_eRepeat});
     params.resetAtBreak = ui->Ins_CheckReset->isChecked();
+    params.regex = ui->Ins_CheckRegex->isChecked();
     return params;
 }
 

@@ -34,6 +34,7 @@ tally::ReplaceParams ReplacePage::parameters(const std::string &addTag) const {
         counterFields({*ui->Replace_eFrom, *ui->Replace_eTo, *ui->Replace_eStep,
                        *ui->Replace_cbTypeCounter, *ui->Replace_eZeros, *ui->Replace_eRepeat});
     params.numbering = numberingMode(*ui->Replace_cbRecursion);
+    params.regex = ui->Replace_CheckRegex->isChecked();
     return params;
 }
 

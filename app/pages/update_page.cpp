@@ -52,6 +52,7 @@ tally::UpdateParams UpdatePage::parameters(const std::string &addTag) const {
                                     *ui->Update_Replace_eStep, *ui->Update_cbTypeCounterR,
                                     *ui->Update_eZeros, *ui->Update_eRepeatR});
     params.numbering = numberingMode(*ui->Update_cbRecursion);
+    params.regex = ui->Update_CheckRegex->isChecked();
     return params;
 }
 

@@ -37,6 +37,7 @@ void LivePreview::showResult(const std::shared_ptr<const PreviewResult> &result)
     m_shownTemplate = m_pendingTemplate;
     render();
     markTemplate();
+    markPatternField();
 }
 
 void LivePreview::render() {
@@ -61,6 +62,22 @@ void LivePreview::markTemplate() {
         clearFieldMarks(field);
 }
 
+// The refused part of a pattern is marked while its field still holds that pattern.
+void LivePreview::markPatternField() {
+    QLineEdit *field = nullptr;
+    if (m_shown && m_shown->kind == PreviewResult::Kind::Failed && m_shown->failure.place &&
+        m_source.patternField) {
+        field = m_source.patternField(m_shownOperation, m_shown->failure.field);
+        if (field && field->text() != QString::fromStdString(m_shown->failure.text))
+            field = nullptr;
+    }
+    if (m_markedPatternField && m_markedPatternField != field)
+        clearFieldMarks(*m_markedPatternField);
+    m_markedPatternField = field;
+    if (field)
+        markFieldCharacters(*field, m_shown->failure.place->begin, m_shown->failure.place->end);
+}
+
 void LivePreview::onOpenChanged(bool open) {
     if (open) {
         updatePreview();
@@ -70,4 +87,5 @@ void LivePreview::onOpenChanged(bool open) {
     m_runner.cancel();
     m_shown.reset();
     clearFieldMarks(*m_source.templateField);
+    markPatternField();
 }

@@ -3,7 +3,9 @@
 #include "operation_kind.h"
 #include "preview_runner.h"
 
+#include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -11,12 +13,11 @@
 #include <memory>
 
 class PreviewPanel;
-class QLineEdit;
 
 // Keeps the preview panel in step with the active page: a change of a field or of the editor
 // restarts a short wait, after which the page's fields are captured as a run would capture
 // them and the preview is worked out off the interface thread. A bad tag is marked in the
-// template field as well.
+// template field as well, and a refused pattern in its own field.
 class LivePreview : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
         // The active operation's fields, and the editor's first lines for a line operation.
         std::function<PreviewRequest(Operation)> capture;
         QLineEdit *templateField = nullptr;
+        // The field of an operation that holds a pattern, by its agreed name; none for others.
+        std::function<QLineEdit *(Operation, const std::string &)> patternField;
     };
 
     LivePreview(PreviewPanel &panel, Source source, QObject *parent = nullptr);
@@ -39,6 +42,7 @@ private:
     void showResult(const std::shared_ptr<const PreviewResult> &result);
     void render();
     void markTemplate();
+    void markPatternField();
     void onOpenChanged(bool open);
 
     PreviewPanel &m_panel;
@@ -50,4 +54,5 @@ private:
     QString m_shownTemplate;
     Operation m_pendingOperation = Operation::Generate;
     QString m_pendingTemplate;
+    QPointer<QLineEdit> m_markedPatternField;
 };

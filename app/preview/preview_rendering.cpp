@@ -2,7 +2,7 @@
 
 #include "code_point_offset.h"
 
-#include "changed_span.h"
+#include "changed_ranges.h"
 #include "failure_messages.h"
 #include "interface_translation.h"
 
@@ -33,6 +33,19 @@ QString withMarkedPart(const QString &line, int begin, int end, const char *back
            escaped(line.mid(end));
 }
 
+// The line with each of `ranges` (UTF-16 offsets, in order) marked.
+QString withMarkedRanges(const QString &line, const QList<MarkedRange> &ranges,
+                         const char *background) {
+    QString html;
+    int copied = 0;
+    for (const MarkedRange &range : ranges) {
+        html += escaped(line.mid(copied, range.begin - copied)) +
+                marked(line.mid(range.begin, range.end - range.begin), background);
+        copied = range.end;
+    }
+    return html + escaped(line.mid(copied));
+}
+
 QString lineBlock(const QString &html) {
     return QStringLiteral("<div style=\"white-space:pre\">%1</div>").arg(html);
 }
@@ -60,17 +73,13 @@ QString changesBody(const PreviewResult &result) {
     for (const LineChange &change : result.changes) {
         const QString before = fromUtf8(change.before);
         const QString after = fromUtf8(change.after);
-        const ChangedSpan span = changedSpan(before, after);
+        const ChangedRanges ranges = changedRanges(before, after);
         const QString number = QString::number(change.lineNumber);
         const QString gutter = QString(number.size(), QLatin1Char(' '));
-        html += lineBlock(
-            QStringLiteral("<span style=\"color:#707070\">%1</span>  %2")
-                .arg(number, withMarkedPart(before, span.sameFront,
-                                            int(before.size()) - span.sameBack, "#ffd0d0")));
-        html += lineBlock(
-            QStringLiteral("<span style=\"color:#707070\">%1→</span> %2")
-                .arg(gutter, withMarkedPart(after, span.sameFront,
-                                            int(after.size()) - span.sameBack, "#c8f0c8")));
+        html += lineBlock(QStringLiteral("<span style=\"color:#707070\">%1</span>  %2")
+                              .arg(number, withMarkedRanges(before, ranges.before, "#ffd0d0")));
+        html += lineBlock(QStringLiteral("<span style=\"color:#707070\">%1→</span> %2")
+                              .arg(gutter, withMarkedRanges(after, ranges.after, "#c8f0c8")));
     }
     return html;
 }
@@ -83,6 +92,12 @@ QString failureBody(Operation operation, const PreviewResult &result, const QStr
         const int begin = utf16OffsetOf(templateText, result.failure.tag->begin);
         const int end = utf16OffsetOf(templateText, result.failure.tag->end);
         html += lineBlock(withMarkedPart(templateText, begin, end, "#ffb0b0"));
+    }
+    if (result.failure.place) {
+        const QString pattern = fromUtf8(result.failure.text);
+        const int begin = utf16OffsetOf(pattern, result.failure.place->begin);
+        const int end = utf16OffsetOf(pattern, result.failure.place->end);
+        html += lineBlock(withMarkedPart(pattern, begin, end, "#ffb0b0"));
     }
     return html;
 }

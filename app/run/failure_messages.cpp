@@ -40,9 +40,12 @@ const FieldRow kCounterFields[] = {
 };
 
 const FieldRow kInsertFields[] = {
-    {"position", QT_TRANSLATE_NOOP("FailureMessages", "Number of position")}};
+    {"position", QT_TRANSLATE_NOOP("FailureMessages", "Number of position")},
+    {"after text", QT_TRANSLATE_NOOP("FailureMessages", "After the text")}};
 const FieldRow kReplaceFields[] = {
-    {"position", QT_TRANSLATE_NOOP("FailureMessages", "Search from pos.")}};
+    {"position", QT_TRANSLATE_NOOP("FailureMessages", "Search from pos.")},
+    {"search text", QT_TRANSLATE_NOOP("FailureMessages", "Search")},
+    {"after text", QT_TRANSLATE_NOOP("FailureMessages", "After the text")}};
 
 const FieldRow kUpdateFields[] = {
     {"position", QT_TRANSLATE_NOOP("FailureMessages", "Search from pos.")},
@@ -58,7 +61,40 @@ const FieldRow kUpdateFields[] = {
     {"replace zeros", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Zeros")},
     {"replace repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Repeat for each")},
     {"delete count", QT_TRANSLATE_NOOP("FailureMessages", "Delete")},
+    {"after text", QT_TRANSLATE_NOOP("FailureMessages", "After the text")},
 };
+
+// Why a pattern was refused: the operations' English reasons, for the translations.
+const char *const kPatternReasons[] = {
+    QT_TRANSLATE_NOOP("FailureMessages", "the pattern could not be read"),
+    QT_TRANSLATE_NOOP("FailureMessages", "unknown escape sequence"),
+    QT_TRANSLATE_NOOP("FailureMessages", "backreferences such as \\1 are not supported"),
+    QT_TRANSLATE_NOOP("FailureMessages", "look-ahead (?= and (?! is not supported"),
+    QT_TRANSLATE_NOOP("FailureMessages", "look-behind (?<= and (?<! is not supported"),
+    QT_TRANSLATE_NOOP("FailureMessages", "a named group is written (?P<name>...)"),
+    QT_TRANSLATE_NOOP("FailureMessages", "unknown group operator after (?"),
+    QT_TRANSLATE_NOOP("FailureMessages", "bad character class"),
+    QT_TRANSLATE_NOOP("FailureMessages", "a character range runs backwards"),
+    QT_TRANSLATE_NOOP("FailureMessages", "missing ]"),
+    QT_TRANSLATE_NOOP("FailureMessages", "missing )"),
+    QT_TRANSLATE_NOOP("FailureMessages", "a ) that closes no ("),
+    QT_TRANSLATE_NOOP("FailureMessages", "ends with a lone \\"),
+    QT_TRANSLATE_NOOP("FailureMessages", "nothing to repeat before the repetition"),
+    QT_TRANSLATE_NOOP("FailureMessages", "a repetition count above 1000 or out of order"),
+    QT_TRANSLATE_NOOP("FailureMessages", "two repetitions in a row"),
+    QT_TRANSLATE_NOOP("FailureMessages", "bad group name"),
+    QT_TRANSLATE_NOOP("FailureMessages", "not valid UTF-8"),
+    QT_TRANSLATE_NOOP("FailureMessages", "too large to match"),
+};
+
+// The reason in the interface language; a reason without a translation stays English.
+QString patternReason(const std::string &reason, InterfaceLanguage language) {
+    for (const char *known : kPatternReasons) {
+        if (reason == known)
+            return translatedText(language, kContext, known);
+    }
+    return QString::fromStdString(reason);
+}
 
 template <std::size_t N>
 const FieldRow *findField(const FieldRow (&rows)[N], std::string_view field) {
@@ -93,6 +129,21 @@ QString translated(InterfaceLanguage language, const char *source) {
     return translatedText(language, kContext, source);
 }
 
+// "is not a pattern that can be used: missing ) (characters 3-4)"
+QString patternVerdict(const RunFailure &failure, InterfaceLanguage language) {
+    const tally::FieldPlace place = failure.place.value_or(tally::FieldPlace{});
+    const QString where =
+        place.end <= place.begin + 1
+            ? translated(language, QT_TRANSLATE_NOOP("FailureMessages", "character %1"))
+                  .arg(place.begin + 1)
+            : translated(language, QT_TRANSLATE_NOOP("FailureMessages", "characters %1-%2"))
+                  .arg(place.begin + 1)
+                  .arg(place.end);
+    return translated(language, QT_TRANSLATE_NOOP("FailureMessages",
+                                                  "is not a pattern that can be used: %1 (%2)"))
+        .arg(patternReason(failure.reason, language), where);
+}
+
 QString problemWords(const RunFailure &failure, InterfaceLanguage language) {
     switch (failure.problem) {
     case tally::FieldProblem::NotWholeNumber:
@@ -118,6 +169,8 @@ QString problemWords(const RunFailure &failure, InterfaceLanguage language) {
             .arg(QString::fromStdString(failure.lookedFor));
     case tally::FieldProblem::Empty:
         return translated(language, QT_TRANSLATE_NOOP("FailureMessages", "must not be empty"));
+    case tally::FieldProblem::BadPattern:
+        return patternVerdict(failure, language);
     }
     return QString::fromStdString(failure.what);
 }
@@ -145,6 +198,13 @@ QString fieldMessage(Operation operation, const RunFailure &failure, InterfaceLa
 }
 
 } // namespace
+
+QStringList patternReasonTexts(InterfaceLanguage language) {
+    QStringList texts;
+    for (const char *reason : kPatternReasons)
+        texts << translatedText(language, kContext, reason);
+    return texts;
+}
 
 QString fieldCaption(Operation operation, std::string_view field, InterfaceLanguage language) {
     if (const FieldRow *row = findCaption(operation, field))

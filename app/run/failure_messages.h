@@ -5,6 +5,7 @@
 #include "run_failure.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -17,3 +18,6 @@ QString failureMessage(Operation operation, const RunFailure &failure, Interface
 
 // What the error box says about a field text the window itself could not read as a number.
 QString badNumberMessage(const QString &caption, const QString &text, InterfaceLanguage language);
+
+// Every reason a refused pattern can be given, in the given language.
+QStringList patternReasonTexts(InterfaceLanguage language);

@@ -3,6 +3,7 @@
 #include "document_sink.h"
 #include "line_text.h"
 #include "run_error.h"
+#include "run_gate.h"
 
 #include <new>
 
@@ -35,6 +36,12 @@ void OperationWorker::progress(int percent) {
 }
 
 void OperationWorker::run() {
+    RunGate::pass(RunGate::Point::Running);
+    runAndReport();
+    RunGate::pass(RunGate::Point::Reported);
+}
+
+void OperationWorker::runAndReport() {
     try {
         runIntoDocument();
     } catch (const tally::FieldError &error) {
@@ -56,6 +63,7 @@ void OperationWorker::run() {
 void OperationWorker::runIntoDocument() {
     constexpr std::size_t limit = tally::LineText::kDefaultByteLimit;
     const std::size_t expected = expectedBytes();
+    RunGate::pass(RunGate::Point::Building);
     m_document = m_factory->create(expected <= limit ? expected : kRoomPastTheLimit);
     DocumentSink sink(*m_document, limit);
     const std::optional<std::int64_t> count = execute(*this, sink);

@@ -68,6 +68,8 @@ protected:
 
 private:
     void run() override;
+    // Runs the operation and sends its result or failure.
+    void runAndReport();
     void runIntoDocument();
     bool stopRequested() const override;
     void progress(int percent) override;

@@ -5,5 +5,7 @@ RunFailure fieldFailure(const tally::FieldError &error) {
     failure.problem = error.problemKind();
     failure.lookedFor = error.lookedFor();
     failure.tag = error.tag();
+    failure.reason = error.reason();
+    failure.place = error.place();
     return failure;
 }

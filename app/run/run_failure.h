@@ -18,8 +18,10 @@ struct RunFailure {
     std::string text;  // the text found in that field
     std::string what;  // the error's own description
     tally::FieldProblem problem = tally::FieldProblem::NotWholeNumber;
-    std::string lookedFor;              // the delimiter a missing field was looked for with
-    std::optional<tally::TagPlace> tag; // the tag a tag field belongs to
+    std::string lookedFor;                  // the delimiter a missing field was looked for with
+    std::optional<tally::TagPlace> tag;     // the tag a tag field belongs to
+    std::string reason;                     // why a pattern was refused, in English
+    std::optional<tally::FieldPlace> place; // the characters of a refused pattern concerned
 };
 
 // Everything a field error says, for a message in the interface language.

@@ -25,9 +25,27 @@ WindowSettings::WindowSettings(const QString &filePath) : m_filePath(filePath) {
     if (m_filePath.isEmpty())
         return;
     m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+    // The file is read on first use, and only then is its status known.
+    (void)m_settings->allKeys();
     m_readable = m_settings->status() == QSettings::NoError;
+    if (!m_readable && setAside())
+        m_readable = true;
     if (!m_readable)
-        m_settings->clear(); // nothing of a damaged file is used, nor written back
+        m_settings->clear(); // nothing of a damaged file is used
+}
+
+// A file that cannot be read cleanly goes aside whole, for the user to look into, and the
+// window starts from its defaults with a new one.
+bool WindowSettings::setAside() {
+    m_settings.reset();
+    const QString damaged = m_filePath + QStringLiteral(".damaged");
+    QFile::remove(damaged);
+    const bool renamed = QFile::rename(m_filePath, damaged);
+    m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+    if (renamed)
+        qWarning("Settings file %s could not be read; it is kept as %s", qPrintable(m_filePath),
+                 qPrintable(damaged));
+    return renamed;
 }
 
 WindowSettings::~WindowSettings() = default;
@@ -73,6 +91,7 @@ QVariantMap WindowSettings::fields(const QString &form) const {
 void WindowSettings::setFields(const QString &form, const QVariantMap &values) {
     if (!m_settings)
         return;
+    m_forms.insert(form);
     m_settings->remove(form);
     m_settings->beginGroup(form);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -109,27 +128,30 @@ void WindowSettings::setPreviewVisible(bool visible) {
 void WindowSettings::clear() {
     if (m_settings)
         m_settings->clear();
+    m_forms.clear();
 }
 
-// QSettings leaves a file it could not parse as it is; such a file is replaced by what the
-// window keeps now.
+// Only what the window keeps is written: keys it does not know, of another program or of a
+// damaged file, do not come back on every close.
 void WindowSettings::sync() {
     if (!m_settings)
         return;
+    QVariantMap kept;
+    for (const QString &key : m_settings->allKeys()) {
+        const bool known =
+            key.startsWith(QStringLiteral("window/")) || m_forms.contains(key.section(u'/', 0, 0));
+        if (known && m_readable)
+            kept.insert(key, m_settings->value(key));
+    }
     if (!m_readable) {
-        const QVariantMap kept = [this] {
-            QVariantMap values;
-            for (const QString &key : m_settings->allKeys())
-                values.insert(key, m_settings->value(key));
-            return values;
-        }();
         m_settings.reset();
         QFile::remove(m_filePath);
         m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
-        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
-            m_settings->setValue(it.key(), it.value());
         m_readable = true;
     }
+    m_settings->clear();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     m_settings->sync();
 }

@@ -3,6 +3,7 @@
 #include "interface_language.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -13,8 +14,8 @@ class QSettings;
 
 // What the window remembers between starts, in an INI file of QSettings: the fields of every
 // page, the active page, the language once the user has switched it, the window's geometry and
-// the preview's visibility. A file that cannot be read, or a value of the wrong kind, reads as
-// nothing, so the window keeps its defaults.
+// the preview's visibility. A file that cannot be read is set aside as "<file>.damaged" and a
+// value of the wrong kind reads as nothing, so the window keeps its defaults.
 class WindowSettings {
 public:
     // An empty path keeps nothing: the window starts from its defaults every time (tests,
@@ -42,14 +43,18 @@ public:
 
     // Forgets everything kept.
     void clear();
-    // Writes what was set to the file.
+    // Writes the file anew with what the window keeps: the "window/" keys and the fields of
+    // the forms set in this session. Anything else in the file is dropped.
     void sync();
 
 private:
     QVariant value(const QString &key) const;
     void setValue(const QString &key, const QVariant &value);
+    bool setAside();
 
     QString m_filePath;
     std::unique_ptr<QSettings> m_settings;
     bool m_readable = false;
+    // The forms whose fields were set: their groups are kept, any other group is not.
+    QSet<QString> m_forms;
 };

@@ -1,6 +1,7 @@
 #include "form_fields.h"
 
 #include "stored_values.h"
+#include "typed_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,8 @@ void applyFormFieldValues(QWidget &form, const QVariantMap &values) {
             box->setChecked(*checked);
     }
     for (QLineEdit *field : namedFields<QLineEdit>(form)) {
-        if (const std::optional<QString> kept = storedText(values.value(field->objectName())))
-            field->setText(kept->left(field->maxLength()));
+        if (const std::optional<QString> kept = storedFieldText(
+                values.value(field->objectName()), defaultText(*field), field->maxLength()))
+            field->setText(*kept);
     }
 }

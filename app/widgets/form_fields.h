@@ -10,6 +10,7 @@ class QWidget;
 QVariantMap formFieldValues(const QWidget &form);
 
 // Sets the fields named in `values`; a value of the wrong kind or out of range leaves its
-// field as it is. Lists and check boxes come first, texts last, so that a check box that
-// rewrites a text (delete mode) does not overwrite the text that was kept.
+// field as it is, and a text empty where the default is not, or too long, brings the default. Lists
+// and check boxes come first, texts last, so that a check box that rewrites a text (delete mode)
+// does not overwrite the text that was kept.
 void applyFormFieldValues(QWidget &form, const QVariantMap &values);

@@ -22,3 +22,13 @@ std::optional<QString> storedText(const QVariant &value) {
         return std::nullopt;
     return value.toString();
 }
+
+std::optional<QString> storedFieldText(const QVariant &value, const QString &defaultText,
+                                       int maxLength) {
+    const std::optional<QString> text = storedText(value);
+    if (!text)
+        return std::nullopt;
+    if ((text->isEmpty() && !defaultText.isEmpty()) || text->size() > maxLength)
+        return defaultText;
+    return text;
+}

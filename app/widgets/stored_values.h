@@ -9,3 +9,8 @@
 std::optional<int> storedWholeNumber(const QVariant &value);
 std::optional<bool> storedTruth(const QVariant &value);
 std::optional<QString> storedText(const QVariant &value);
+// The text a field shows for its stored value: the value itself, or the field's default when
+// the value is empty where the default is not, or longer than the field takes. Nothing when no
+// text is stored.
+std::optional<QString> storedFieldText(const QVariant &value, const QString &defaultText,
+                                       int maxLength);

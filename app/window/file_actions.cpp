@@ -48,15 +48,17 @@ QString droppedFile(const QMimeData *data) {
 // hold is an error like any other, not an end of the program.
 FileActions::ReadText readText(const QString &path, const DocumentLoader::Factory &factory) {
     try {
+        const std::optional<tally::files::FileStamp> stamp = tally::files::fileStamp(path);
         DocumentDestination into(factory);
         const tally::files::ReadOutcome read = tally::files::readTextFile(path, into);
         if (!read.ok())
-            return {nullptr, TextEncoding::Utf8, read.error};
-        return {into.take(), read.encoding, std::nullopt};
+            return {nullptr, TextEncoding::Utf8, read.error, std::nullopt};
+        return {into.take(), read.encoding, std::nullopt, stamp};
     } catch (const std::bad_alloc &) {
         return {nullptr, TextEncoding::Utf8,
                 tally::files::FileError{tally::files::FileError::Action::Read, path,
-                                        FileActions::tr("there is not enough memory for it")}};
+                                        FileActions::tr("there is not enough memory for it")},
+                std::nullopt};
     }
 }
 
@@ -237,10 +239,12 @@ void FileActions::takeReadResult() {
     }
     m_editor.showDocument(*result.document);
     m_filePath = m_readingPath;
+    m_fileStamp = result.stamp;
     m_edited = false;
     setEncoding(result.encoding);
     setReading(false);
     emit openFinished(true);
+    emit bindingChanged();
 }
 
 bool FileActions::save() {
@@ -260,7 +264,7 @@ bool FileActions::saveAs() {
 }
 
 bool FileActions::saveTo(const QString &path) {
-    if (isSaving())
+    if (isSaving() || !confirmOverwriteOfChangedFile(path))
         return false;
     void *document = m_editor.holdDocument();
     setSaving(true, path);
@@ -274,10 +278,50 @@ bool FileActions::saveTo(const QString &path) {
         return false;
     }
     m_filePath = path;
+    m_fileStamp = tally::files::fileStamp(path);
     if (savedWhatIsShown)
         m_edited = false;
     showFileInStatus();
+    emit saved();
     return true;
+}
+
+// Another program's save since this window read or wrote the file would be lost without a
+// word. A file this window has not seen, or one that is gone, is simply written.
+bool FileActions::confirmOverwriteOfChangedFile(const QString &path) {
+    // A path that is no file now is the writer's to refuse.
+    if (path != m_filePath || !m_fileStamp || !QFileInfo(path).isFile())
+        return true;
+    const std::optional<tally::files::FileStamp> now = tally::files::fileStamp(path);
+    if (!now || *now == *m_fileStamp)
+        return true;
+    QMessageBox question(QMessageBox::Warning, m_window.windowTitle(),
+                         tr("“%1” has been changed by another program since it was opened or "
+                            "saved here. Overwrite those changes with the editor's text?")
+                             .arg(QDir::toNativeSeparators(path)),
+                         QMessageBox::NoButton, &m_window);
+    question.setObjectName(QStringLiteral("ChangedOnDiskQuestion"));
+    QPushButton *overwrite = question.addButton(tr("Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(cancel);
+    question.exec();
+    return question.clickedButton() == overwrite;
+}
+
+void FileActions::unbindFile() {
+    m_filePath.clear();
+    m_fileStamp.reset();
+    showFileInStatus();
+    emit bindingChanged();
+}
+
+void FileActions::bindRestoredText(const QString &path, TextEncoding encoding,
+                                   std::optional<tally::files::FileStamp> stamp) {
+    m_filePath = path;
+    m_fileStamp = stamp;
+    setEncoding(encoding);
+    m_edited = true;
+    emit bindingChanged();
 }
 
 // The held document's own buffer goes out as it is, without a copy: the hold keeps it
@@ -310,8 +354,11 @@ void FileActions::setSaving(bool saving, const QString &path) {
 }
 
 void FileActions::showFileInStatus() {
-    if (m_filePath.isEmpty() || isReading())
+    if (m_filePath.isEmpty() || isReading()) {
+        if (!isReading())
+            m_fileLabel->setToolTip(QString());
         return m_fileLabel->setText(isReading() ? m_fileLabel->text() : QString());
+    }
     const QString text = QStringLiteral("%1 — %2").arg(QFileInfo(m_filePath).fileName(),
                                                        tally::files::encodingName(encoding()));
     m_fileLabel->setText(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "file_error.h"
+#include "file_stamp.h"
 #include "text_encoding.h"
 
 #include <QFutureWatcher>
@@ -35,6 +36,8 @@ public:
         std::shared_ptr<DocumentLoader> document;
         tally::files::TextEncoding encoding = tally::files::TextEncoding::Utf8;
         std::optional<tally::files::FileError> error;
+        // The file as it was before it was read: a later change by another program shows.
+        std::optional<tally::files::FileStamp> stamp;
     };
 
     // `buttonPanel` receives the Open and Save buttons at `left` on row `top`; `statusPanel`
@@ -55,6 +58,17 @@ public:
     // Asks before unsaved edits are dropped; saves them if the user says so. Returns whether
     // to go on.
     bool confirmDrop();
+    // Whether the editor stands for a file and holds edits of it that are not saved.
+    bool hasUnsavedFileEdits() const { return !m_filePath.isEmpty() && hasUnsavedEdits(); }
+    // The editor no longer stands for its file (Help or Clear replaced the text): Save asks
+    // for a name.
+    void unbindFile();
+    // The editor holds a text that is not saved and stands for `path` (empty for none) as it
+    // was when `stamp` was taken, as a recovery copy brings it back: Save writes there, after
+    // asking if the file changed since.
+    void bindRestoredText(const QString &path, tally::files::TextEncoding encoding,
+                          std::optional<tally::files::FileStamp> stamp);
+    std::optional<tally::files::FileStamp> fileStamp() const { return m_fileStamp; }
 
     // Reads the file into the editor on a worker; an error box names the file and the reason,
     // and the editor keeps its text.
@@ -82,6 +96,9 @@ public slots:
 signals:
     // The file has been read into the editor, or could not be (after the error box).
     void openFinished(bool opened);
+    // The editor's text has been saved to its file, or now stands for another file or none.
+    void saved();
+    void bindingChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -93,6 +110,7 @@ private:
     void setReading(bool reading);
     void setSaving(bool saving, const QString &path);
     std::optional<tally::files::FileError> writeAnswering(const QString &path);
+    bool confirmOverwriteOfChangedFile(const QString &path);
     void showFileInStatus();
     QString dialogFolder() const;
 
@@ -111,6 +129,8 @@ private:
     QFutureWatcher<ReadText> m_reading;
     QString m_readingPath;
     QString m_filePath;
+    // The file as this window last read or wrote it; nothing for a file it has not seen.
+    std::optional<tally::files::FileStamp> m_fileStamp;
     bool m_edited = false;
     bool m_saving = false;
     Writer m_writer;

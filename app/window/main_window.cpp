@@ -8,6 +8,7 @@
 #include "insert_page.h"
 #include "operation_control.h"
 #include "preview_panel.h"
+#include "recovery_keeper.h"
 #include "replace_page.h"
 #include "ui_generate_page.h"
 #include "update_page.h"
@@ -30,10 +31,11 @@ constexpr int kDesignClientHeight = 433;
 // search field keeps room for a few characters and the editor for a few lines above the
 // open preview.
 constexpr int kMinimumClientWidth = 780;
-constexpr int kMinimumClientHeight = 370;
+constexpr int kMinimumClientHeight = 396;
 
-// Rows of the top panel: the short layout on the first three pages, the tall one on the
-// Update page, which has a third row of fields.
+// Rows of the top panel: the short layout on the Generate page, the tall one on the Insert
+// and Replace pages, whose third row holds the pattern choice, and the tallest on the Update
+// page, which has a third row of fields and the pattern choice on a fourth.
 struct PanelLayout {
     int tabsHeight;
     int buttonsTop;
@@ -43,6 +45,7 @@ struct PanelLayout {
 
 constexpr PanelLayout kShortLayout{79, 84, 110, 82};
 constexpr PanelLayout kTallLayout{105, 110, 136, 108};
+constexpr PanelLayout kTallestLayout{131, 136, 162, 134};
 constexpr int kUpdatePage = 3;
 constexpr int kBottomPanelHeight = 19;
 
@@ -107,7 +110,10 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     m_files->markUnedited();
 }
 
-MainWindow::~MainWindow() = default;
+// The recovery keeper lets go of the editor's document before the editor goes.
+MainWindow::~MainWindow() {
+    delete m_recovery;
+}
 
 QSize MainWindow::sizeHint() const {
     return {kDesignClientWidth, kDesignClientHeight};
@@ -226,7 +232,9 @@ void MainWindow::onPageChanged(int page) {
 // Only the visible action button of the page; the short or the tall layout; Stop follows
 // Undo into it.
 void MainWindow::applyPageLayout(int page) {
-    const PanelLayout &layout = page == kUpdatePage ? kTallLayout : kShortLayout;
+    const PanelLayout &layout = page == kUpdatePage ? kTallestLayout
+                                : page > 0          ? kTallLayout
+                                                    : kShortLayout;
     for (int i = 0; i < kOperationCount; ++i) {
         m_actions[i]->setVisible(i == page);
         m_actions[i]->move(m_actions[i]->x(), layout.actionTop);

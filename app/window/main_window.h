@@ -12,6 +12,7 @@
 #include <vector>
 
 class ClickLabel;
+struct RecoveryCopyInfo;
 class EditorView;
 class FileActions;
 class GeneratePage;
@@ -26,6 +27,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QuickAddDialog;
+class RecoveryKeeper;
 class ReplacePage;
 class UpdatePage;
 class WindowSettings;
@@ -54,6 +56,11 @@ public:
     void setQuickAddDialog(QWidget *dialog, QAbstractButton *addButton);
     bool quickAddShowing() const;
     void hideQuickAdd();
+
+    // Keeps a recovery copy of unsaved text in `folder`, and first offers the copies that
+    // windows which ended without saving left there. Without it the window keeps none.
+    void keepRecoveryCopies(const QString &folder);
+    RecoveryKeeper *recoveryKeeper() const { return m_recovery; }
 
     // Whether the preview below the editor shows its lines; its header stays either way.
     bool previewVisible() const;
@@ -120,6 +127,10 @@ private:
     void centreOnScreen();
     void createPreview();
     PreviewRequest previewRequest(Operation operation) const;
+    QLineEdit *patternField(Operation operation, const std::string &field) const;
+    void offerLeftCopies(const QString &folder);
+    void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);
+    bool saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &text);
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -148,6 +159,7 @@ private:
     std::unique_ptr<WindowSettings> m_settings;
     WindowShortcuts *m_shortcuts = nullptr;
     FileActions *m_files = nullptr;
+    RecoveryKeeper *m_recovery = nullptr;
     std::array<QVariantMap, kOperationCount> m_defaultFields;
     bool m_defaultPreviewVisible = true;
     bool m_geometryRestored = false;

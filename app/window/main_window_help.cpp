@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "editor_view.h"
+#include "file_actions.h"
 #include "generate_page.h"
 #include "help_texts.h"
 #include "operation_control.h"
@@ -66,8 +67,13 @@ void MainWindow::showHelpText() {
     m_editor->setBytes(helpText(interfaceLanguage()).toStdString());
 }
 
-// The text the help replaces is what Undo brings back.
+// Edits of an opened file are not replaced without asking, as Open asks; the help then
+// stands for no file. The text the help replaces is what Undo brings back.
 void MainWindow::onHelpClicked() {
+    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop())
+        return;
     trimWorkingSet();
     m_control->replaceText(helpText(interfaceLanguage()).toStdString());
+    m_files->unbindFile();
+    m_files->markUnedited();
 }

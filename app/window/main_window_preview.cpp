@@ -9,6 +9,9 @@
 #include "preview_panel.h"
 #include "replace_page.h"
 #include "ui_generate_page.h"
+#include "ui_insert_page.h"
+#include "ui_replace_page.h"
+#include "ui_update_page.h"
 #include "update_page.h"
 
 #include <QTabWidget>
@@ -18,7 +21,10 @@ void MainWindow::createPreview() {
     LivePreview::Source source{
         [this] { return static_cast<Operation>(std::max(0, m_tabs->currentIndex())); },
         [this](Operation operation) { return previewRequest(operation); },
-        m_generate->form().Gen_eMainEdit};
+        m_generate->form().Gen_eMainEdit,
+        [this](Operation operation, const std::string &field) {
+            return patternField(operation, field);
+        }};
     m_livePreview = new LivePreview(*m_previewPanel, std::move(source), this);
 
     connect(m_generate, &GeneratePage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
@@ -35,6 +41,23 @@ void MainWindow::createPreview() {
         emit previewVisibilityChanged(open);
     });
     m_livePreview->scheduleUpdate();
+}
+
+QLineEdit *MainWindow::patternField(Operation operation, const std::string &field) const {
+    const bool search = field == "search text";
+    if (!search && field != "after text")
+        return nullptr;
+    switch (operation) {
+    case Operation::Insert:
+        return search ? nullptr : m_insert->form().Ins_eWithText;
+    case Operation::Replace:
+        return search ? m_replace->form().Replace_eSearch : m_replace->form().Replace_eWithText;
+    case Operation::Update:
+        return search ? nullptr : m_update->form().Update_eWithText;
+    case Operation::Generate:
+        break;
+    }
+    return nullptr;
 }
 
 PreviewRequest MainWindow::previewRequest(Operation operation) const {

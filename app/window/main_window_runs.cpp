@@ -2,6 +2,7 @@
 // the rest.
 #include "main_window.h"
 
+#include "file_actions.h"
 #include "generate_page.h"
 #include "insert_page.h"
 #include "operation_control.h"
@@ -47,6 +48,8 @@ void MainWindow::onStopClicked() {
 void MainWindow::onUndoClicked() {
     m_control->undo();
 }
+// The empty editor stands for no file: a later Save asks for a name.
 void MainWindow::onClearClicked() {
     m_control->clear();
+    m_files->unbindFile();
 }

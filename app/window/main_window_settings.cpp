@@ -3,6 +3,7 @@
 
 #include "file_actions.h"
 #include "form_fields.h"
+#include "recovery_keeper.h"
 #include "typed_texts.h"
 #include "window_settings.h"
 
@@ -57,6 +58,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
+    if (m_recovery)
+        m_recovery->closeCleanly();
     saveSettings();
     QWidget::closeEvent(event);
 }

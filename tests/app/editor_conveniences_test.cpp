@@ -274,7 +274,8 @@ void EditorConveniencesTest::enterAndEscInTheTemplateField() {
     QVERIFY(!f.busy());
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!quickAdd.dialog.isVisible());
-    QVERIFY(!field->text().isEmpty());
+    QCOMPARE(field->text(),
+             QString("http://tallyline.example.org/pics/pic<c:333|762,33[-,1,1,5]>.jpg"));
 
     QTest::keyClick(field, Qt::Key_Escape);
     QCOMPARE(field->text(), QString());

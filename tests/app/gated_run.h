@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run_gate.h"
 #include "window_fixture.h"
 
 #include "line_text.h"
@@ -38,4 +39,12 @@ inline void runToQueuedResult(WindowFixture &f, const std::string &resultText) {
     QVERIFY(QTest::qWaitFor([&] { return worker->isRunning(); }, 10000));
     worker->gate.release();
     QVERIFY(worker->wait(10000));
+}
+
+// Clicks `button` and returns once a thread of what the click started stands at `point`, held
+// there until the test opens it.
+inline bool clickAndHold(QAbstractButton *button, RunGate::Point point) {
+    RunGate::hold(point);
+    button->click();
+    return RunGate::waitUntilReached(point);
 }

@@ -49,7 +49,7 @@ void HelpAndDialogInWindowTest::editorStartsWithTheHelpOfTheStartLanguage() {
     QCOMPARE(window.interfaceLanguage(), language);
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     QCOMPARE(QString::fromStdString(editor->bytes()), helpText(language));
-    QCOMPARE(editor->lineCountOfList(), 379);
+    QCOMPARE(editor->lineCountOfList(), 436);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("BottomPanel"))->text(), QString());
 }
 
@@ -66,11 +66,13 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
     f.setText("Gen_eCountString", "2");
     f.button("Gen_bGeneration")->click();
     QVERIFY(f.waitIdle());
-    const std::string generated = f.editorText();
+    const std::string generated = "http://tallyline.example.org/pics/pic00333.jpg\n"
+                                  "http://tallyline.example.org/pics/pic00366.jpg\n";
+    QCOMPARE(f.editorText(), generated);
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
-    QCOMPARE(f.status(), QStringLiteral("379"));
+    QCOMPARE(f.status(), QStringLiteral("436"));
     // Undo brings back the text the help replaced.
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();

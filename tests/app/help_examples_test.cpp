@@ -98,6 +98,33 @@ Lines numbersInBrackets(const Lines &input) {
     return runOperation(tally::runReplace, params, input);
 }
 
+Lines chapterNumbers(const Lines &input) {
+    tally::ReplaceParams params;
+    params.searchText = input[0].substr(0, input[0].find(' ')) + " (\\d+)";
+    params.regex = true;
+    return runOperation(tally::runReplace, params, input);
+}
+
+Lines everyRunOfDigits() {
+    tally::ReplaceParams params;
+    params.searchText = "\\d+"s;
+    params.regex = true;
+    params.counter.from = "10"s;
+    params.counter.to = "1000"s;
+    params.counter.step = "10"s;
+    params.numbering = tally::NumberingMode::InRow;
+    return runOperation(tally::runReplace, params, {"v1.2.3", "v4.56"});
+}
+
+const Lines kPictureNames{"IMG_.jpg", "DSC_.jpg", "scan_.jpg"};
+
+Lines behindCapitals() {
+    tally::InsertParams params;
+    params.afterText = "^[A-Z]+_"s;
+    params.regex = true;
+    return runOperation(tally::runInsert, params, kPictureNames);
+}
+
 // The help lines just above a result: the inputs and settings as the help states them.
 struct WorkedExample {
     const char *name;
@@ -127,6 +154,7 @@ std::vector<WorkedExample> englishExamples() {
     const std::string sentence = "Person number <c:1|20,1[-,1,1,1]> has done the job successfully";
     const Lines brackets{"Report (2)",   "Report 2 (2)", "Letter (2)",
                          "Letter 2 (2)", "Photo (2)",    "Photo 2 (2)"};
+    const Lines chapters{"Chapter 4: Start", "Chapter 9: Middle", "Chapter 2: End"};
     return {
         {"sentences",
          en,
@@ -186,6 +214,20 @@ std::vector<WorkedExample> englishExamples() {
              R"(   "Search": 2, "After the text": (<c!>), "From": 1, ">": 20, "Numbering": "Once")" +
              "   Result:",
          [=] { return numbersInBrackets(brackets); }},
+        {"chapter numbers", en,
+         "   Text in the editor:" + indented(chapters) +
+             R"(   "Search": Chapter (\d+), "From": 1, ">": 20, "Numbering": "Once")" +
+             "   Result:",
+         [=] { return chapterNumbers(chapters); }},
+        {"every run of digits", en,
+         "   Text in the editor:" + indented({"v1.2.3", "v4.56"}) +
+             R"(   "Search": \d+, "From": 10, ">": 1000, "Step": 10, "Numbering": "In row")" +
+             "   Result:",
+         everyRunOfDigits},
+        {"behind capitals", en,
+         "   Text in the editor:" + indented(kPictureNames) +
+             R"(   "After the text": ^[A-Z]+_, "From": 1, ">": 20)" + "   Result:",
+         behindCapitals},
     };
 }
 
@@ -195,6 +237,7 @@ std::vector<WorkedExample> russianExamples() {
         "Человек под номером <c:1|20,1[-,1,1,1]> сделал свою работу успешно";
     const Lines brackets{"Отчет (2)",    "Отчет 2 (2)", "Письмо (2)",
                          "Письмо 2 (2)", "Фото (2)",    "Фото 2 (2)"};
+    const Lines chapters{"Глава 4: Начало", "Глава 9: Середина", "Глава 2: Конец"};
     return {
         {"sentences",
          ru,
@@ -255,6 +298,20 @@ std::vector<WorkedExample> russianExamples() {
              R"(   "Найти": 2, "После текста": (<c!>), "От": 1, ">": 20, "Нумерация": "Единожды")" +
              "   Результат:",
          [=] { return numbersInBrackets(brackets); }},
+        {"chapter numbers", ru,
+         "   Текст в редакторе:" + indented(chapters) +
+             R"(   "Найти": Глава (\d+), "От": 1, ">": 20, "Нумерация": "Единожды")" +
+             "   Результат:",
+         [=] { return chapterNumbers(chapters); }},
+        {"every run of digits", ru,
+         "   Текст в редакторе:" + indented({"v1.2.3", "v4.56"}) +
+             R"(   "Найти": \d+, "От": 10, ">": 1000, "Шаг": 10, "Нумерация": "В строку")" +
+             "   Результат:",
+         everyRunOfDigits},
+        {"behind capitals", ru,
+         "   Текст в редакторе:" + indented(kPictureNames) +
+             R"(   "После текста": ^[A-Z]+_, "От": 1, ">": 20)" + "   Результат:",
+         behindCapitals},
     };
 }
 

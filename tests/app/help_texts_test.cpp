@@ -120,7 +120,7 @@ private slots:
     void helpHasItsLinesInOrder() {
         QFETCH(InterfaceLanguage, language);
         const QStringList help = helpText(language).split(QLatin1Char('\n'));
-        QCOMPARE(help.size(), 379);
+        QCOMPARE(help.size(), 436);
         const QStringList fixed = fixedLines(language);
         QCOMPARE(help.first(), fixed.first());
         qsizetype at = 0;

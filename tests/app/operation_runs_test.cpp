@@ -1,3 +1,4 @@
+#include "gated_run.h"
 #include "run_error.h"
 #include "window_fixture.h"
 
@@ -26,6 +27,14 @@ bool actionButtonsEnabled(const WindowFixture &f) {
 // Never ends on its own before the result would pass 1 GiB: long enough to be stopped.
 const QString kEndlessTemplate = QStringLiteral("<c:1|9,1[+,1,1,1]>");
 const QString kEndlessCount = QStringLiteral("2000000000");
+
+// Lets a run go as far as sending its result or failure, then presses Stop before the window
+// has taken what it sent.
+void stopOnceItReported(WindowFixture &f, const char *button) {
+    QVERIFY(clickAndHold(f.button(button), RunGate::Point::Reported));
+    RunGate::open(RunGate::Point::Reported);
+    f.button("bStop")->click();
+}
 
 void startEndlessRun(WindowFixture &f) {
     f.setText("Gen_eMainEdit", kEndlessTemplate);
@@ -72,6 +81,8 @@ private slots:
     void helpAndClearAreUndone();
     void clearOfAnEmptyEditorKeepsUndo();
     void stopDiscardsTheRunAndIgnoresLateReports();
+    void failureSentBeforeStopShowsNoBox();
+    void resultOfAStoppedRunIsNotAppliedToTheNext();
     void languageSwitchDuringARunChangesTheNextCaption();
 };
 
@@ -233,12 +244,13 @@ void OperationRunsTest::undoBringsBackTheTextBeforeTheLatestRun() {
     f.setText("Gen_eMainEdit", "<c:1|2,1[-,1,1,1]>");
     f.button("Gen_bGeneration")->click();
     QVERIFY(f.waitIdle());
-    const std::string afterFirst = f.editorText();
+    const std::string afterFirst = "1\n2\n";
+    QCOMPARE(f.editorText(), afterFirst);
 
     f.showPage(1);
     f.button("Ins_bInsertToPos")->click();
     QVERIFY(f.waitIdle());
-    QVERIFY(f.editorText() != afterFirst);
+    QCOMPARE(f.editorText(), std::string("11\n22\n"));
 
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), afterFirst);
@@ -265,7 +277,11 @@ void OperationRunsTest::undoOfARunOnAnEmptyEditorLeavesItEmpty() {
     f.setEditor("");
     f.button("Gen_bGeneration")->click();
     QVERIFY(f.waitIdle());
-    QVERIFY(!f.editorText().empty());
+    // The initial template's fourteen lines.
+    std::string generated;
+    for (int value = 333; value <= 762; value += 33)
+        generated += "http://tallyline.example.org/pics/pic00" + std::to_string(value) + ".jpg\n";
+    QCOMPARE(f.editorText(), generated);
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), std::string());
     QCOMPARE(f.status(), QString("0"));
@@ -353,8 +369,10 @@ void OperationRunsTest::stopDiscardsTheRunAndIgnoresLateReports() {
     WindowFixture f;
     f.setEditor("kept\n");
     f.find<QLabel>("BottomPanel")->setText("status");
+    RunGate::watch(RunGate::Point::Running);
     startEndlessRun(f);
-    QTest::qWait(50);
+    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Running));
+    RunGate::open(RunGate::Point::Running);
 
     // Neither Enter starts a second run.
     QTest::keyClick(f.edit("Gen_eCountString"), Qt::Key_Return);
@@ -369,12 +387,49 @@ void OperationRunsTest::stopDiscardsTheRunAndIgnoresLateReports() {
     // Undo stays as it was before the run: there was nothing to undo.
     QVERIFY(!f.button("bUndo")->isEnabled());
 
+    // The worker has ended: whatever it sent is queued by now.
     const QString caption = f.button("bStop")->text();
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QCOMPARE(f.editorText(), std::string("kept\n"));
     QCOMPARE(f.status(), QString("status"));
     QCOMPARE(f.button("bStop")->text(), caption);
     QVERIFY(!f.errorBox());
+}
+
+// The run failed and said so just before Stop was pressed: the failure goes with the run.
+void OperationRunsTest::failureSentBeforeStopShowsNoBox() {
+    WindowFixture f;
+    f.setEditor("kept\n");
+    f.find<QLabel>("BottomPanel")->setText("status");
+    f.setText("Gen_eMainEdit", "<c:1|x,1[-,1,1,1]>");
+    stopOnceItReported(f, "Gen_bGeneration");
+
+    QCoreApplication::processEvents();
+    QVERIFY2(!f.errorBox(), qPrintable(f.errorBox() ? f.errorBox()->text() : QString()));
+    QVERIFY(!f.busy());
+    QCOMPARE(f.editorText(), std::string("kept\n"));
+    QCOMPARE(f.status(), QString("status"));
+}
+
+// A stopped run's result that arrives while the next run goes is not that run's result.
+void OperationRunsTest::resultOfAStoppedRunIsNotAppliedToTheNext() {
+    WindowFixture f;
+    f.setEditor("kept\n");
+    f.setText("Gen_eMainEdit", "x<c:1|3,1[-,1,1,1]>");
+    stopOnceItReported(f, "Gen_bGeneration");
+
+    f.showPage(1);
+    QVERIFY(clickAndHold(f.button("Ins_bInsertToPos"), RunGate::Point::Running));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.editorText(), std::string("kept\n"));
+    QVERIFY(f.busy());
+
+    RunGate::open(RunGate::Point::Running);
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.editorText(), std::string("1kept\n"));
+    QCOMPARE(f.status(), QString("In all: 1  Added: 1"));
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), std::string("kept\n"));
 }
 
 void OperationRunsTest::languageSwitchDuringARunChangesTheNextCaption() {

@@ -15,6 +15,8 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::atomic<bool> kNotCancelled{false};
 
 tally::GenerationParams generation(const std::string &templateText, const std::string &count) {
@@ -112,24 +114,24 @@ private slots:
         QTest::addColumn<std::string>("input");
 
         tally::InsertParams folders;
-        folders.position = "11";
+        folders.position = "11"s;
         folders.addEnabled = true;
-        folders.addText = "/<s>Folder";
+        folders.addText = "/<s>Folder"s;
         QTest::newRow("help: insert with add text")
             << PreviewParams(folders)
             << std::string("C:/Windows/System32/\nC:/Windows/System32/\n");
 
         tally::ReplaceParams inRow;
-        inRow.searchText = "ab";
-        inRow.counter.to = "3";
+        inRow.searchText = "ab"s;
+        inRow.counter.to = "3"s;
         inRow.counter.mode = tally::CounterEndMode::Repeat;
         inRow.numbering = tally::NumberingMode::InRow;
         QTest::newRow("help: replace in row")
             << PreviewParams(inRow) << std::string("ab.ab.1\nab.ab.5\n");
 
         tally::UpdateParams renumber;
-        renumber.find.to = "5";
-        renumber.skip = "1";
+        renumber.find.to = "5"s;
+        renumber.skip = "1"s;
         renumber.replace = {"9", "5", "1", tally::CounterEndMode::NoRepeat, "2", "1"};
         QTest::newRow("help: update the second number")
             << PreviewParams(renumber)
@@ -137,29 +139,29 @@ private slots:
 
         tally::UpdateParams remove;
         remove.deleteMode = true;
-        remove.addText = "1 <s> 1";
+        remove.addText = "1 <s> 1"s;
         QTest::newRow("help: delete the numbering")
             << PreviewParams(remove) << std::string("x[1]y\nx[2]y\n");
 
         tally::ReplaceParams sparse;
-        sparse.searchText = "hit";
+        sparse.searchText = "hit"s;
         QTest::newRow("changes far apart, more than shown")
             << PreviewParams(sparse)
             << std::string("a\nhit\nb\nc\nhit hit\nhit\nd\nhit\nhit\nhit\nhit\n");
 
         tally::InsertParams crlf;
-        crlf.position = "0";
-        crlf.counter.zeros = "3x";
+        crlf.position = "0"s;
+        crlf.counter.zeros = "3x"s;
         QTest::newRow("line breaks and a hexadecimal counter")
             << PreviewParams(crlf) << std::string("a\r\nb\r\n\r\nc");
 
         tally::InsertParams cyrillic;
-        cyrillic.position = "3";
+        cyrillic.position = "3"s;
         QTest::newRow("positions count characters")
             << PreviewParams(cyrillic) << std::string("Привет\nмир\n");
 
         tally::ReplaceParams nothing;
-        nothing.searchText = "absent";
+        nothing.searchText = "absent"s;
         QTest::newRow("no line changes") << PreviewParams(nothing) << std::string("a\nb\n");
         QTest::newRow("empty editor") << PreviewParams(nothing) << std::string();
     }
@@ -191,7 +193,7 @@ private slots:
     // for, and the preview says how far it looked.
     void aChangePastTheScannedLinesIsNotLookedFor() {
         tally::ReplaceParams params;
-        params.searchText = "hit";
+        params.searchText = "hit"s;
         const std::string head = numberedLines("line %1", int(kPreviewScannedLines));
         const PreviewResult preview = computePreview({params, head, false}, kNotCancelled);
         QVERIFY(preview.changes.empty());
@@ -234,7 +236,7 @@ private slots:
             << std::string("line count") << int(tally::FieldProblem::NotWholeNumber)
             << std::string() << 0 << 0 << 0;
         tally::InsertParams insert;
-        insert.counter.to = "twenty";
+        insert.counter.to = "twenty"s;
         QTest::newRow("insert to")
             << PreviewParams(insert) << std::string("a\nb\n") << std::string("to")
             << int(tally::FieldProblem::NotWholeNumber) << std::string() << 0 << 0 << 0;

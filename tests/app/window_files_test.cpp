@@ -30,20 +30,6 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     file.write(bytes);
 }
 
-// Answers the question that the next modal box asks with the button of this caption.
-void answerNextQuestion(const QString &caption) {
-    QTimer::singleShot(0, [caption] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
-                for (QAbstractButton *button : box->buttons()) {
-                    if (button->text() == caption)
-                        return button->click();
-                }
-            }
-        }
-    });
-}
-
 } // namespace
 
 class WindowFilesTest : public QObject {
@@ -277,6 +263,71 @@ private slots:
         QApplication::sendEvent(viewport, &drop);
         QVERIFY(finished.wait(10000));
         QCOMPARE(m_f->editorText(), std::string("dropped\r\n"));
+    }
+
+    // Another program's save since Open is not overwritten without asking; a save of this
+    // window's own is the new starting point.
+    void changedOnDiskAsksBeforeOverwriting() {
+        writeFile(path("shared.txt"), "opened\n");
+        QVERIFY(openAndWait(path("shared.txt")));
+        writeFile(path("shared.txt"), "changed elsewhere\n");
+        m_f->setEditor("mine\n");
+        answerNextQuestion("Cancel");
+        QVERIFY(!files().save());
+        QCOMPARE(fileBytes(path("shared.txt")), QByteArray("changed elsewhere\n"));
+        QVERIFY(files().hasUnsavedEdits());
+        answerNextQuestion("Overwrite");
+        QVERIFY(files().save());
+        QCOMPARE(fileBytes(path("shared.txt")), QByteArray("mine\n"));
+        m_f->setEditor("mine again\n");
+        QVERIFY(files().save()); // no question: an unanswered one would fail the wait below
+        QCOMPARE(fileBytes(path("shared.txt")), QByteArray("mine again\n"));
+    }
+
+    // A disk that fills during the save: the box gives the system's reason, the text stays
+    // unsaved and the close still asks.
+    void failedSaveLeavesTheTextUnsaved() {
+        writeFile(path("full.txt"), "old\n");
+        QVERIFY(openAndWait(path("full.txt")));
+        m_f->setEditor("new\n");
+        files().setWriter([](const QString &target, QByteArrayView, tally::files::TextEncoding) {
+            return std::optional(tally::files::FileError{tally::files::FileError::Action::Write,
+                                                         target, qt_error_string(ENOSPC)});
+        });
+        QVERIFY(!files().save());
+        QVERIFY(m_f->errorBox());
+        QVERIFY(m_f->errorBox()->text().endsWith(": No space left on device"));
+        QVERIFY(files().hasUnsavedEdits());
+        QCOMPARE(files().filePath(), path("full.txt"));
+    }
+
+    void helpAndClearLetGoOfTheFile_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("Help") << "bHelp" << true;
+        QTest::newRow("Clear") << "bClear" << false;
+    }
+    // Help asks before it replaces edits of a file, as Open does; afterwards neither Help nor
+    // Clear leaves the editor standing for the file, so no later Save writes over it.
+    void helpAndClearLetGoOfTheFile() {
+        QFETCH(QString, button);
+        QFETCH(bool, asks);
+        writeFile(path("bound.txt"), "file\n");
+        QVERIFY(openAndWait(path("bound.txt")));
+        m_f->setEditor("edited\n");
+        if (asks) {
+            answerNextQuestion("Cancel");
+            m_f->button(qPrintable(button))->click();
+            QCOMPARE(m_f->editorText(), std::string("edited\n"));
+            QCOMPARE(files().filePath(), path("bound.txt"));
+            answerNextQuestion("Don't save");
+        }
+        m_f->button(qPrintable(button))->click();
+        QVERIFY(m_f->editorText() != "edited\n");
+        QVERIFY(files().filePath().isEmpty());
+        QVERIFY(m_f->find<QLabel>("lFileInfo")->text().isEmpty());
+        QVERIFY(!files().hasUnsavedEdits());
+        QCOMPARE(fileBytes(path("bound.txt")), QByteArray("file\n"));
     }
 
     void saveKeyWritesTheFile() {

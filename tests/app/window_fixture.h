@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -58,6 +59,20 @@ public:
 private:
     std::unique_ptr<MainWindow> m_window;
 };
+
+// Answers the question that the next modal box asks with the button of this caption.
+inline void answerNextQuestion(const QString &caption) {
+    QTimer::singleShot(0, [caption] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == caption)
+                        return button->click();
+                }
+            }
+        }
+    });
+}
 
 // The program's own setup, for every test program.
 #define WINDOW_TEST_MAIN(TestClass)                                                                \

@@ -130,10 +130,10 @@ void WindowLayoutTest::pagesChooseTheShortOrTallLayout_data() {
     QTest::addColumn<int>("buttonsTop");
     QTest::addColumn<int>("panelHeight");
     QTest::addColumn<int>("actionTop");
-    QTest::newRow("Update") << 3 << 105 << 110 << 136 << 108;
+    QTest::newRow("Update") << 3 << 131 << 136 << 162 << 134;
     QTest::newRow("back to Generate") << 0 << 79 << 84 << 110 << 82;
-    QTest::newRow("Insert") << 1 << 79 << 84 << 110 << 82;
-    QTest::newRow("Replace") << 2 << 79 << 84 << 110 << 82;
+    QTest::newRow("Insert") << 1 << 105 << 110 << 136 << 108;
+    QTest::newRow("Replace") << 2 << 105 << 110 << 136 << 108;
 }
 
 void WindowLayoutTest::pagesChooseTheShortOrTallLayout() {

@@ -46,6 +46,9 @@ const SetField kSetFields[] = {
     {"Update_Find_eTo", QStringLiteral("-7")},
     {"Update_cbTypeCounterR", 1},
     {"Update_CheckAddText", true},
+    {"Ins_CheckRegex", true},
+    {"Replace_CheckRegex", true},
+    {"Update_CheckRegex", true},
 };
 
 QVariant shownValue(WindowFixture &f, const char *name) {
@@ -78,6 +81,7 @@ private slots:
     void languageIsKeptOnlyOnceChosen();
     void unreadableFileMeansDefaults_data();
     void unreadableFileMeansDefaults();
+    void unfitValuesBringTheDefault();
     void defaultsComeBack();
 };
 
@@ -141,23 +145,39 @@ void WindowSettingsTest::languageIsKeptOnlyOnceChosen() {
 
 void WindowSettingsTest::unreadableFileMeansDefaults_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[[[=\0", 21);
+    QTest::addColumn<bool>("setAside"); // whether QSettings finds it damaged
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[[[=\0", 21)
+                            << true;
+    QTest::newRow("junk ending in an empty field")
+        << QByteArray("\x01\x02junk\n==\n[Gen_Tab]\nGen_eCountString=\n") << true;
     QTest::newRow("wrong kinds") << QByteArray("[window]\npage=seven\nlanguage=Klingon\n"
                                                "geometry=@ByteArray(garbage)\n"
                                                "[Ins_Tab]\nIns_cbTypeCounter=99\n"
                                                "Ins_CheckReset=maybe\n"
-                                               "[Update_Tab]\nUpdate_cbRecursion=-1\n");
-    QTest::newRow("cut off") << QByteArray("[window\npage=");
-    QTest::newRow("foreign program") << QByteArray("[General]\nfoo=1\n[Gen_Tab]\nbar=2\n");
+                                               "[Update_Tab]\nUpdate_cbRecursion=-1\n")
+                                 << false;
+    QTest::newRow("cut off") << QByteArray("[window\npage=") << true;
+    QTest::newRow("foreign program") << QByteArray("[General]\nfoo=1\n[Gen_Tab]\nbar=2\n") << false;
 }
 
-// Nothing of it is used and nothing breaks; closing writes a file the next start reads.
+// Nothing of it is used and nothing breaks; a file that cannot be read is kept aside as it
+// was; closing writes a file the next start reads, without the junk.
 void WindowSettingsTest::unreadableFileMeansDefaults() {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, setAside);
     SettingsFile file;
     file.write(bytes);
+    const QString damaged = file.path + ".damaged";
     {
         WindowFixture f(InterfaceLanguage::English, file.path);
+        if (setAside) {
+            QFile aside(damaged);
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), bytes);
+        }
+        QCOMPARE(QFile::exists(damaged), setAside);
+        QVERIFY(!f.edit("Gen_eCountString")->text().isEmpty());
+        QVERIFY(f.status().isEmpty());
         QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 0);
         QCOMPARE(f.find<QComboBox>("Ins_cbTypeCounter")->currentIndex(), 0);
         QVERIFY(!f.find<QCheckBox>("Ins_CheckReset")->isChecked());
@@ -166,8 +186,36 @@ void WindowSettingsTest::unreadableFileMeansDefaults() {
         f.setText("Gen_eCountString", "77");
         f.window().close();
     }
+    QSettings written(file.path, QSettings::IniFormat);
+    QCOMPARE(written.status(), QSettings::NoError);
+    for (const QString &key : written.allKeys())
+        QVERIFY2(!key.startsWith("General") && !key.endsWith("/bar"), qPrintable(key));
     WindowFixture f(InterfaceLanguage::English, file.path);
     QCOMPARE(f.edit("Gen_eCountString")->text(), QString("77"));
+}
+
+// An empty or over-long stored text brings the field's default; an empty text is kept where
+// the default is empty too.
+void WindowSettingsTest::unfitValuesBringTheDefault() {
+    SettingsFile file;
+    QString defaultCount;
+    QString defaultStartTag;
+    {
+        WindowFixture f(InterfaceLanguage::English, file.path);
+        defaultCount = f.edit("Gen_eCountString")->text();
+        defaultStartTag = f.edit("Gen_eTegCounter_Start")->text();
+        f.setText("Replace_eSearch", "");
+        f.window().close();
+    }
+    {
+        QSettings stored(file.path, QSettings::IniFormat);
+        stored.setValue("Gen_Tab/Gen_eCountString", "");
+        stored.setValue("Gen_Tab/Gen_eTegCounter_Start", QString(100000, 'x'));
+    }
+    WindowFixture f(InterfaceLanguage::English, file.path);
+    QCOMPARE(f.edit("Gen_eCountString")->text(), defaultCount);
+    QCOMPARE(f.edit("Gen_eTegCounter_Start")->text(), defaultStartTag);
+    QCOMPARE(f.edit("Replace_eSearch")->text(), QString());
 }
 
 void WindowSettingsTest::defaultsComeBack() {

@@ -116,7 +116,7 @@ private slots:
         f.editor()->setFocus();
         QTest::keyClicks(f.editor(), "ab");
         QTest::keyClick(f.editor(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(f.editorText() != "ab");
+        QCOMPARE(f.editorText(), std::string());
         QVERIFY(!f.busy());
     }
 

@@ -9,6 +9,7 @@
 #include <pty.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -75,6 +76,27 @@ std::string readAll(int fd) {
     }
 }
 
+// The test's environment and `extra` ("NAME=value" entries), ending in a null; points into
+// `extra`.
+std::vector<char *> environmentWith(std::vector<std::string> &extra) {
+    std::vector<char *> environment;
+    for (char **entry = environ; *entry; ++entry)
+        environment.push_back(*entry);
+    for (auto &entry : extra)
+        environment.push_back(entry.data());
+    environment.push_back(nullptr);
+    return environment;
+}
+
+// What makes standard output misbehave: the preloaded shim and its settings.
+std::vector<std::string> outputShimSettings(const CliStreams &streams) {
+    if (streams.writeAtMost == 0 && streams.closeErrno == 0)
+        return {};
+    return {std::string("LD_PRELOAD=") + TALLY_OUTPUT_SHIM_PATH,
+            "TALLY_SHIM_WRITE_MAX=" + std::to_string(streams.writeAtMost),
+            "TALLY_SHIM_CLOSE_ERRNO=" + std::to_string(streams.closeErrno)};
+}
+
 } // namespace
 
 CliResult runCli(const std::vector<std::string> &args, const std::string &input) {
@@ -126,12 +148,26 @@ CliResult runCliWith(const std::vector<std::string> &args, const std::string &in
     std::vector<std::string> copies(args);
     std::vector<char *> argv = argumentVector(program, copies);
 
-    // An ignored signal stays ignored across exec.
+    std::vector<std::string> settings = outputShimSettings(streams);
+    std::vector<char *> environment = environmentWith(settings);
+
+    // An ignored signal stays ignored across exec, and a limit is inherited: both are set
+    // for the spawn alone. SIGXFSZ is ignored so that a write past the limit fails instead.
     const auto previousSigpipe = signal(SIGPIPE, streams.ignoreSigpipe ? SIG_IGN : SIG_DFL);
+    const auto previousSigxfsz = signal(SIGXFSZ, streams.fileSizeLimit ? SIG_IGN : SIG_DFL);
+    rlimit previousLimit{};
+    getrlimit(RLIMIT_FSIZE, &previousLimit);
+    if (streams.fileSizeLimit) {
+        rlimit limit = previousLimit;
+        limit.rlim_cur = static_cast<rlim_t>(streams.fileSizeLimit);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     CliResult result;
     pid_t pid = 0;
     const bool spawned =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment.data()) == 0;
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    signal(SIGXFSZ, previousSigxfsz);
     signal(SIGPIPE, previousSigpipe);
     for (int end : pipeEnds) {
         if (end >= 0)
@@ -160,12 +196,8 @@ CliResult runCliShowingProgress(const std::vector<std::string> &args, ErrorStrea
     posix_spawn_file_actions_addclose(&actions, reading);
     posix_spawn_file_actions_addclose(&actions, writing);
 
-    std::vector<char *> environment;
-    for (char **entry = environ; *entry; ++entry)
-        environment.push_back(*entry);
-    std::string noDelay = "TALLYLINE_PROGRESS_DELAY_MS=0";
-    environment.push_back(noDelay.data());
-    environment.push_back(nullptr);
+    std::vector<std::string> noDelay{"TALLYLINE_PROGRESS_DELAY_MS=0"};
+    std::vector<char *> environment = environmentWith(noDelay);
 
     std::string program = TALLY_CLI_PATH;
     std::vector<std::string> copies(args);

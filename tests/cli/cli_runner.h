@@ -20,6 +20,12 @@ struct CliStreams {
     Input input = Input::Text;
     Output output = Output::File;
     bool ignoreSigpipe = false;
+    // Each write to standard output takes at most this many bytes (0: all it is given).
+    long writeAtMost = 0;
+    // Closing standard output fails with this errno once it has closed (0: it succeeds).
+    int closeErrno = 0;
+    // The program's RLIMIT_FSIZE in bytes (0: none): a write past it is short, then EFBIG.
+    long fileSizeLimit = 0;
 };
 
 CliResult runCliWith(const std::vector<std::string> &args, const std::string &input,

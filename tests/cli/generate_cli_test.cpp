@@ -27,6 +27,16 @@ TEST_P(GenerateCli, printsKeptLinesAndSummary) {
     EXPECT_EQ(result.err, std::to_string(c.lines) + " - Generated\n");
 }
 
+// An Inversion list of 260 items shows them all, then all of them again in reverse order.
+std::string numbersFrom(int first, int last, const char *separator) {
+    std::string text;
+    for (int k = first; first <= last ? k <= last : k >= last; k += first <= last ? 1 : -1)
+        text += std::to_string(k) + separator;
+    return text;
+}
+const std::string kLongList = "<c:add(" + numbersFrom(1, 259, ",") + "260)[*,1]>";
+const std::string kLongListLines = numbersFrom(1, 260, "\n") + numbersFrom(260, 258, "\n");
+
 // clang-format off
 const GenerateCase kGenerateCases[] = {
     {"helpFirstExample",
@@ -75,6 +85,9 @@ const GenerateCase kGenerateCases[] = {
     {"inversionFromZero", {"--count", "8", "<c:0|10,5[*,1,1,1]>"}, "0\n5\n10\n5\n0\n5\n10\n5\n", 8},
     {"inversionJumpsAboveZero", {"--count", "20", "<c:-5|0,1[*,1,1,1]>"},
      "-5\n-4\n-3\n-2\n-1\n0\n1\n0\n-1\n-2\n-3\n-4\n-5\n-4\n-3\n-2\n-1\n0\n1\n0\n", 20},
+    // A turn that would land on 0 goes one step up instead, on either leg.
+    {"inversionRisingTurnOnZero", {"--count", "8", "<c:2|3,2[*,1,1,1]>"}, "2\n4\n2\n4\n2\n4\n2\n4\n", 8},
+    {"inversionFallingTurnOnZero", {"--count", "8", "<c:2|1,2[*,1,1,1]>"}, "2\n4\n2\n4\n2\n4\n2\n4\n", 8},
     {"inversionStepBeyondRange", {"--count", "6", "<c:1|2,5[*,1,1,1]>"}, "1\n6\n1\n6\n1\n6\n", 6},
     {"repeatEach", {"--count", "14", "<c:1|4,1[+,1,3,1]>"},
      "1\n1\n1\n2\n2\n2\n3\n3\n3\n4\n4\n4\n1\n1\n", 14},
@@ -86,6 +99,7 @@ const GenerateCase kGenerateCases[] = {
     {"singleValueOnce", {"--count", "5", "<c:5|5,1[-,1,1,1]>"}, "5\n", 1},
     {"singleValueRepeated", {"--count", "5", "<c:5|5,1[-,1,2,1]>"}, "5\n5\n", 2},
     {"sixteenZeros", {"--count", "2", "<c:1|3,1[-,1,1,16]>"}, "0000000000000001\n0000000000000002\n", 2},
+    {"zerosFarPastSixteenFillNothing", {"--count", "5", "<c:1|3,1[-,1,1,160]>"}, "1\n2\n3\n", 3},
     {"seventeenZerosFillNothing", {"--count", "5", "<c:1|3,1[-,1,1,17]>"}, "1\n2\n3\n", 3},
     {"stepZero", {"--count", "4", "<c:1|5,0[-,1,1,1]>"}, "1\n1\n1\n1\n", 4},
     {"negativeStepMovesAway", {"--count", "4", "<c:1|5,-1[-,1,1,1]>"}, "1\n0\n-1\n-2\n", 4},
@@ -115,9 +129,7 @@ const GenerateCase kGenerateCases[] = {
     {"otherMarkActsAsNoRepeat", {"<c:1|2,1[?,1,1,1]>"}, "1\n2\n", 2},
     {"startLineZeroActsAsOne", {"--count", "2", "<c:1|5,1[-,0,1,1]>"}, "1\n2\n", 2},
     {"repeatEachZeroActsAsOne", {"--count", "3", "<c:1|5,1[-,1,0,1]>"}, "1\n2\n3\n", 3},
-    {"longListReverses",
-     {"--count", "6", "<c:add(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59,60,61,62,63,64,65,66,67,68,69,70,71,72,73,74,75,76,77,78,79,80,81,82,83,84,85,86,87,88,89,90,91,92,93,94,95,96,97,98,99,100,101,102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,121,122,123,124,125,126,127,128,129,130,131,132,133,134,135,136,137,138,139,140,141,142,143,144,145,146,147,148,149,150,151,152,153,154,155,156,157,158,159,160,161,162,163,164,165,166,167,168,169,170,171,172,173,174,175,176,177,178,179,180,181,182,183,184,185,186,187,188,189,190,191,192,193,194,195,196,197,198,199,200,201,202,203,204,205,206,207,208,209,210,211,212,213,214,215,216,217,218,219,220,221,222,223,224,225,226,227,228,229,230,231,232,233,234,235,236,237,238,239,240,241,242,243,244,245,246,247,248,249,250,251,252,253,254,255,256,257,258,259,260)[*,256]>"},
-     "", 0},
+    {"longListReversesWhole", {"--count", "263", kLongList.c_str()}, kLongListLines.c_str(), 263},
     {"hexadecimalWidth", {"--count", "3", "v<c:254|256,1[-,1,1,4x]>"}, "v00fe\nv00ff\nv0100\n", 3},
     {"romanNumerals", {"<c:1|4,1[-,1,1,r]>"}, "i\nii\niii\niv\n", 4},
     {"capitalLettersCarry", {"<c:26|28,1[-,1,1,A]>"}, "Z\nAA\nAB\n", 3},

@@ -60,6 +60,9 @@ const SplitCase kSplitCases[] = {
     {"emptyCrlfLines", "\r\n\r\n", {"|\r\n", "|\r\n"}},
     {"onlyTheLastCrGoes", "a\r\r\n", {"a\r|\r\n"}},
     {"crWithoutLfIsText", "a\rb\nc\r", {"a\rb|\n", "c\r|\n"}},
+    {"lastLineTakesTheCrlfBeforeIt", "a\r\nbc", {"a|\r\n", "bc|\r\n"}},
+    {"lastLinesCrJoinsTheCrlf", "a\r\nb\r", {"a|\r\n", "b|\r\n"}},
+    {"lastLineTakesTheLastBreak", "a\r\nb\nc", {"a|\r\n", "b|\n", "c|\n"}},
     {"emptyLines", "\n\n", {"|\n", "|\n"}},
 };
 // clang-format on

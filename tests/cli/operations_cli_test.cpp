@@ -85,7 +85,7 @@ const OperationCase kInsertCases[] = {
      "a\nb\nc\n", "a-2147483647\nb-2147483648\nc\n", "In all: 3  Added: 2"},
     {"inversionLeavingRangeEnds", {"insert", "--position", "0", "--from", "1", "--to", "0", "--step", "2147483647", "--mode", "inversion"},
      "a\nb\n", "a1\nb\n", "In all: 2  Added: 1"},
-    {"crlfLinesKeepTheirBreak", {"insert", "--position", "0"}, "a\r\nb", "a1\r\nb2\n", "In all: 2  Added: 2"},
+    {"crlfLinesKeepTheirBreak", {"insert", "--position", "0"}, "a\r\nb", "a1\r\nb2\r\n", "In all: 2  Added: 2"},
     {"crlfUntouchedLinesComeBackAsTheyWere", {"insert", "--after", "x"}, "ax\r\nb\r\n\r\nax\r\n",
      "ax1\r\nb\r\n\r\nax2\r\n", "In all: 4  Added: 2"},
     {"loneCrIsText", {"insert", "--position", "0"}, "a\rb\nc\r", "a\rb1\nc\r2\n", "In all: 2  Added: 2"},
@@ -192,7 +192,7 @@ const OperationCase kUpdateCases[] = {
     {"findZeros", {"update", "--find-zeros", "3", "--replace-from", "1"}, "1 001\n", "1 1\n", "In all: 1  Replaced: 1"},
     {"emptyInput", {"update"}, "", "", "In all: 0  Replaced: 0"},
     {"crlfLinesKeepTheirBreak", {"update", "--find-to", "2", "--replace-from", "5", "--replace-to", "9"}, "p1\r\np2\r\np3",
-     "p5\r\np6\r\np3\n", "In all: 3  Replaced: 2"},
+     "p5\r\np6\r\np3\r\n", "In all: 3  Replaced: 2"},
 };
 // clang-format on
 

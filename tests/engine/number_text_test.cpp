@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ZerosText,
     testing::Values(
         ZerosCase{"", CounterFormat{0, kDecimal}}, ZerosCase{"3", CounterFormat{3, kDecimal}},
-        ZerosCase{"16", CounterFormat{16, kDecimal}},
+        ZerosCase{"16", CounterFormat{16, kDecimal}}, ZerosCase{"160", CounterFormat{17, kDecimal}},
         ZerosCase{"99999999999999999999", CounterFormat{17, kDecimal}},
         ZerosCase{"x", CounterFormat{0, kHex}}, ZerosCase{"4x", CounterFormat{4, kHex}},
         ZerosCase{"4X", CounterFormat{4, kHexUpper}}, ZerosCase{"o", CounterFormat{0, kOctal}},

@@ -9,9 +9,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
 #include <memory>
 
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The flush to the disk fails on demand, as it does when the disk fills behind a cache: this
+// definition comes before the C library's for the writer linked into this program.
+static std::atomic<int> g_fsyncError{0};
+
+extern "C" int fsync(int fd) {
+    if (const int error = g_fsyncError.load()) {
+        errno = error;
+        return -1;
+    }
+    using Fsync = int (*)(int);
+    static const auto real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 using namespace tally::files;
 
@@ -38,6 +59,34 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Saves in a child process that may write no file larger than `sizeLimit` bytes, the way a
+// quota or a full small disk stops a write, and hands back the reason of the failure.
+QString reasonOfSaveUnderSizeLimit(const QString &file, const QByteArray &utf8, rlim_t sizeLimit) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "<no pipe>";
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        signal(SIGXFSZ, SIG_IGN); // as the window does: the write fails instead of the process
+        const rlimit limit{sizeLimit, sizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto error = writeTextFile(file, utf8, TextEncoding::Utf8);
+        const QByteArray reason = error ? error->reason.toUtf8() : QByteArray("<saved>");
+        (void)!::write(channel[1], reason.constData(), static_cast<size_t>(reason.size()));
+        _exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray reason;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? QString::fromUtf8(reason) : QString("<child died>");
 }
 
 QByteArray all1251Bytes() {
@@ -70,6 +119,9 @@ private slots:
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void saveKeepsLinkAndPermissions();
+    void saveFailingOnTheDiskKeepsOldFile_data();
+    void saveFailingOnTheDiskKeepsOldFile();
+    void newFileFollowsUmask();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -285,6 +337,57 @@ void TextFileTest::saveKeepsLinkAndPermissions() {
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fileBytes(file), QByteArray("new\n"));
     QVERIFY(QFileInfo(file).permission(QFile::ExeOwner));
+}
+
+void TextFileTest::saveFailingOnTheDiskKeepsOldFile_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<bool>("atFlush");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("write past the size limit")
+        << QByteArray(100000, 'x') << false << qt_error_string(EFBIG);
+    QTest::newRow("a text of megabytes past the size limit")
+        << QByteArray(3 * kChunk, 'y') << false << qt_error_string(EFBIG);
+    QTest::newRow("flush finds the disk full")
+        << QByteArray("new\n") << true << qt_error_string(ENOSPC);
+    QTest::newRow("flush fails on the device")
+        << QByteArray("new\n") << true << qt_error_string(EIO);
+}
+
+// A save that does not reach the disk whole is an error with the system's reason; the old
+// file keeps every byte and no new file is left beside it.
+void TextFileTest::saveFailingOnTheDiskKeepsOldFile() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(bool, atFlush);
+    QFETCH(QString, reason);
+    const QString file = path("old.txt");
+    const QByteArray old = "old\r\ntext, 23 bytes.\r\n";
+    writeBytes(file, old);
+    const QStringList before = dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+    if (atFlush) {
+        g_fsyncError = reason == qt_error_string(EIO) ? EIO : ENOSPC;
+        const auto error = writeTextFile(file, utf8, TextEncoding::Utf8);
+        g_fsyncError = 0;
+        QVERIFY(error);
+        QCOMPARE(error->reason, reason);
+    } else {
+        QCOMPARE(reasonOfSaveUnderSizeLimit(file, utf8, 4096), reason);
+    }
+    QVERIFY(reason != qt_error_string(0));
+    QCOMPARE(fileBytes(file), old);
+    QCOMPARE(dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+}
+
+// A file saved for the first time gets the mode any new file of the user gets.
+void TextFileTest::newFileFollowsUmask() {
+    const mode_t previous = umask(027);
+    const auto error = writeTextFile(path("new.txt"), "new\n", TextEncoding::Utf8);
+    umask(previous);
+    QVERIFY(!error);
+    struct stat info {};
+    QCOMPARE(stat(QFile::encodeName(path("new.txt")).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0640));
 }
 
 QTEST_GUILESS_MAIN(TextFileTest)

@@ -9,7 +9,8 @@
 namespace {
 
 // The window's runs keep each line's break: a CR LF text comes back CR LF, also on the lines
-// a run leaves alone and after a run has ended early.
+// a run leaves alone and after a run has ended early; a last line without a break takes the
+// one the text uses.
 struct BreakCase {
     const char *name;
     std::function<std::optional<tally::OperationResult>(const tally::LineText &)> run;
@@ -32,6 +33,13 @@ TEST_P(WindowLineBreaks, comeBackAsTheyWere) {
 
 tally::NullRunControl control;
 
+std::optional<tally::OperationResult> insertEverywhere(const tally::LineText &lines) {
+    tally::InsertParams params;
+    params.position = "0";
+    params.counter = {"1", "9"};
+    return tally::runInsert(params, lines, control);
+}
+
 const BreakCase kBreakCases[] = {
     {"insertEndsEarly",
      [](const tally::LineText &lines) {
@@ -40,7 +48,11 @@ const BreakCase kBreakCases[] = {
          params.counter = {"1", "2"};
          return tally::runInsert(params, lines, control);
      },
-     "a\r\nb\r\nc\r\n\r\nd", "a1\r\nb2\r\nc\r\n\r\nd\n"},
+     "a\r\nb\r\nc\r\n\r\nd", "a1\r\nb2\r\nc\r\n\r\nd\r\n"},
+    {"lastLineTakesTheCrLfOfTheText", insertEverywhere, "a\r\nb", "a1\r\nb2\r\n"},
+    {"lastLineOfAnLfTextKeepsLf", insertEverywhere, "a\nb", "a1\nb2\n"},
+    {"lastLineTakesTheBreakBeforeIt", insertEverywhere, "a\r\nb\nc", "a1\r\nb2\nc3\n"},
+    {"singleLineGetsLf", insertEverywhere, "a\r", "a\r1\n"},
     {"replaceSkipsLines",
      [](const tally::LineText &lines) {
          tally::ReplaceParams params;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "file_stamp.h"
+#include "text_encoding.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What a recovery copy's text belongs to: the file the editor stood for (empty for none), the
+// encoding it is saved in and the file as the window last read or wrote it.
+struct RecoveryOwner {
+    QString filePath;
+    tally::files::TextEncoding encoding = tally::files::TextEncoding::Utf8;
+    std::optional<tally::files::FileStamp> fileStamp;
+};
+
+// A copy found on disk: whom it belongs to, when it was written and how large its text is.
+struct RecoveryCopyInfo {
+    QString copyPath;
+    RecoveryOwner owner;
+    QDateTime written;
+    qint64 textBytes = 0;
+};
+
+// The folder of the recovery copies: "tallyline/recovery" in the user's state folder
+// ($XDG_STATE_HOME, by default ~/.local/state).
+QString recoveryFolder();
+
+// Writes the copy anew (a new file renamed over the old one): a short header, then the text
+// byte for byte. `textWritten` is called on the writing thread once the text has been
+// written, before the flush to the disk, so that its buffer may be let go. Returns the reason
+// of a failure.
+std::optional<QString> writeRecoveryCopy(const QString &copyPath, const RecoveryOwner &owner,
+                                         QByteArrayView text,
+                                         const std::function<void()> &textWritten = {});
+
+// The header of a whole copy, or nothing for a file that is not one (cut off, foreign).
+std::optional<RecoveryCopyInfo> readRecoveryCopyInfo(const QString &copyPath);
+// The text of a whole copy, or nothing.
+std::optional<QByteArray> readRecoveryText(const RecoveryCopyInfo &copy);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "recovery_copy.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+class EditorView;
+class FileActions;
+class RecoverySlot;
+
+// Keeps a recovery copy of the editor's text while it holds edits that are not saved: a few
+// seconds after the last change the copy is written anew on a worker, and it goes once the
+// text is saved, dropped or closed. A small text is copied for the worker; a large one is
+// written from the editor's own document, held read-only only until its bytes are out; keys
+// typed meanwhile wait and go in once it is writable again.
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kQuietMs = 2000;
+    static constexpr qsizetype kMostCopiedBytes = qsizetype{4} << 20;
+
+    RecoveryKeeper(std::unique_ptr<RecoverySlot> slot, EditorView &editor, FileActions &files,
+                   QObject *parent = nullptr);
+    ~RecoveryKeeper() override; // waits for a write under way; the copy stays
+
+    // Takes over a copy left by a process that is gone: it goes once this window's own copy
+    // holds the text, or when the window closes.
+    void adopt(std::unique_ptr<RecoverySlot> left);
+    // The window closes cleanly: no copy is left.
+    void closeCleanly();
+    // Writes at once, not after the quiet time.
+    void writeNow();
+
+    QString copyPath() const;
+    bool isWriting() const { return m_writing.isRunning(); }
+
+signals:
+    // A copy has been written (or could not be: `reason`).
+    void copyWritten(const QString &reason);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void textChanged();
+    void update();
+    void startWrite();
+    void writeFinished();
+    void releaseHeld();
+
+    std::unique_ptr<RecoverySlot> m_slot;
+    std::vector<std::unique_ptr<RecoverySlot>> m_adopted;
+    EditorView &m_editor;
+    FileActions &m_files;
+    QTimer m_quiet;
+    QFutureWatcher<std::optional<QString>> m_writing;
+    QByteArray m_copied;
+    void *m_held = nullptr;
+    std::vector<std::unique_ptr<QEvent>> m_waitingKeys;
+    bool m_changedWhileWriting = false;
+    bool m_hasCopy = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "recovery_copy.h"
+
+class QWidget;
+
+// What the user does with a copy left from a process that ended without saving its text.
+enum class RecoveryChoice {
+    Restore, // back into the editor, unsaved, standing for its file
+    Discard, // the copy goes
+    SaveAs,  // written to a file the user picks, then the copy goes
+    Later,   // Esc: nothing happens, the next start offers it again
+};
+
+// Asks with Restore (the default), Discard and Save as, naming the file the text belongs to
+// and when the copy was written.
+RecoveryChoice askAboutRecoveryCopy(QWidget &window, const RecoveryCopyInfo &copy);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// A recovery copy's place in the recovery folder, "<id>.copy", and its lock "<id>.lock". The
+// process that writes the copy holds the lock (flock) for as long as it runs; the system lets
+// go of it when the process ends in any way. A copy whose lock nobody holds is left from a
+// process that is gone, and the process that takes the lock is the only one to offer it.
+class RecoverySlot {
+public:
+    ~RecoverySlot(); // lets go of the lock; the copy stays unless removed
+    RecoverySlot(const RecoverySlot &) = delete;
+    RecoverySlot &operator=(const RecoverySlot &) = delete;
+
+    // A new slot of this process in `folder` (made, for the user alone, when missing), or
+    // nothing when the folder cannot hold one.
+    static std::unique_ptr<RecoverySlot> claim(const QString &folder);
+    // The copies of processes that are gone, newest first, each locked for this process.
+    static std::vector<std::unique_ptr<RecoverySlot>> leftBehind(const QString &folder);
+
+    QString copyPath() const { return m_base + QStringLiteral(".copy"); }
+    // Deletes the copy and the lock file; the slot is no longer usable.
+    void remove();
+    // Deletes the copy only.
+    void removeCopy();
+
+private:
+    RecoverySlot(QString base, int lockFd) : m_base(std::move(base)), m_lockFd(lockFd) {}
+    QString lockPath() const { return m_base + QStringLiteral(".lock"); }
+
+    QString m_base;
+    int m_lockFd;
+};

@@ -1,0 +1,73 @@
+// Recovery copies of unsaved text: kept while the window runs, offered back at the next start.
+#include "main_window.h"
+
+#include "document_loader.h"
+#include "editor_view.h"
+#include "error_box.h"
+#include "file_actions.h"
+#include "recovery_keeper.h"
+#include "recovery_offer.h"
+#include "recovery_slot.h"
+#include "text_file_writer.h"
+
+#include <QFileDialog>
+#include <QTimer>
+
+void MainWindow::keepRecoveryCopies(const QString &folder) {
+    std::unique_ptr<RecoverySlot> slot = RecoverySlot::claim(folder);
+    if (!slot) {
+        qWarning("No recovery copies: %s cannot hold them", qPrintable(folder));
+        return;
+    }
+    m_recovery = new RecoveryKeeper(std::move(slot), *m_editor, *m_files, this);
+    // Asked once the window shows, not before it.
+    QTimer::singleShot(0, this, [this, folder] { offerLeftCopies(folder); });
+}
+
+// One copy at a time, newest first; a restored one ends the offer, the others wait for the
+// next start. A copy that is not whole cannot have been written by a window: it goes.
+void MainWindow::offerLeftCopies(const QString &folder) {
+    for (std::unique_ptr<RecoverySlot> &left : RecoverySlot::leftBehind(folder)) {
+        const std::optional<RecoveryCopyInfo> copy = readRecoveryCopyInfo(left->copyPath());
+        const std::optional<QByteArray> text = copy ? readRecoveryText(*copy) : std::nullopt;
+        if (!text) {
+            left->remove();
+            continue;
+        }
+        for (;;) {
+            const RecoveryChoice choice = askAboutRecoveryCopy(*this, *copy);
+            if (choice == RecoveryChoice::Restore) {
+                restoreText(*copy, *text);
+                m_recovery->adopt(std::move(left));
+                m_recovery->writeNow();
+                return;
+            }
+            // Save as that is cancelled or fails asks again.
+            if (choice == RecoveryChoice::SaveAs && !saveLeftCopyAs(*copy, *text))
+                continue;
+            if (choice != RecoveryChoice::Later)
+                left->remove();
+            break;
+        }
+    }
+}
+
+// Back in the editor as it was: unsaved and standing for its file, which it never writes by
+// itself.
+void MainWindow::restoreText(const RecoveryCopyInfo &copy, const QByteArray &text) {
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_editor);
+    document->append(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    m_editor->showDocument(*document);
+    m_files->bindRestoredText(copy.owner.filePath, copy.owner.encoding, copy.owner.fileStamp);
+}
+
+bool MainWindow::saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &text) {
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save the kept text"), copy.owner.filePath);
+    if (path.isEmpty())
+        return false;
+    const auto error = tally::files::writeTextFile(path, text, copy.owner.encoding);
+    if (error)
+        showErrorBox(this, error->message());
+    return !error;
+}

@@ -1,0 +1,243 @@
+// Recovery copies: the copy file comes back exactly or not at all; a copy is offered only
+// when its process is gone and only to one window; the window keeps its copy while the text
+// is unsaved and drops it once saved; a left copy is restored, unsaved and bound to its file,
+// or discarded.
+#include "file_actions.h"
+#include "recovery_copy.h"
+#include "recovery_keeper.h"
+#include "recovery_slot.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(RecoveryOwner)
+
+namespace {
+
+using tally::files::FileStamp;
+using tally::files::TextEncoding;
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList copiesIn(const QString &folder) {
+    return QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files);
+}
+
+// A copy as a window that was killed leaves it: written, its lock let go.
+void leaveCopy(const QString &folder, const RecoveryOwner &owner, const QByteArray &text) {
+    std::unique_ptr<RecoverySlot> slot = RecoverySlot::claim(folder);
+    QVERIFY(slot);
+    QVERIFY(!writeRecoveryCopy(slot->copyPath(), owner, text));
+}
+
+// The offer comes once the window shows: answered as soon as it is there.
+void answerWhenAsked(const QString &caption) {
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, caption] {
+        auto *box = qApp->activeModalWidget();
+        if (!box || box->objectName() != QStringLiteral("RecoveryQuestion"))
+            return;
+        for (QAbstractButton *button : static_cast<QMessageBox *>(box)->buttons()) {
+            if (button->text() == caption)
+                button->click();
+        }
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+} // namespace
+
+class RecoveryCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_folder.isValid()); }
+    void cleanup() {
+        for (const QString &name : QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(m_folder.filePath(name));
+    }
+
+    void copyComesBackExactly_data() {
+        QTest::addColumn<RecoveryOwner>("owner");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("no file") << RecoveryOwner{} << QByteArray("typed\r\nlines");
+        QTest::newRow("file with an odd name, Windows-1251")
+            << RecoveryOwner{"/tmp/мой файл %20\n=x.txt", TextEncoding::Windows1251,
+                             FileStamp{1, 2, 3, 4}}
+            << QByteArray("Привет\n");
+        QTest::newRow("empty text")
+            << RecoveryOwner{"/a.txt", TextEncoding::Utf8, std::nullopt} << QByteArray();
+        QTest::newRow("any bytes")
+            << RecoveryOwner{} << QByteArray("\0\xff\n\n\r\ntallyline recovery copy 1\n", 33);
+    }
+    void copyComesBackExactly() {
+        QFETCH(RecoveryOwner, owner);
+        QFETCH(QByteArray, text);
+        const QString path = m_folder.filePath("a.copy");
+        QVERIFY(!writeRecoveryCopy(path, owner, text));
+        const std::optional<RecoveryCopyInfo> info = readRecoveryCopyInfo(path);
+        QVERIFY(info);
+        QCOMPARE(info->owner.filePath, owner.filePath);
+        QCOMPARE(info->owner.encoding, owner.encoding);
+        QCOMPARE(info->owner.fileStamp.has_value(), owner.fileStamp.has_value());
+        if (owner.fileStamp)
+            QVERIFY(*info->owner.fileStamp == *owner.fileStamp);
+        QCOMPARE(info->textBytes, text.size());
+        QVERIFY(info->written.isValid());
+        QCOMPARE(readRecoveryText(*info), std::optional(text));
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+    }
+
+    void damagedCopyIsNone_data() {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("cut off") << 1 << QByteArray();
+        QTest::newRow("longer") << 0 << QByteArray("x");
+        QTest::newRow("header only") << 9 << QByteArray();
+    }
+    void damagedCopyIsNone() {
+        QFETCH(int, cut);
+        QFETCH(QByteArray, tail);
+        const QString path = m_folder.filePath("a.copy");
+        QVERIFY(!writeRecoveryCopy(path, {}, "123456789"));
+        QByteArray bytes = fileBytes(path);
+        bytes.chop(cut);
+        writeFile(path, bytes + tail);
+        QVERIFY(!readRecoveryCopyInfo(path));
+        writeFile(path, "[General]\nfoo=1\n");
+        QVERIFY(!readRecoveryCopyInfo(path));
+    }
+
+    // A running window's copy is nobody else's; once its process is gone exactly one new
+    // window takes it, and the one that handles it removes it.
+    void leftCopyGoesToOneWindowOnly() {
+        std::unique_ptr<RecoverySlot> running = RecoverySlot::claim(m_folder.path());
+        QVERIFY(running);
+        QVERIFY(!writeRecoveryCopy(running->copyPath(), {}, "mine"));
+        QVERIFY(RecoverySlot::leftBehind(m_folder.path()).empty());
+
+        // Killed while writing the next copy: its new file is left unfinished beside it.
+        writeFile(m_folder.filePath("." + QFileInfo(running->copyPath()).fileName() + ".x1~"),
+                  "half");
+        running.reset(); // the lock goes with the process, the copy stays
+        auto taken = RecoverySlot::leftBehind(m_folder.path());
+        QCOMPARE(taken.size(), std::size_t(1));
+        QVERIFY(RecoverySlot::leftBehind(m_folder.path()).empty()); // a second new window
+        taken.front()->remove();
+        QVERIFY(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Typed text gets a copy after the quiet time; a save removes it; so does a clean close.
+    void windowKeepsACopyWhileUnsaved_data() {
+        QTest::addColumn<int>("textBytes");
+        QTest::newRow("small, copied") << 10;
+        QTest::newRow("large, written from the held document")
+            << int(RecoveryKeeper::kMostCopiedBytes + 1);
+    }
+    void windowKeepsACopyWhileUnsaved() {
+        QFETCH(int, textBytes);
+        WindowFixture f;
+        f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
+        const std::string text(static_cast<std::size_t>(textBytes) - 1, 'x');
+        f.setEditor(text);
+        f.editor()->setFocus();
+        QTest::keyClick(f.editor(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(f.editor(), "y");
+        QVERIFY(written.wait(RecoveryKeeper::kQuietMs + 10000));
+        QCOMPARE(written.first().first().toString(), QString());
+        QVERIFY(!f.editor()->isReadOnly());
+        const auto info = readRecoveryCopyInfo(keeper.copyPath());
+        QVERIFY(info);
+        QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString(text + "y")));
+
+        QTemporaryDir elsewhere;
+        QVERIFY(f.window().fileActions().saveTo(elsewhere.filePath("saved.txt")));
+        QTRY_VERIFY(copiesIn(m_folder.path()).isEmpty());
+        QTest::keyClicks(f.editor(), "z");
+        keeper.writeNow();
+        QTRY_COMPARE(copiesIn(m_folder.path()).size(), 1);
+        answerNextQuestion("Don't save");
+        QVERIFY(f.window().close());
+        QVERIFY(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Keys typed while a large text is held for its copy go in afterwards, in order.
+    void typingDuringALargeCopyIsKept() {
+        WindowFixture f;
+        f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
+        std::string text;
+        while (text.size() <= static_cast<std::size_t>(RecoveryKeeper::kMostCopiedBytes))
+            text += "a line of the text\n";
+        f.setEditor(text);
+        f.editor()->setFocus();
+        keeper.writeNow();
+        QVERIFY(f.editor()->isReadOnly()); // held until the worker has the bytes out
+        QTest::keyClicks(f.editor(), "abc");
+        QCOMPARE(f.editorText(), text);
+        QVERIFY(written.wait(10000));
+        QCOMPARE(f.editorText(), "abc" + text);
+        const auto info = readRecoveryCopyInfo(keeper.copyPath());
+        QVERIFY(info);
+        QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString(text)));
+    }
+
+    void leftCopyIsOffered_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Restore") << "Restore";
+        QTest::newRow("Discard") << "Discard";
+    }
+    // Restore brings the text back unsaved and bound to its file, which it does not write;
+    // the old copy goes once the window's own holds the text. Discard drops it.
+    void leftCopyIsOffered() {
+        QFETCH(QString, answer);
+        const QString file = m_folder.filePath("work.txt");
+        writeFile(file, "on disk\r\n");
+        leaveCopy(m_folder.path(), {file, TextEncoding::Windows1251, tally::files::fileStamp(file)},
+                  "unsaved\r\nwork");
+        const QStringList left = copiesIn(m_folder.path());
+
+        WindowFixture f;
+        f.window().keepRecoveryCopies(m_folder.path());
+        answerWhenAsked(answer);
+        QTRY_VERIFY(!QFileInfo::exists(m_folder.filePath(left.first())));
+        QCOMPARE(fileBytes(file), QByteArray("on disk\r\n"));
+        FileActions &files = f.window().fileActions();
+        if (answer == "Discard") {
+            QVERIFY(f.editorText() != "unsaved\r\nwork");
+            QVERIFY(files.filePath().isEmpty());
+            return;
+        }
+        QCOMPARE(f.editorText(), std::string("unsaved\r\nwork"));
+        QCOMPARE(files.filePath(), file);
+        QCOMPARE(files.encoding(), TextEncoding::Windows1251);
+        QVERIFY(files.hasUnsavedEdits());
+        QCOMPARE(copiesIn(m_folder.path()).size(), 1); // the window's own
+        QVERIFY(files.save()); // the file is as the copy last saw it: no question
+        QCOMPARE(fileBytes(file), QByteArray("unsaved\r\nwork"));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+WINDOW_TEST_MAIN(RecoveryCopyTest)
+#include "recovery_copy_test.moc"

@@ -1,0 +1,111 @@
+// The program killed a few seconds after the user typed: the next start offers the text and
+// Restore brings it back. Runs the real program on Xvfb with the xcb platform, typing through
+// the X server.
+#include "file_actions.h"
+#include "recovery_copy.h"
+#include "recovery_keeper.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <signal.h>
+
+namespace {
+
+const QByteArray kTyped = "typed before the crash";
+
+bool xdotool(const QStringList &arguments, QString *output = nullptr) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
+        return false;
+    if (output)
+        *output = QString::fromUtf8(tool.readAllStandardOutput()).section(u'\n', 0, 0);
+    return true;
+}
+
+// The text of the one copy in the folder, or nothing.
+std::optional<QByteArray> onlyCopy(const QString &folder) {
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files);
+    if (copies.size() != 1)
+        return std::nullopt;
+    const auto info = readRecoveryCopyInfo(QDir(folder).filePath(copies.first()));
+    return info ? readRecoveryText(*info) : std::nullopt;
+}
+
+} // namespace
+
+class RecoveryCrashTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textTypedBeforeAKillComesBack();
+};
+
+void RecoveryCrashTest::initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs the xcb platform");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs xdotool");
+}
+
+void RecoveryCrashTest::textTypedBeforeAKillComesBack() {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QString folder = home.filePath(QStringLiteral("state/tallyline/recovery"));
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TALLYLINE_PROGRAM));
+    QVERIFY(program.waitForStarted());
+    QString window;
+    QVERIFY(xdotool({"search", "--sync", "--onlyvisible", "--pid",
+                     QString::number(program.processId()), "--class", "tallyline"},
+                    &window));
+    // Into the editor, over the help text.
+    QVERIFY(xdotool({"mousemove", "--sync", "--window", window, "400", "250", "click", "1"}));
+    QVERIFY(xdotool({"key", "--window", window, "ctrl+a"}));
+    QVERIFY(xdotool({"type", "--window", window, "--delay", "10", QString::fromLatin1(kTyped)}));
+    QTRY_COMPARE_WITH_TIMEOUT(onlyCopy(folder), std::optional(kTyped), 30000);
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    const QStringList left = QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files);
+
+    // The next start: Restore is the default answer.
+    WindowFixture f;
+    QString defaultAnswer;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(qApp->activeModalWidget())) {
+            answer.stop();
+            defaultAnswer = box->defaultButton()->text();
+            box->defaultButton()->click();
+        }
+    });
+    answer.start();
+    f.window().keepRecoveryCopies(folder);
+    QSignalSpy written(f.window().recoveryKeeper(), &RecoveryKeeper::copyWritten);
+    QVERIFY(written.wait(10000));
+    QCOMPARE(defaultAnswer, QString("Restore"));
+    QCOMPARE(QByteArray::fromStdString(f.editorText()), kTyped);
+    QVERIFY(f.window().fileActions().hasUnsavedEdits());
+    QVERIFY(f.window().fileActions().filePath().isEmpty());
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(left.value(0))));
+    QCOMPARE(onlyCopy(folder), std::optional(kTyped)); // the window's own now
+    answerNextQuestion("Don't save");
+    QVERIFY(f.window().close());
+}
+
+WINDOW_TEST_MAIN(RecoveryCrashTest)
+#include "recovery_crash_xcb.moc"
