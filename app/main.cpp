@@ -2,20 +2,33 @@
 #include "huge_pages.h"
 #include "main_window.h"
 #include "recovery_copy.h"
+#include "window_command_line.h"
 #include "window_settings.h"
 
 #include <QApplication>
 
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char **argv) {
     startWithHugePages(argv);
+    WindowCommandLine commandLine;
+    {
+        // --help and --version answer without a display.
+        QCoreApplication reading(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(TALLY_VERSION));
+        commandLine.process(QCoreApplication::arguments());
+    }
     // A save past the file-size limit fails with its reason instead of ending the window.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     prepareApplication();
+    if (const QString ignored = commandLine.ignored(); !ignored.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(ignored));
     MainWindow window(WindowSettings::userFilePath());
     window.show();
+    // A text brought back from a recovery copy is asked about before the file replaces it.
     window.keepRecoveryCopies(recoveryFolder());
+    openStartFile(window, commandLine);
     return QApplication::exec();
 }

@@ -66,3 +66,6 @@ compare "replace --search Folder" "$cli replace --search Folder --to 2000000000"
 compare "update (the file number)" \
     "$cli update --after 'file<c!>.jpg' --find-to 2000000000 --replace-from $lines --replace-to 1" \
     "mawk '{ i = index(\$0, \"/file\"); print substr(\$0, 1, i + 4) ($lines + 1 - NR) \".jpg\" }'"
+compare "update --find-any (behind /file)" \
+    "$cli update --find-any --after /file --replace-from 1 --replace-to 2000000000" \
+    "mawk '{ i = index(\$0, \"/file\"); rest = substr(\$0, i + 5); match(rest, /^[0-9]+/); print substr(\$0, 1, i + 4) NR substr(rest, RLENGTH + 1) }'"

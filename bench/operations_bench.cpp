@@ -65,6 +65,18 @@ void BM_Update(benchmark::State &state) {
     });
 }
 
+// Any number behind the after text, renumbered from 1: the edited-list case.
+void BM_UpdateAnyNumber(benchmark::State &state) {
+    const LineText input = pictureLines(state.range(0));
+    tally::UpdateParams params;
+    params.findAny = true;
+    params.afterText = "/file";
+    params.replace = {"1", "2000000000"};
+    measure(state, input, state.range(0), [&](const LineText &lines, tally::RunControl &c) {
+        return tally::runUpdate(params, lines, c);
+    });
+}
+
 void BM_ReplaceInRowOneLine(benchmark::State &state) {
     std::string line;
     for (std::int64_t i = 0; i < state.range(0); ++i)
@@ -101,5 +113,6 @@ void BM_UpdateInRowOneLine(benchmark::State &state) {
 BENCHMARK(BM_Insert)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Replace)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Update)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateAnyNumber)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceInRowOneLine)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateInRowOneLine)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

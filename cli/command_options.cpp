@@ -1,34 +1,47 @@
 #include "command_options.h"
 
-#include <map>
+#include "mode_names.h"
+#include "run_error.h"
 
 namespace tally::cli {
 
 namespace {
 
-const std::map<std::string, CounterEndMode> kEndModes{{"norepeat", CounterEndMode::NoRepeat},
-                                                      {"repeat", CounterEndMode::Repeat},
-                                                      {"inversion", CounterEndMode::Inversion}};
-
-const std::map<std::string, NumberingMode> kNumberingModes{{"once", NumberingMode::Once},
-                                                           {"column", NumberingMode::InColumn},
-                                                           {"row", NumberingMode::InRow}};
-
-template <typename Mode> std::string nameOf(const std::map<std::string, Mode> &names, Mode mode) {
-    for (const auto &[name, value] : names) {
-        if (value == mode)
-            return name;
-    }
-    return {};
-}
+template <typename Mode> using ModeNames = std::vector<std::pair<std::string, Mode>>;
 
 template <typename Mode>
+const Mode *modeNamed(const ModeNames<Mode> &names, const std::string &name) {
+    for (const auto &[known, mode] : names) {
+        if (known == name)
+            return &mode;
+    }
+    return nullptr;
+}
+
+// "a|b|c" and "a, b, c".
+template <typename Mode>
+std::string joinedNames(const ModeNames<Mode> &names, const char *between) {
+    std::string joined;
+    for (const auto &entry : names)
+        joined += (joined.empty() ? "" : between) + entry.first;
+    return joined;
+}
+
+// Takes only the names, and a wrong one is answered with the names it could have been.
+template <typename Mode>
 CLI::Option *addModeOption(CLI::App &command, const std::string &name, Mode &target,
-                           const std::map<std::string, Mode> &names, const std::string &meaning,
-                           const std::string &choices) {
-    return command.add_option(name, target, meaning)
-        ->transform(CLI::CheckedTransformer(names))
-        ->option_text(choices + "=" + nameOf(names, target));
+                           const ModeNames<Mode> &names, const std::string &meaning) {
+    auto *option = command.add_option_function<std::string>(
+        name, [&target, &names](const std::string &value) { target = *modeNamed(names, value); },
+        meaning);
+    option->check(CLI::Validator(
+        [&names, listed = joinedNames(names, ", ")](std::string &value) -> std::string {
+            if (modeNamed(names, value))
+                return {};
+            return "\"" + shortenedFieldText(value) + "\" is not one of " + listed;
+        },
+        ""));
+    return option->option_text(joinedNames(names, "|") + "=" + modeName(names, target));
 }
 
 } // namespace
@@ -40,14 +53,13 @@ CLI::Option *addTextOption(CLI::App &command, const std::string &name, std::stri
 
 CLI::Option *addEndModeOption(CLI::App &command, const std::string &name, CounterEndMode &target,
                               const std::string &meaning) {
-    return addModeOption(command, name, target, kEndModes, meaning, "norepeat|repeat|inversion");
+    return addModeOption(command, name, target, endModeNames(), meaning);
 }
 
 CLI::Option *addNumberingOption(CLI::App &command, NumberingMode &target) {
-    return addModeOption(command, "--numbering", target, kNumberingModes,
+    return addModeOption(command, "--numbering", target, numberingModeNames(),
                          "once: one match a line; column: every match of a line, one number; "
-                         "row: every match, the next number",
-                         "once|column|row");
+                         "row: every match, the next number");
 }
 
 void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFields &fields,
@@ -58,9 +70,32 @@ void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFiel
     addEndModeOption(command, "--" + prefix + "mode", fields.mode,
                      "at the end " + whose + " stops, starts again or turns back");
     addTextOption(command, "--" + prefix + "zeros", fields.zeros,
-                  "least number of digits of " + whose);
+                  "least number of digits of " + whose +
+                      "; a letter after the digits picks the notation: d decimal filled with "
+                      "blanks (3d: \"  8\"), x/X hexadecimal, o octal, b binary, a/A letters, "
+                      "r/R Roman");
     addTextOption(command, "--" + prefix + "repeat", fields.repeat,
                   "on how many lines each value of " + whose + " stands");
+}
+
+std::shared_ptr<FileOperands> addFileOperands(CLI::App &command, const std::string &meaning) {
+    auto operands = std::make_shared<FileOperands>();
+    command.add_option("FILE", operands->files, meaning)->type_name("");
+    CLI::Option *inPlace =
+        command.add_flag("--in-place", operands->inPlace,
+                         "write each file's result back to it, only when its run succeeds");
+    command.parse_complete_callback([operands, inPlace] {
+        if (!operands->inPlace)
+            return;
+        if (operands->files.empty())
+            throw CLI::ValidationError(inPlace->get_name(), "needs at least one FILE");
+        for (const std::string &file : operands->files) {
+            if (file == "-")
+                throw CLI::ValidationError(inPlace->get_name(),
+                                           "cannot write back to standard input (\"-\")");
+        }
+    });
+    return operands;
 }
 
 } // namespace tally::cli

@@ -2,9 +2,11 @@
 
 #include "counter_fields.h"
 #include "counter_modes.h"
+#include "line_runs.h"
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <string>
 
 namespace tally::cli {
@@ -23,6 +25,9 @@ CLI::Option *addNumberingOption(CLI::App &command, NumberingMode &target);
 // --from, --to, --step, --mode, --zeros, --repeat, each after `prefix` ("find-", ...).
 void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFields &fields,
                        const std::string &whose);
+
+// The FILE operands and --in-place of a line command; read once the command line is parsed.
+std::shared_ptr<FileOperands> addFileOperands(CLI::App &command, const std::string &meaning);
 
 // Where the number goes and how it is framed: the same options for the three line commands.
 template <typename Params> void addPlacementOptions(CLI::App &command, Params &params) {

@@ -10,14 +10,12 @@ namespace tally::cli {
 
 namespace {
 
-constexpr const char *kCannotWrite = "cannot write standard output";
-
 // A descriptor left non-blocking by whoever opened it may take no more for a while.
-void waitUntilWritable(int fd) {
+void waitUntilWritable(int fd, const std::string &name) {
     pollfd entry{fd, POLLOUT, 0};
     while (poll(&entry, 1, -1) < 0) {
         if (errno != EINTR)
-            throwStreamError(kCannotWrite);
+            throwStreamError("cannot write " + name);
     }
 }
 
@@ -37,12 +35,12 @@ void FdLineWriter::writeAll(std::string_view bytes) {
         if (errno == EINTR)
             continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            waitUntilWritable(m_fd);
+            waitUntilWritable(m_fd, m_name);
             continue;
         }
         if (errno == EPIPE)
             throw ClosedPipe();
-        throwStreamError(kCannotWrite);
+        throwStreamError("cannot write " + m_name);
     }
 }
 
@@ -51,7 +49,7 @@ void FdLineWriter::close() {
     // Some file systems report a failed write only when the file is closed. A descriptor that
     // was never open had nothing written to it, or the write already failed.
     if (::close(m_fd) != 0 && errno != EBADF && errno != EINTR)
-        throwStreamError(kCannotWrite);
+        throwStreamError("cannot write " + m_name);
 }
 
 } // namespace tally::cli

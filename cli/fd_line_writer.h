@@ -3,7 +3,9 @@
 #include "line_sink.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace tally::cli {
 
@@ -11,8 +13,10 @@ namespace tally::cli {
 // fails is a StreamError (a closed pipe is ClosedPipe), never a silent loss.
 class FdLineWriter final : public LineSink {
 public:
-    explicit FdLineWriter(int fd, std::size_t blockSize = kDefaultBlockSize)
-        : LineSink(blockSize), m_fd(fd) {}
+    // `name` is what messages call the output.
+    explicit FdLineWriter(int fd, std::size_t blockSize = kDefaultBlockSize,
+                          std::string name = "standard output")
+        : LineSink(blockSize), m_fd(fd), m_name(std::move(name)) {}
 
     // Writes what is left and closes the descriptor, reporting what the system reports then.
     void close();
@@ -22,6 +26,7 @@ private:
     void writeAll(std::string_view bytes);
 
     int m_fd;
+    std::string m_name;
 };
 
 } // namespace tally::cli

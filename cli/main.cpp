@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "line_runs.h"
 #include "run_error.h"
 #include "stream_errors.h"
 
@@ -7,13 +8,14 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kExitStreamError = 1;
-constexpr int kExitFieldError = 2;
+using tally::cli::kExitFieldError;
+using tally::cli::kExitStreamError;
 constexpr int kExitUsage = 64;
 // What a shell reports for a program ended by SIGPIPE.
 constexpr int kExitClosedPipe = 141;
@@ -67,6 +69,20 @@ std::vector<std::string> argumentsLastFirst(int argc, char **argv) {
     return {arguments.rbegin(), arguments.rend()};
 }
 
+// The first argument when it should name a command and names none.
+std::optional<std::string> unknownCommand(CLI::App &program, int argc, char **argv) {
+    if (argc < 2 || argv[1][0] == '-')
+        return std::nullopt;
+    const std::string name = argv[1];
+    std::string names;
+    for (const CLI::App *command : program.get_subcommands([](const CLI::App *) { return true; })) {
+        if (command->get_name() == name)
+            return std::nullopt;
+        names += (names.empty() ? "" : ", ") + command->get_name();
+    }
+    return "unknown command \"" + tally::shortenedFieldText(name) + "\"; the commands are " + names;
+}
+
 int fail(int status, const char *message) {
     std::fprintf(stderr, "%s: %s\n", kProgram, message);
     return status;
@@ -78,6 +94,11 @@ int main(int argc, char **argv) {
     CLI::App program("Produces and renumbers lines of text.", kProgram);
     const auto formatter = std::make_shared<CLI::Formatter>();
     describeProgram(program, formatter);
+    if (const auto unknown = unknownCommand(program, argc, argv)) {
+        fail(kExitUsage, unknown->c_str());
+        std::fputs(usageAfter(program, *formatter).c_str(), stderr);
+        return kExitUsage;
+    }
     try {
         std::vector<std::string> arguments = argumentsLastFirst(argc, argv);
         program.parse(arguments);
@@ -88,6 +109,8 @@ int main(int argc, char **argv) {
         fail(kExitUsage, error.what());
         std::fputs(usageAfter(program, *formatter).c_str(), stderr);
         return kExitUsage;
+    } catch (const tally::cli::FilesFailed &failed) {
+        return failed.status();
     } catch (const tally::cli::ClosedPipe &) {
         return kExitClosedPipe;
     } catch (const tally::cli::StreamError &error) {

@@ -4,9 +4,13 @@
 
 namespace tally::cli {
 
-void StandardOutputRun::finish(const std::string &summary) {
+void StandardOutputRun::close() {
     m_output.close();
     m_progress.clear();
+}
+
+void StandardOutputRun::finish(const std::string &summary) {
+    close();
     std::fprintf(stderr, "%s\n", summary.c_str());
 }
 

@@ -7,14 +7,18 @@
 #include <cstdint>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace tally::cli {
 
-// The command line's side of one run: its lines stream to standard output as they are made,
-// its progress goes to a terminal on standard error, and its summary follows the lines.
+// The command line's side of one run: its lines stream to standard output (or the descriptor
+// given, which messages call `name`) as they are made, its progress goes to a terminal on
+// standard error, and its summary follows the lines.
 class StandardOutputRun {
 public:
-    StandardOutputRun() : m_output(STDOUT_FILENO), m_progress(m_output) {}
+    StandardOutputRun() : StandardOutputRun(STDOUT_FILENO, "standard output") {}
+    StandardOutputRun(int fd, std::string name)
+        : m_output(fd, FdLineWriter::kDefaultBlockSize, std::move(name)), m_progress(m_output) {}
 
     TerminalProgress &progress() { return m_progress; }
 
@@ -33,8 +37,9 @@ public:
 
     std::int64_t linesWritten() const { return m_output.linesDrained(); }
 
-    // Closes standard output, so that a late write error still counts, then puts the summary
-    // on standard error.
+    // Closes the output, so that a late write error still counts, and wipes the progress.
+    void close();
+    // Closes the output, then puts the summary on standard error.
     void finish(const std::string &summary);
 
 private:

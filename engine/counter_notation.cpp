@@ -131,6 +131,8 @@ char *writeRoman(char *out, std::int64_t value, int width, bool upper) {
 
 std::optional<CounterNotation> notationOfLetter(char letter) {
     switch (letter) {
+    case 'd':
+        return CounterNotation::DecimalBlank;
     case 'x':
         return CounterNotation::HexLower;
     case 'X':
@@ -157,6 +159,8 @@ char *writeInNotation(char *out, std::int64_t value, CounterFormat format) {
     switch (format.notation) {
     case CounterNotation::Decimal:
         return writeZeroFilled(out, value, width, 10, kLowerDigits);
+    case CounterNotation::DecimalBlank:
+        return writeBlankFilled(out, signedDecimal(value), width);
     case CounterNotation::HexLower:
         return writeZeroFilled(out, value, width, 16, kLowerDigits);
     case CounterNotation::HexUpper:

@@ -8,6 +8,7 @@ namespace tally {
 // How a counter value is written. The zeros field picks one with a letter after its width.
 enum class CounterNotation : unsigned char {
     Decimal,
+    DecimalBlank, // filled with leading blanks, as printf's %3d
     HexLower,
     HexUpper,
     Octal,
@@ -31,9 +32,9 @@ struct CounterFormat {
 std::optional<CounterNotation> notationOfLetter(char letter);
 
 // Writes `value` in any notation but decimal. The radix notations fill with zeros after the
-// sign, like decimal; letters and Roman numerals fill with leading blanks to the whole width
-// and fall back to decimal for a value they cannot write. A width of 0 or 1, or above
-// kMaxZeroFill, fills nothing.
+// sign, like decimal; blank-filled decimal, letters and Roman numerals fill with leading
+// blanks to the whole width, sign included, and the last two fall back to decimal for a value they
+// cannot write. A width of 0 or 1, or above kMaxZeroFill, fills nothing.
 char *writeInNotation(char *out, std::int64_t value, CounterFormat format);
 
 } // namespace tally

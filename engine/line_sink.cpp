@@ -7,9 +7,8 @@
 namespace tally {
 
 LineSink::LineSink(std::size_t blockSize, std::size_t lineLimit)
-    : m_capacity(std::max<std::size_t>(blockSize, 1)), m_lineLimit(lineLimit),
-      m_block(new char[m_capacity]), m_begin(m_block.get()), m_lineStart(m_begin), m_put(m_begin),
-      m_end(m_begin + m_capacity) {}
+    : m_lineLimit(lineLimit), m_block(std::max<std::size_t>(blockSize, 1)), m_begin(m_block.data()),
+      m_lineStart(m_begin), m_put(m_begin), m_end(m_begin + m_block.capacity()) {}
 
 void LineSink::drainFinished() {
     const auto length = static_cast<std::size_t>(m_lineStart - m_begin);
@@ -38,19 +37,15 @@ void LineSink::passLines(std::string_view lines, std::int64_t lineCount) {
 void LineSink::makeRoom(std::size_t bytes) {
     drainFinished();
     const auto partial = static_cast<std::size_t>(m_put - m_begin);
-    if (bytes <= m_capacity - partial)
+    if (bytes <= m_block.capacity() - partial)
         return;
     // Only a line longer than the block gets here.
     if (bytes > m_lineLimit || partial > m_lineLimit - bytes)
         throw ResultTooLargeError();
-    const std::size_t capacity = std::max(partial + bytes, 2 * m_capacity);
-    std::unique_ptr<char[]> block(new char[capacity]);
-    std::memcpy(block.get(), m_begin, partial);
-    m_block = std::move(block);
-    m_capacity = capacity;
-    m_begin = m_lineStart = m_block.get();
+    m_block.grow(std::max(partial + bytes, 2 * m_block.capacity()));
+    m_begin = m_lineStart = m_block.data();
     m_put = m_begin + partial;
-    m_end = m_begin + m_capacity;
+    m_end = m_begin + m_block.capacity();
 }
 
 } // namespace tally

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "growing_block.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <string_view>
 
 namespace tally {
@@ -76,9 +77,8 @@ private:
     void makeRoom(std::size_t bytes);
     void drainFinished();
 
-    std::size_t m_capacity;
     std::size_t m_lineLimit;
-    std::unique_ptr<char[]> m_block;
+    GrowingBlock m_block;
     char *m_begin;
     char *m_lineStart;
     char *m_put;

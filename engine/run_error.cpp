@@ -1,5 +1,7 @@
 #include "run_error.h"
 
+#include "utf8_text.h"
+
 namespace tally {
 
 namespace {
@@ -11,7 +13,7 @@ std::string problemWords(FieldProblem problem, const std::string &lookedFor) {
     case FieldProblem::NotPlainDigits:
         return "is not a number of plain digits";
     case FieldProblem::NotZerosFormat:
-        return "is not digits with an optional format letter (x, X, o, b, a, A, r, R)";
+        return "is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)";
     case FieldProblem::FormatLetterRefused:
         return "takes no format letter: the numbers it finds are decimal";
     case FieldProblem::MustNotBeZero:
@@ -40,12 +42,22 @@ std::string describe(const std::string &field, const std::string &text, FieldPro
                        std::to_string(tag->begin + 1) + "-" + std::to_string(tag->end) + "), ";
     }
     description += field + ": ";
-    if (quotesText(kind))
-        description += "\"" + text + "\" ";
+    if (quotesText(kind)) {
+        description += '"';
+        description += shortenedFieldText(text);
+        description += "\" ";
+    }
     return description + problem;
 }
 
 } // namespace
+
+std::string shortenedFieldText(std::string_view text) {
+    const std::size_t cut = utf8ByteOffset(text, kQuotedFieldCharacters);
+    if (cut == text.size())
+        return std::string(text);
+    return std::string(text.substr(0, cut)) + "\u2026";
+}
 
 FieldError::FieldError(std::string field, std::string text, FieldProblem problem,
                        std::string lookedFor, std::optional<TagPlace> tag)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tally {
 
@@ -76,6 +77,11 @@ private:
     std::optional<FieldPlace> m_place;
     std::string m_problem;
 };
+
+// How much of a field's text a message quotes: a longer text is cut there and ends in "…", so
+// a 60 KB field still makes a readable one-line message.
+constexpr std::size_t kQuotedFieldCharacters = 60;
+std::string shortenedFieldText(std::string_view text);
 
 // The result would not fit the memory budget of a run.
 class ResultTooLargeError : public RunError {

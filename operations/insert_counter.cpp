@@ -8,14 +8,19 @@
 namespace tally {
 
 InsertCounter::InsertCounter(const CounterFields &fields)
-    : m_from(requireSignedNumber(fields.from, "from")), m_legStart(m_from),
-      m_legEnd(requireSignedNumber(fields.to, "to")),
-      m_step(requireSignedNumber(fields.step, "step")),
+    : m_from(requireSignedNumber(fields.from, "from")), m_to(requireSignedNumber(fields.to, "to")),
+      m_legStart(m_from), m_legEnd(m_to), m_step(requireSignedNumber(fields.step, "step")),
       m_repeat(requireSignedNumber(fields.repeat, "repeat each")), m_mode(fields.mode),
       m_zeros(fields.zeros, "zeros"), m_value(m_from), m_countdown(m_repeat) {}
 
 bool InsertCounter::afterNumberedLine() {
     return m_countdown != 1 || advance();
+}
+
+void InsertCounter::restart() {
+    m_value = m_legStart = m_from;
+    m_legEnd = m_to;
+    m_countdown = m_repeat;
 }
 
 void InsertCounter::runDownRepeat() {

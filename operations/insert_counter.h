@@ -24,6 +24,8 @@ public:
     void runDownRepeat();
     // An empty line with Reset at break.
     void resetToLegStart() { m_value = m_legStart; }
+    // A restart line: From again, on the first leg, with a full countdown.
+    void restart();
 
 private:
     bool advance();
@@ -32,6 +34,7 @@ private:
     bool moveOnLeg(std::int64_t move, std::int64_t turnBack);
 
     std::int64_t m_from;
+    std::int64_t m_to;
     std::int64_t m_legStart;
     std::int64_t m_legEnd;
     std::int64_t m_step;

@@ -6,6 +6,7 @@
 #include "line_loop.h"
 #include "line_search.h"
 #include "number_text.h"
+#include "restart_sections.h"
 #include "run_error.h"
 #include "zero_fill.h"
 
@@ -52,16 +53,25 @@ public:
     InsertRun(const InsertParams &params, LineSource &input, LineSink &output, RunControl &control)
         : m_counter(params.counter), m_point(params),
           m_frame(params.addEnabled ? AddFrame::around(params.addText, params.addTag) : AddFrame{}),
-          m_resetAtBreak(params.resetAtBreak), m_input(input), m_output(output), m_control(control),
-          m_builder(output) {}
+          m_resetAtBreak(params.resetAtBreak), m_sections(params.restartAt), m_input(input),
+          m_output(output), m_control(control), m_builder(output) {}
 
     std::optional<std::int64_t> run() {
         if (m_frame.breaksLines())
             m_output.countBreaksInText();
         const bool finished =
             forEachLine(m_input, m_control, m_builder, [this](const SourceLine &line) {
+                if (m_sections.restartsAt(line.text)) {
+                    m_builder.appendUnchanged(line);
+                    m_counter.restart();
+                    return LineOutcome::Next;
+                }
+                if (m_sections.spent()) {
+                    m_builder.appendUnchanged(line);
+                    return LineOutcome::Next;
+                }
                 if (!numberLine(line))
-                    return LineOutcome::LastLine;
+                    return m_sections.endOfCounter();
                 m_counter.runDownRepeat();
                 return LineOutcome::Next;
             });
@@ -97,6 +107,7 @@ private:
     InsertionPoint m_point;
     AddFrame m_frame;
     bool m_resetAtBreak;
+    RestartSections m_sections;
     LineSource &m_input;
     LineSink &m_output;
     RunControl &m_control;

@@ -20,6 +20,8 @@ struct InsertParams {
     bool resetAtBreak = false;
     // The after text is a regular expression: the number goes right behind its match.
     bool regex = false;
+    // A line holding this text passes unchanged and the counter starts again behind it.
+    std::string restartAt;
 };
 
 // Inserts the counter into every line, handing each line to `output` as it is done; returns

@@ -95,18 +95,25 @@ std::int64_t requireSkipCount(std::string_view text, const char *field) {
     return std::max<std::int64_t>(0, requireSignedNumber(text, field));
 }
 
+std::optional<MarkedText> splitAtPatternMarker(std::string_view afterText) {
+    const std::size_t marker = afterText.find(kPatternMarker);
+    if (marker == std::string_view::npos)
+        return std::nullopt;
+    return MarkedText{std::string(afterText.substr(0, marker)),
+                      std::string(afterText.substr(marker + kPatternMarker.size()))};
+}
+
 AfterTextAnchor::AfterTextAnchor(std::string_view afterText, bool isPattern)
     : m_afterText(afterText) {
     if (isPattern) {
         m_afterPattern.emplace(afterText, "after text");
         return;
     }
-    const std::size_t marker = afterText.find(kPatternMarker);
-    if (marker == std::string_view::npos)
-        return;
-    m_hasMarker = true;
-    m_before = afterText.substr(0, marker);
-    m_after = afterText.substr(marker + kPatternMarker.size());
+    if (auto marked = splitAtPatternMarker(afterText)) {
+        m_hasMarker = true;
+        m_before = std::move(marked->before);
+        m_after = std::move(marked->after);
+    }
 }
 
 std::optional<std::size_t> AfterTextAnchor::find(std::string_view line,

@@ -61,6 +61,13 @@ private:
 // A skip count field; a negative count acts as 0.
 std::int64_t requireSkipCount(std::string_view text, const char *field);
 
+// An after text holding the marker "<c!>": the texts that stand before and after the marker.
+struct MarkedText {
+    std::string before;
+    std::string after;
+};
+std::optional<MarkedText> splitAtPatternMarker(std::string_view afterText);
+
 // Where the search of a line begins when an after text is given. An after text holding the
 // marker "<c!>" describes the text around the match: the search begins where the first
 // occurrence of that text, with the search text in the marker's place, begins. Without the

@@ -19,7 +19,7 @@ void UpdateCounter::readFrom() {
 }
 
 void UpdateCounter::readTo() {
-    m_legs.legEnd = requireSignedNumber(m_fields.to, m_names.to);
+    m_legs.legEnd = m_to = requireSignedNumber(m_fields.to, m_names.to);
 }
 
 void UpdateCounter::readRepeat() {
@@ -52,6 +52,13 @@ bool UpdateCounter::moveIfDue() {
     }
     m_textCurrent = false;
     return m_legs.move(m_step, m_fields.mode);
+}
+
+void UpdateCounter::restart() {
+    m_legs.start(m_legs.from);
+    m_legs.legEnd = m_to;
+    m_countdown = m_repeat;
+    m_textCurrent = false;
 }
 
 void UpdateCounter::runDownRepeat() {

@@ -43,11 +43,14 @@ public:
     // Moves when the countdown is due. False when a NoRepeat end stops the run.
     bool moveIfDue();
     void runDownRepeat();
+    // A restart line: from again, on the first leg, with a full countdown.
+    void restart();
 
 private:
     const CounterFields &m_fields;
     const UpdateCounterNames &m_names;
     TurningLegs m_legs;
+    std::int64_t m_to = 0;
     std::int64_t m_repeat = 0;
     std::int64_t m_countdown = 0;
     std::int64_t m_step = 0;

@@ -4,7 +4,9 @@
 #include "line_builder.h"
 #include "line_loop.h"
 #include "line_search.h"
+#include "number_search.h"
 #include "number_text.h"
+#include "restart_sections.h"
 #include "run_error.h"
 #include "update_counter.h"
 
@@ -63,16 +65,13 @@ std::optional<DeleteCounts> deleteCountsOf(const UpdateParams &params) {
 
 class UpdateRun {
 public:
-    UpdateRun(const UpdateParams &params, LineSource &input, LineSink &output, RunControl &control)
-        : m_params(params), m_find(params.find, kFindCounterNames),
+    UpdateRun(const UpdateParams &params, LineSource &input, LineSink &output, RunControl &control,
+              FoundNumbers *found)
+        : m_params(params), m_findAny(params.findAny), m_find(params.find, kFindCounterNames),
           m_replace(params.replace, kReplaceCounterNames), m_anchor(params.afterText, params.regex),
+          m_anyAnchor(params.afterText, params.regex), m_sections(params.restartAt), m_found(found),
           m_input(input), m_output(output), m_control(control), m_builder(output) {
-        m_find.readFrom();
-        m_replace.readFrom();
-        m_find.readRepeat();
-        m_replace.readRepeat();
-        m_find.readTo();
-        m_replace.readTo();
+        readCountersInOrder();
         if (params.addEnabled && taggedAddText(params))
             m_frame = AddFrame::around(params.addText, params.addTag);
         m_insertsNumber = params.addEnabled || !params.deleteMode;
@@ -90,61 +89,108 @@ public:
     }
 
 private:
+    // With any number the Find counter is not used, so its fields are not read.
+    void readCountersInOrder() {
+        if (!m_findAny)
+            m_find.readFrom();
+        m_replace.readFrom();
+        if (!m_findAny)
+            m_find.readRepeat();
+        m_replace.readRepeat();
+        if (!m_findAny)
+            m_find.readTo();
+        m_replace.readTo();
+    }
+
     std::optional<std::size_t> searchStart(std::string_view line) {
         if (!m_params.afterText.empty())
-            return m_anchor.find(line, m_find.text());
+            return m_findAny ? m_anyAnchor.find(line) : m_anchor.find(line, m_find.text());
         if (!m_position)
             m_position = requireSignedNumber(m_params.position, "position");
         return characterOffset(line, *m_position);
     }
 
-    std::optional<std::size_t> firstMatch(std::string_view line) {
+    std::optional<FoundNumber> firstMatch(std::string_view line) {
         const auto start = searchStart(line);
         if (!m_skip)
             m_skip = requireSkipCount(m_params.skip, "skip");
+        if (m_findAny)
+            return start ? findNumberSkipping(line, *start, *m_skip) : std::nullopt;
         const std::string &number = m_find.text();
         if (!start)
             return std::nullopt;
-        return findSkipping(line, number, *start, *m_skip);
+        return foundText(findSkipping(line, number, *start, *m_skip));
+    }
+
+    std::optional<FoundNumber> nextMatch(std::string_view line, std::size_t from) {
+        if (m_findAny)
+            return findNumber(line, from);
+        return foundText(findText(line, m_find.text(), from));
+    }
+
+    std::optional<FoundNumber> foundText(std::optional<std::size_t> at) {
+        if (!at)
+            return std::nullopt;
+        return FoundNumber{*at, m_find.text().size()};
     }
 
     LineOutcome updateLine(const SourceLine &source) {
+        ++m_lineNumber;
         const std::string_view line = source.text;
-        auto match = firstMatch(line);
+        if (m_sections.restartsAt(line)) {
+            m_builder.appendUnchanged(source);
+            m_find.restart();
+            m_replace.restart();
+            return LineOutcome::Next;
+        }
+        auto match = m_sections.spent() ? std::nullopt : firstMatch(line);
         if (!match) {
             m_builder.appendUnchanged(source);
             return LineOutcome::Next;
         }
         m_builder.beginLine();
         std::size_t copied = 0;
+        bool ended = false;
         while (match) {
             if (m_control.stopRequested())
                 return LineOutcome::Stopped;
             ++m_replaced;
-            m_builder.append(line.substr(copied, *match - copied));
+            noteFound(line.substr(match->at, match->length));
+            m_builder.append(line.substr(copied, match->at - copied));
             copied = removeNumber(line, *match);
             insertReplacement();
             if (m_params.numbering == NumberingMode::Once)
                 break;
             if (m_params.numbering == NumberingMode::InRow && !advanceCounters()) {
-                m_ended = true;
+                ended = true;
                 break;
             }
-            match = findText(line, m_find.text(), copied);
+            match = nextMatch(line, copied);
         }
         m_builder.append(line.substr(copied));
         m_builder.endLine(source.lineBreak);
         if (m_params.numbering != NumberingMode::InRow && !advanceCounters())
-            m_ended = true;
-        return m_ended ? LineOutcome::LastLine : LineOutcome::Next;
+            ended = true;
+        return ended ? m_sections.endOfCounter() : LineOutcome::Next;
     }
 
-    // Removes the number found at `at` and, in delete mode, the characters around it; returns
-    // where the rest of the line resumes. The insertion keeps the position the number had
-    // before anything in front of it was deleted, so the characters that move into that
-    // place are passed over by the search.
-    std::size_t removeNumber(std::string_view line, std::size_t at) {
-        std::size_t resume = at + m_find.text().size();
+    // A run of digits can be as long as its line: a note keeps its start.
+    void noteFound(std::string_view number) {
+        constexpr std::size_t kLongestNote = 24;
+        if (!m_found || m_found->entries.size() >= m_found->limit)
+            return;
+        std::string note(number.substr(0, kLongestNote));
+        if (number.size() > kLongestNote)
+            note += "…";
+        m_found->entries.push_back({m_lineNumber, std::move(note)});
+    }
+
+    // Removes the number found and, in delete mode, the characters around it; returns where
+    // the rest of the line resumes. The insertion keeps the position the number had before
+    // anything in front of it was deleted, so the characters that move into that place are
+    // passed over by the search.
+    std::size_t removeNumber(std::string_view line, const FoundNumber &number) {
+        std::size_t resume = number.end();
         if (!m_deleteCounts)
             return resume;
         m_deleteCounts->read();
@@ -166,25 +212,31 @@ private:
         m_builder.append(m_frame.after);
     }
 
-    // Replace counter, Find counter, then the Find and the Replace countdown.
+    // Replace counter, Find counter, then the Find and the Replace countdown; with any
+    // number the Replace counter alone.
     bool advanceCounters() {
-        if (!m_replace.moveIfDue() || !m_find.moveIfDue())
+        if (!m_replace.moveIfDue() || (!m_findAny && !m_find.moveIfDue()))
             return false;
-        m_find.runDownRepeat();
+        if (!m_findAny)
+            m_find.runDownRepeat();
         m_replace.runDownRepeat();
         return true;
     }
 
     const UpdateParams &m_params;
+    bool m_findAny;
     UpdateCounter m_find;
     UpdateCounter m_replace;
     AfterTextAnchor m_anchor;
+    AnyNumberAnchor m_anyAnchor;
+    RestartSections m_sections;
+    FoundNumbers *m_found;
     AddFrame m_frame;
     bool m_insertsNumber = true;
     std::optional<DeleteCounts> m_deleteCounts;
     std::optional<std::int64_t> m_position;
     std::optional<std::int64_t> m_skip;
-    bool m_ended = false;
+    std::int64_t m_lineNumber = 0;
     LineSource &m_input;
     LineSink &m_output;
     RunControl &m_control;
@@ -195,16 +247,31 @@ private:
 } // namespace
 
 std::optional<std::int64_t> updateLines(const UpdateParams &params, LineSource &input,
-                                        LineSink &output, RunControl &control) {
-    return UpdateRun(params, input, output, control).run();
+                                        LineSink &output, RunControl &control,
+                                        FoundNumbers *found) {
+    return UpdateRun(params, input, output, control, found).run();
 }
+
+namespace {
+
+std::optional<OperationResult> collectUpdate(const UpdateParams &params, const LineText &input,
+                                             RunControl &control, FoundNumbers *found) {
+    return collectResult(input, updateResultBytes(params, input.text().size(), input.lineCount()),
+                         [&](LineSource &source, LineSink &sink) {
+                             return updateLines(params, source, sink, control, found);
+                         });
+}
+
+} // namespace
 
 std::optional<OperationResult> runUpdate(const UpdateParams &params, const LineText &input,
                                          RunControl &control) {
-    return collectResult(input, updateResultBytes(params, input.text().size(), input.lineCount()),
-                         [&](LineSource &source, LineSink &sink) {
-                             return updateLines(params, source, sink, control);
-                         });
+    return collectUpdate(params, input, control, nullptr);
+}
+
+std::optional<OperationResult> runUpdateNoting(const UpdateParams &params, const LineText &input,
+                                               RunControl &control, FoundNumbers &found) {
+    return collectUpdate(params, input, control, &found);
 }
 
 // A number in place of a number, once a line as a rule: about the input's length, and the
@@ -217,7 +284,8 @@ std::size_t updateResultBytes(const UpdateParams &params, std::size_t inputBytes
 
 bool updateFieldsValid(const UpdateParams &params) {
     try {
-        UpdateCounter(params.find, kFindCounterNames).checkFields();
+        if (!params.findAny)
+            UpdateCounter(params.find, kFindCounterNames).checkFields();
         UpdateCounter(params.replace, kReplaceCounterNames).checkFields();
         if (params.afterText.empty())
             requireSignedNumber(params.position, "position");

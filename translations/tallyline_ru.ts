@@ -48,18 +48,6 @@
         <translation>От</translation>
     </message>
     <message>
-        <source>&gt;</source>
-        <translation>&gt;</translation>
-    </message>
-    <message>
-        <source>Search: &gt;</source>
-        <translation>Найти: &gt;</translation>
-    </message>
-    <message>
-        <source>Replace: &gt;</source>
-        <translation>Заменить: &gt;</translation>
-    </message>
-    <message>
         <source>is not a whole number</source>
         <translation>не целое число</translation>
     </message>
@@ -68,8 +56,8 @@
         <translation>не число из одних цифр</translation>
     </message>
     <message>
-        <source>is not digits with an optional format letter (x, X, o, b, a, A, r, R)</source>
-        <translation>не цифры с необязательной буквой формата (x, X, o, b, a, A, r, R)</translation>
+        <source>is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)</source>
+        <translation>не цифры с необязательной буквой формата (d, x, X, o, b, a, A, r, R)</translation>
     </message>
     <message>
         <source>takes no format letter: the numbers it finds are decimal</source>
@@ -162,6 +150,18 @@
     <message>
         <source>There was not enough memory for the result.</source>
         <translation>Не хватило памяти для результата.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Search: To</source>
+        <translation>Найти: До</translation>
+    </message>
+    <message>
+        <source>Replace: To</source>
+        <translation>Заменить: До</translation>
     </message>
     <message>
         <source>After the text</source>
@@ -315,6 +315,10 @@
         <translation>Сохраняется %1…</translation>
     </message>
     <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
         <source>“%1” has been changed by another program since it was opened or saved here. Overwrite those changes with the editor&apos;s text?</source>
         <translation>Файл «%1» изменен другой программой после того, как был открыт или сохранен здесь. Заменить эти изменения текстом из редактора?</translation>
     </message>
@@ -373,28 +377,52 @@
         <translation>Генерировать</translation>
     </message>
     <message>
-        <source>Add counter</source>
-        <translation>Добавить счетчик</translation>
+        <source>The template: one line with counter and list tags</source>
+        <translation>Шаблон: одна строка с тегами счетчиков и наборов</translation>
     </message>
     <message>
-        <source>Counting rows</source>
-        <translation>Подсчет строк</translation>
+        <source>Template</source>
+        <translation>Шаблон</translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation>Примеры</translation>
+        <source>&amp;Add counter</source>
+        <translation>&amp;Добавить счетчик</translation>
     </message>
     <message>
-        <source>     Number of rows:</source>
-        <translation>Количество строк:</translation>
+        <source>     &amp;Number of rows:</source>
+        <translation>&amp;Количество строк:</translation>
     </message>
     <message>
-        <source>     Tag for counter:</source>
-        <translation>Тег для счетчика:</translation>
+        <source>&amp;Counting rows</source>
+        <translation>&amp;Подсчет строк</translation>
     </message>
     <message>
-        <source>           Tag for adding:</source>
-        <translation>Тег для добавления:</translation>
+        <source>     &amp;Tag for counter:</source>
+        <translation>&amp;Тег для счетчика:</translation>
+    </message>
+    <message>
+        <source>Where a counter tag starts</source>
+        <translation>Чем начинается тег счетчика</translation>
+    </message>
+    <message>
+        <source>Tag for counter, start</source>
+        <translation>Тег для счетчика, начало</translation>
+    </message>
+    <message>
+        <source>Where a counter tag ends</source>
+        <translation>Чем заканчивается тег счетчика</translation>
+    </message>
+    <message>
+        <source>Tag for counter, end</source>
+        <translation>Тег для счетчика, конец</translation>
+    </message>
+    <message>
+        <source>           Tag for a&amp;dding:</source>
+        <translation>Тег для доба&amp;вления:</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>П&amp;римеры</translation>
     </message>
 </context>
 <context>
@@ -404,48 +432,8 @@
         <translation>Вставить с позиции</translation>
     </message>
     <message>
-        <source>Number of position:</source>
-        <translation>Номер позиции:</translation>
-    </message>
-    <message>
-        <source>After the text:</source>
-        <translation>После текста:</translation>
-    </message>
-    <message>
-        <source>Skip found:</source>
-        <translation>Пропустить:</translation>
-    </message>
-    <message>
-        <source>    Add text:</source>
-        <translation>Добавить:</translation>
-    </message>
-    <message>
         <source>text &lt;s&gt; text</source>
         <translation>текст &lt;s&gt; текст</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <source>Step:</source>
-        <translation>Шаг:</translation>
-    </message>
-    <message>
-        <source>Counter:</source>
-        <translation>Счетчик:</translation>
-    </message>
-    <message>
-        <source>Zeros:</source>
-        <translation>Нули:</translation>
-    </message>
-    <message>
-        <source>Repeat for each:</source>
-        <translation>Повтор каждого:</translation>
-    </message>
-    <message>
-        <source>Reset at break</source>
-        <translation>Сброс при разрыве</translation>
     </message>
     <message>
         <source>Not repeat</source>
@@ -460,6 +448,74 @@
         <translation>Инверсия</translation>
     </message>
     <message>
+        <source>Number of &amp;position:</source>
+        <translation>Номер &amp;позиции:</translation>
+    </message>
+    <message>
+        <source>Puts the editor&apos;s caret at this position</source>
+        <translation>Ставит курсор редактора на эту позицию</translation>
+    </message>
+    <message>
+        <source>Caret to position</source>
+        <translation>Курсор на позицию</translation>
+    </message>
+    <message>
+        <source>After the te&amp;xt:</source>
+        <translation>После &amp;текста:</translation>
+    </message>
+    <message>
+        <source>S&amp;kip found:</source>
+        <translation>П&amp;ропустить:</translation>
+    </message>
+    <message>
+        <source>    &amp;Add text:</source>
+        <translation>&amp;Добавить:</translation>
+    </message>
+    <message>
+        <source>Adds the add text to each counter</source>
+        <translation>Добавляет текст к каждому счетчику</translation>
+    </message>
+    <message>
+        <source>Use add text</source>
+        <translation>Добавлять текст</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;От:</translation>
+    </message>
+    <message>
+        <source>Swaps From and To</source>
+        <translation>Меняет местами От и До</translation>
+    </message>
+    <message>
+        <source>Swap From and To</source>
+        <translation>Поменять От и До</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>St&amp;ep:</source>
+        <translation>&amp;Шаг:</translation>
+    </message>
+    <message>
+        <source>&amp;Counter:</source>
+        <translation>&amp;Счетчик:</translation>
+    </message>
+    <message>
+        <source>&amp;Zeros:</source>
+        <translation>&amp;Нули:</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat for each:</source>
+        <translation>Повтор &amp;каждого:</translation>
+    </message>
+    <message>
+        <source>Reset at &amp;break</source>
+        <translation>Сброс при ра&amp;зрыве</translation>
+    </message>
+    <message>
         <source>The after text is a regular expression (RE2 syntax): the number goes right behind its match.
 Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the first number with a dot.</source>
         <translation>Текст в поле &quot;После текста&quot; - регулярное выражение (синтаксис RE2): число ставится сразу за его совпадением.
@@ -468,6 +524,18 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>Regular expression</source>
         <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Restart at:</source>
+        <translation>Сброс на:</translation>
+    </message>
+    <message>
+        <source>A line that contains this text is left as it is, and the counter starts again from From on the next line (outline numbering: headings restart it). Empty: no restart.</source>
+        <translation>Строка, в которой есть этот текст, остается как есть, а счетчик начинается снова с &quot;От&quot; со следующей строки (нумерация по разделам: заголовки ее сбрасывают). Пусто: сброса нет.</translation>
+    </message>
+    <message>
+        <source>Restart at</source>
+        <translation>Сброс на</translation>
     </message>
 </context>
 <context>
@@ -521,6 +589,22 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <translation>Отмена</translation>
     </message>
     <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Операции</translation>
+    </message>
+    <message>
+        <source>Copy as command</source>
+        <translation>Копировать команду</translation>
+    </message>
+    <message>
+        <source>Copies the tallyline-cli command that does what this page&apos;s fields say, for a script or a terminal</source>
+        <translation>Копирует команду tallyline-cli, которая делает то же, что поля этой вкладки, для скрипта или терминала</translation>
+    </message>
+    <message>
         <source>Save the kept text</source>
         <translation>Сохранить сбереженный текст</translation>
     </message>
@@ -551,6 +635,26 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <source>No line of the first %1 would change.</source>
         <translation>Ни одна из первых %1 строк не изменится.</translation>
     </message>
+    <message>
+        <source>Found %1: a repeat at line %2</source>
+        <translation>Найдено %1: повтор в строке %2</translation>
+    </message>
+    <message>
+        <source>Found %1: a step back at line %2</source>
+        <translation>Найдено %1: шаг назад в строке %2</translation>
+    </message>
+    <message>
+        <source>Found %1: a gap at line %2</source>
+        <translation>Найдено %1: пропуск в строке %2</translation>
+    </message>
+    <message>
+        <source>Found %1: an uneven step at line %2</source>
+        <translation>Найдено %1: неровный шаг в строке %2</translation>
+    </message>
+    <message>
+        <source>Found %1: in order</source>
+        <translation>Найдено %1: по порядку</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPanel</name>
@@ -576,30 +680,6 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>List of text</source>
         <translation>Набор текста</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <source>To:</source>
-        <translation>До:</translation>
-    </message>
-    <message>
-        <source>Step:</source>
-        <translation>Шаг:</translation>
-    </message>
-    <message>
-        <source>Digits(align the zeros):</source>
-        <translation>Выровнять нулями:</translation>
-    </message>
-    <message>
-        <source>Repeat for each:</source>
-        <translation>Повтор каджого:</translation>
-    </message>
-    <message>
-        <source>Format:</source>
-        <translation>Формат:</translation>
     </message>
     <message>
         <source>Decimal</source>
@@ -646,26 +726,6 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <translation>Общие параметры</translation>
     </message>
     <message>
-        <source>Not repeat</source>
-        <translation>Не повторять</translation>
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation>Повторять</translation>
-    </message>
-    <message>
-        <source>Repeating the inversion</source>
-        <translation>Повторяющая инверсия</translation>
-    </message>
-    <message>
-        <source>   Start from:</source>
-        <translation>Начинать с:</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Добавить</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -677,6 +737,66 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <source>43</source>
         <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
         <translation>39</translation>
+    </message>
+    <message>
+        <source>Blanks (  8,  9, 10)</source>
+        <translation>Пробелы (  8,  9, 10)</translation>
+    </message>
+    <message>
+        <source>&amp;Counter</source>
+        <translation>&amp;Счетчик</translation>
+    </message>
+    <message>
+        <source>&amp;List of text</source>
+        <translation>&amp;Набор текста</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;От:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;До:</translation>
+    </message>
+    <message>
+        <source>&amp;Step:</source>
+        <translation>&amp;Шаг:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits(align the zeros):</source>
+        <translation>&amp;Выровнять нулями:</translation>
+    </message>
+    <message>
+        <source>Repeat for &amp;each:</source>
+        <translation>Повтор &amp;каджого:</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <source>The items of the list, separated by commas</source>
+        <translation>Элементы набора через запятую</translation>
+    </message>
+    <message>
+        <source>&amp;Not repeat</source>
+        <translation>Не &amp;повторять</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>Повто&amp;рять</translation>
+    </message>
+    <message>
+        <source>Repeating the &amp;inversion</source>
+        <translation>Повторяющая &amp;инверсия</translation>
+    </message>
+    <message>
+        <source>   Start fro&amp;m:</source>
+        <translation>На&amp;чинать с:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Доб&amp;авить</translation>
     </message>
 </context>
 <context>
@@ -717,52 +837,8 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <translation>Найти и заменить</translation>
     </message>
     <message>
-        <source>Search:</source>
-        <translation>Найти:</translation>
-    </message>
-    <message>
-        <source>Search from pos.:</source>
-        <translation>Поиск с позиции:</translation>
-    </message>
-    <message>
-        <source>After the text:</source>
-        <translation>После текста:</translation>
-    </message>
-    <message>
-        <source>Skip found:</source>
-        <translation>Пропустить:</translation>
-    </message>
-    <message>
-        <source>    Add text:</source>
-        <translation>Добавить:</translation>
-    </message>
-    <message>
         <source>text &lt;s&gt; text</source>
         <translation>текст &lt;s&gt; текст</translation>
-    </message>
-    <message>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
-        <source>Step:</source>
-        <translation>Шаг:</translation>
-    </message>
-    <message>
-        <source>Counter:</source>
-        <translation>Счетчик:</translation>
-    </message>
-    <message>
-        <source>Zeros:</source>
-        <translation>Нули:</translation>
-    </message>
-    <message>
-        <source>Repeat for each:</source>
-        <translation>Повтор каждого:</translation>
-    </message>
-    <message>
-        <source>Numbering:</source>
-        <translation>Нумерация:</translation>
     </message>
     <message>
         <source>Not repeat</source>
@@ -787,6 +863,78 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>In row</source>
         <translation>В строку</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>Search from &amp;pos.:</source>
+        <translation>Поиск с &amp;позиции:</translation>
+    </message>
+    <message>
+        <source>Puts the editor&apos;s caret at this position</source>
+        <translation>Ставит курсор редактора на эту позицию</translation>
+    </message>
+    <message>
+        <source>Caret to position</source>
+        <translation>Курсор на позицию</translation>
+    </message>
+    <message>
+        <source>After the te&amp;xt:</source>
+        <translation>После &amp;текста:</translation>
+    </message>
+    <message>
+        <source>S&amp;kip found:</source>
+        <translation>П&amp;ропустить:</translation>
+    </message>
+    <message>
+        <source>    &amp;Add text:</source>
+        <translation>&amp;Добавить:</translation>
+    </message>
+    <message>
+        <source>Adds the add text to each counter</source>
+        <translation>Добавляет текст к каждому счетчику</translation>
+    </message>
+    <message>
+        <source>Use add text</source>
+        <translation>Добавлять текст</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;От:</translation>
+    </message>
+    <message>
+        <source>Swaps From and To</source>
+        <translation>Меняет местами От и До</translation>
+    </message>
+    <message>
+        <source>Swap From and To</source>
+        <translation>Поменять От и До</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>St&amp;ep:</source>
+        <translation>&amp;Шаг:</translation>
+    </message>
+    <message>
+        <source>&amp;Counter:</source>
+        <translation>&amp;Счетчик:</translation>
+    </message>
+    <message>
+        <source>&amp;Zeros:</source>
+        <translation>Н&amp;ули:</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat for each:</source>
+        <translation>Повтор &amp;каждого:</translation>
+    </message>
+    <message>
+        <source>N&amp;umbering:</source>
+        <translation>Ну&amp;мерация:</translation>
     </message>
     <message>
         <source>The search text and the after text are regular expressions (RE2 syntax): the number replaces the first group in parentheses, else the whole match.
@@ -829,60 +977,12 @@ Examples: Chapter (\d+) renumbers only the number behind Chapter; \d+ replaces e
         <translation>Обновить счетчик</translation>
     </message>
     <message>
-        <source>Search from pos.:</source>
-        <translation>Поиск с позиции:</translation>
-    </message>
-    <message>
-        <source>After the text:</source>
-        <translation>После текста:</translation>
-    </message>
-    <message>
-        <source>Skip counter:</source>
-        <translation>Пропустить:</translation>
-    </message>
-    <message>
-        <source>  Add text:</source>
-        <translation>Добавить:</translation>
-    </message>
-    <message>
         <source>text &lt;s&gt; text</source>
         <translation>текст &lt;s&gt; текст</translation>
     </message>
     <message>
-        <source>Search:</source>
-        <translation>Найти:</translation>
-    </message>
-    <message>
-        <source>Replace:</source>
-        <translation>Заменить:</translation>
-    </message>
-    <message>
         <source>From:</source>
         <translation>От:</translation>
-    </message>
-    <message>
-        <source>Step:</source>
-        <translation>Шаг:</translation>
-    </message>
-    <message>
-        <source>Counter:</source>
-        <translation>Счетчик:</translation>
-    </message>
-    <message>
-        <source>Zeros:</source>
-        <translation>Нули:</translation>
-    </message>
-    <message>
-        <source>Repeat for each:</source>
-        <translation>Повтор каждого:</translation>
-    </message>
-    <message>
-        <source>Numbering:</source>
-        <translation>Нумерация:</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Удалять</translation>
     </message>
     <message>
         <source>Not repeat</source>
@@ -909,8 +1009,112 @@ Examples: Chapter (\d+) renumbers only the number behind Chapter; \d+ replaces e
         <translation>В строку</translation>
     </message>
     <message>
-        <source>     Delete:</source>
-        <translation>  Удалить:</translation>
+        <source>Search from &amp;pos.:</source>
+        <translation>Поиск с &amp;позиции:</translation>
+    </message>
+    <message>
+        <source>Puts the editor&apos;s caret at this position</source>
+        <translation>Ставит курсор редактора на эту позицию</translation>
+    </message>
+    <message>
+        <source>Caret to position</source>
+        <translation>Курсор на позицию</translation>
+    </message>
+    <message>
+        <source>After the te&amp;xt:</source>
+        <translation>После &amp;текста:</translation>
+    </message>
+    <message>
+        <source>S&amp;kip counter:</source>
+        <translation>П&amp;ропустить:</translation>
+    </message>
+    <message>
+        <source>  &amp;Add text:</source>
+        <translation>&amp;Добавить:</translation>
+    </message>
+    <message>
+        <source>Adds the add text to each counter</source>
+        <translation>Добавляет текст к каждому счетчику</translation>
+    </message>
+    <message>
+        <source>Use add text</source>
+        <translation>Добавлять текст</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Найти:</translation>
+    </message>
+    <message>
+        <source>Swaps the search and the replace counter</source>
+        <translation>Меняет местами счетчики поиска и замены</translation>
+    </message>
+    <message>
+        <source>Swap search and replace</source>
+        <translation>Поменять поиск и замену</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;От:</translation>
+    </message>
+    <message>
+        <source>Swaps From and To</source>
+        <translation>Меняет местами От и До</translation>
+    </message>
+    <message>
+        <source>Swap From and To</source>
+        <translation>Поменять От и До</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>St&amp;ep:</source>
+        <translation>&amp;Шаг:</translation>
+    </message>
+    <message>
+        <source>&amp;Counter:</source>
+        <translation>&amp;Счетчик:</translation>
+    </message>
+    <message>
+        <source>&amp;Zeros:</source>
+        <translation>Н&amp;ули:</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat for each:</source>
+        <translation>Повтор &amp;каждого:</translation>
+    </message>
+    <message>
+        <source>N&amp;umbering:</source>
+        <translation>Ну&amp;мерация:</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace:</source>
+        <translation>&amp;Заменить:</translation>
+    </message>
+    <message>
+        <source>S&amp;tep:</source>
+        <translation>Ша&amp;г:</translation>
+    </message>
+    <message>
+        <source>Cou&amp;nter:</source>
+        <translation>Сч&amp;етчик:</translation>
+    </message>
+    <message>
+        <source>Zer&amp;os:</source>
+        <translation>Нул&amp;и:</translation>
+    </message>
+    <message>
+        <source>Repeat for eac&amp;h:</source>
+        <translation>Повтор ка&amp;ждого:</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Уд&amp;алять</translation>
+    </message>
+    <message>
+        <source>     &amp;Delete:</source>
+        <translation>  У&amp;далить:</translation>
     </message>
     <message>
         <source>The after text is a regular expression (RE2 syntax): the search for the number begins right behind its match.
@@ -921,6 +1125,41 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
     <message>
         <source>Regular expression</source>
         <translation>Регулярное выражение</translation>
+    </message>
+    <message>
+        <source>Find any number (decimal digits; a &quot;-&quot; in front belongs to it unless a letter or digit stands before the &quot;-&quot;) where the Find counter would be looked for, whatever its value; the Replace counter renumbers the numbers found in order. The Find counter&apos;s fields are then not used.</source>
+        <translation>Искать любое число (цифры подряд; &quot;-&quot; перед ними относится к числу, если перед &quot;-&quot; не стоит буква или цифра) там, где искался бы счетчик &quot;Найти&quot;, каким бы ни было его значение; счетчик &quot;Заменить&quot; перенумеровывает найденные числа по порядку. Поля счетчика &quot;Найти&quot; тогда не используются.</translation>
+    </message>
+    <message>
+        <source>Find any number</source>
+        <translation>Искать любое число</translation>
+    </message>
+    <message>
+        <source>Restart at:</source>
+        <translation>Сброс на:</translation>
+    </message>
+    <message>
+        <source>A line that contains this text is left as it is, and both counters start again on the next line (outline numbering: headings restart it). Empty: no restart.</source>
+        <translation>Строка, в которой есть этот текст, остается как есть, а оба счетчика начинаются снова со следующей строки (нумерация по разделам: заголовки ее сбрасывают). Пусто: сброса нет.</translation>
+    </message>
+    <message>
+        <source>Restart at</source>
+        <translation>Сброс на</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Показывает версию программы.</translation>
+    </message>
+    <message>
+        <source>Produces and renumbers lines of text.</source>
+        <translation>Создаёт и перенумеровывает строки текста.</translation>
+    </message>
+    <message>
+        <source>A text file to open in the editor.</source>
+        <translation>Текстовый файл, который открыть в редакторе.</translation>
     </message>
 </context>
 <context>

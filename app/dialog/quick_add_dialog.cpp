@@ -37,7 +37,7 @@ int caretOffset(const QLineEdit &edit) {
 }
 
 // The format list's items in order: the letter each one ends the zeros field with.
-const char *const kFormatLetters[] = {"", "x", "X", "o", "b", "a", "A", "r", "R"};
+const char *const kFormatLetters[] = {"", "x", "X", "o", "b", "a", "A", "r", "R", "d"};
 
 } // namespace
 

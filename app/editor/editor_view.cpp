@@ -47,6 +47,10 @@ std::string_view EditorView::bytesView() const {
     return {data, length};
 }
 
+qint64 EditorView::byteLength() const {
+    return SendScintilla(SCI_GETLENGTH);
+}
+
 std::string EditorView::bytes() const {
     return std::string(bytesView());
 }
@@ -194,7 +198,23 @@ void EditorView::mouseReleaseEvent(QMouseEvent *event) {
     m_pressed = false;
 }
 
+// The release that ends a double-click is a click too: the word it selected gives the
+// position, not the place the first click left.
+void EditorView::mouseDoubleClickEvent(QMouseEvent *event) {
+    QsciScintilla::mouseDoubleClickEvent(event);
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
 void EditorView::keyPressEvent(QKeyEvent *event) {
+    // Tab belongs to the text; Ctrl+Tab and Ctrl+Shift+Tab leave the editor as Tab leaves a
+    // field (the editor's own focusNextPrevChild refuses, to keep Tab).
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) &&
+        (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        QWidget::focusNextPrevChild(key == Qt::Key_Tab &&
+                                    !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     QsciScintilla::keyPressEvent(event);
     if (event->modifiers() & Qt::ShiftModifier)
         emit shiftKeyDown();
@@ -204,4 +224,10 @@ void EditorView::keyReleaseEvent(QKeyEvent *event) {
     QsciScintilla::keyReleaseEvent(event);
     if (event->modifiers() & Qt::ShiftModifier)
         emit shiftKeyUp();
+}
+
+int EditorView::linesShownAt(int height) const {
+    const int chrome = this->height() - viewport()->height();
+    const auto lineHeight = const_cast<EditorView *>(this)->SendScintilla(SCI_TEXTHEIGHT, 0UL);
+    return lineHeight > 0 ? std::max(0, height - chrome) / static_cast<int>(lineHeight) : 0;
 }

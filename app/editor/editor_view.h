@@ -22,7 +22,11 @@ public:
     void setBytes(const std::string &text);
     std::string bytes() const;
     std::string_view bytesView() const;
+    // The text's length in bytes, without making its buffer contiguous.
+    qint64 byteLength() const;
 
+    // How many whole lines the editor shows when it is `height` pixels high.
+    int linesShownAt(int height) const;
     // Lines by the list-of-lines rule: a final line break starts no further line.
     qint64 lineCountOfList() const;
 
@@ -66,6 +70,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 

@@ -76,7 +76,7 @@ void GeneratePage::showNextExample() {
 }
 
 void GeneratePage::estimateLineCount() {
-    applyLineCountEstimate(ui->Gen_eMainEdit->text(), ui->Gen_eTegCounter_Start->text(),
+    applyLineCountEstimate(*ui->Gen_eMainEdit, ui->Gen_eTegCounter_Start->text(),
                            ui->Gen_eTegCounter_End->text(), *ui->Gen_eCountString, window(),
                            installedLanguage());
 }

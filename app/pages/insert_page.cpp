@@ -13,8 +13,8 @@ InsertPage::InsertPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     highlightOnHover(*ui->Ins_lArrow);
     selectAllOnDoubleClick(*this, {ui->Ins_eAddText});
 
-    connect(ui->Ins_lArrow, &ClickLabel::clicked, this, &InsertPage::arrowClicked);
-    connect(ui->Ins_lTo, &ClickLabel::doubleClicked, this,
+    connect(ui->Ins_lArrow, &SignButton::clicked, this, &InsertPage::arrowClicked);
+    connect(ui->Ins_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Ins_eFrom, *ui->Ins_eTo); });
     connect(ui->Ins_eWithText, &QLineEdit::textChanged, this, &InsertPage::onAfterTextChanged);
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
@@ -33,17 +33,19 @@ tally::InsertParams InsertPage::parameters(const std::string &addTag) const {
                                     *ui->Ins_cbTypeCounter, *ui->Ins_eZeros, *ui->Ins_eRepeat});
     params.resetAtBreak = ui->Ins_CheckReset->isChecked();
     params.regex = ui->Ins_CheckRegex->isChecked();
+    params.restartAt = fieldText(*ui->Ins_eResetAt);
     return params;
 }
 
 void InsertPage::followClientWidth(int clientWidth) {
-    ui->Ins_eWithText->resize(std::max(0, clientWidth - 640), ui->Ins_eWithText->height());
+    ui->Ins_eWithText->resize(std::max(0, clientWidth - 647), ui->Ins_eWithText->height());
     const std::pair<QWidget *, int> rightAligned[] = {
         {ui->Ins_lStartFrom, 381}, {ui->Ins_eStartFrom, 313},  {ui->Ins_lAddText, 261},
         {ui->Ins_eAddText, 195},   {ui->Ins_CheckAddText, 32},
     };
     for (const auto &[control, offset] : rightAligned)
-        control->move(clientWidth - offset, control->y());
+        setBaseLeft(*control, clientWidth - offset);
+    keepRowGaps(*this);
 }
 
 // The position counts only while no text to insert after is given; the skip count only

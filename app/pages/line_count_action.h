@@ -14,3 +14,9 @@ class QWidget;
 bool applyLineCountEstimate(const QString &templateText, const QString &startTag,
                             const QString &endTag, QLineEdit &countField, QWidget *errorParent,
                             InterfaceLanguage language);
+
+// The same for the template field itself: a bad tag field's tag is selected in it, as the
+// preview marks it.
+bool applyLineCountEstimate(QLineEdit &templateField, const QString &startTag,
+                            const QString &endTag, QLineEdit &countField, QWidget *errorParent,
+                            InterfaceLanguage language);

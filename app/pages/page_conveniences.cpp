@@ -1,17 +1,27 @@
 #include "page_conveniences.h"
 
-#include "click_label.h"
+#include "sign_button.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
+#include <limits>
+#include <map>
+
 namespace {
+
+const char *const kBaseLeft = "baseLeft";
+// The rows of the forms stand 26 pixels apart; a control belongs to the row its middle is in.
+constexpr int kRowPitch = 26;
+constexpr int kCaptionGap = 4;
 
 class SelectAllFilter : public QObject {
 public:
@@ -32,28 +42,55 @@ protected:
 } // namespace
 
 void fitCaptions(QWidget &page) {
-    for (QLabel *label : page.findChildren<QLabel *>()) {
-        if (!qobject_cast<ClickLabel *>(label))
-            label->resize(label->sizeHint());
+    for (QLabel *label : page.findChildren<QLabel *>())
+        label->resize(label->sizeHint());
+    keepRowGaps(page);
+}
+
+void setBaseLeft(QWidget &control, int left) {
+    control.setProperty(kBaseLeft, left);
+}
+
+void keepRowGaps(QWidget &page) {
+    std::map<int, QList<QWidget *>> rows;
+    for (QWidget *control : page.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->property(kBaseLeft).isValid())
+            setBaseLeft(*control, control->x());
+        rows[control->geometry().center().y() / kRowPitch].append(control);
+    }
+    for (auto &[row, controls] : rows) {
+        std::stable_sort(controls.begin(), controls.end(), [](QWidget *a, QWidget *b) {
+            return a->property(kBaseLeft).toInt() < b->property(kBaseLeft).toInt();
+        });
+        int reached = std::numeric_limits<int>::min();
+        for (QWidget *control : controls) {
+            const int left = std::max(control->property(kBaseLeft).toInt(), reached);
+            control->move(left, control->y());
+            if (control->isHidden())
+                continue;
+            // Fields that share a border line, as the tag fields do, may keep sharing it.
+            reached = qobject_cast<QLabel *>(control) ? left + control->width() + kCaptionGap
+                                                      : left + control->width() - 1;
+        }
     }
 }
 
-void makeSign(ClickLabel &sign, const QFont &font) {
+void makeSign(SignButton &sign, const QFont &font) {
     sign.setFont(font);
-    sign.setAlignment(Qt::AlignCenter);
     setTextColor(sign, Qt::black);
 }
 
-void highlightOnHover(ClickLabel &arrow) {
-    QObject::connect(&arrow, &ClickLabel::entered, &arrow,
+void highlightOnHover(SignButton &arrow) {
+    QObject::connect(&arrow, &SignButton::entered, &arrow,
                      [&arrow] { setTextColor(arrow, Qt::red); });
-    QObject::connect(&arrow, &ClickLabel::left, &arrow,
+    QObject::connect(&arrow, &SignButton::left, &arrow,
                      [&arrow] { setTextColor(arrow, Qt::black); });
 }
 
 void setTextColor(QWidget &widget, Qt::GlobalColor color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
     widget.setPalette(palette);
 }
 

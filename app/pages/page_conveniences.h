@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-class ClickLabel;
+class SignButton;
 class QComboBox;
 class QFont;
 class QLineEdit;
@@ -14,14 +14,22 @@ class QWidget;
 
 // The small behaviours the tab pages share.
 
-// Captions take the size of their text, growing to the right, as the design expects; the
-// sign labels (arrows and swaps) keep their design size.
+// Captions take the size of their text, growing to the right, as the design expects; then each
+// row keeps its gaps (keepRowGaps).
 void fitCaptions(QWidget &page);
 
-// An arrow or swap sign: its font, centred, black.
-void makeSign(ClickLabel &sign, const QFont &font);
+// Where a control of a page stands before the gaps are kept: its place in the form, or the one
+// the window's width gave it.
+void setBaseLeft(QWidget &control, int left);
+// Every control of a row stands at its base place unless the one before it reaches there: it
+// then moves right, so that a caption keeps a gap from its field and nothing draws over
+// anything, in either language.
+void keepRowGaps(QWidget &page);
+
+// An arrow or swap sign: its font, black.
+void makeSign(SignButton &sign, const QFont &font);
 // An arrow turns red while the mouse is over it.
-void highlightOnHover(ClickLabel &arrow);
+void highlightOnHover(SignButton &arrow);
 
 void setTextColor(QWidget &widget, Qt::GlobalColor color);
 

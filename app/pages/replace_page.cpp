@@ -14,8 +14,8 @@ ReplacePage::ReplacePage(QWidget *parent)
     highlightOnHover(*ui->Replace_lArrow);
     selectAllOnDoubleClick(*this, {ui->Replace_eSearch, ui->Replace_eAddText});
 
-    connect(ui->Replace_lArrow, &ClickLabel::clicked, this, &ReplacePage::arrowClicked);
-    connect(ui->Replace_lTo, &ClickLabel::doubleClicked, this,
+    connect(ui->Replace_lArrow, &SignButton::clicked, this, &ReplacePage::arrowClicked);
+    connect(ui->Replace_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Replace_eFrom, *ui->Replace_eTo); });
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);
@@ -39,15 +39,16 @@ tally::ReplaceParams ReplacePage::parameters(const std::string &addTag) const {
 }
 
 void ReplacePage::followClientWidth(int clientWidth) {
-    ui->Replace_eSearch->resize(std::max(0, clientWidth - 740), ui->Replace_eSearch->height());
+    ui->Replace_eSearch->resize(std::max(0, clientWidth - 747), ui->Replace_eSearch->height());
     const std::pair<QWidget *, int> rightAligned[] = {
-        {ui->Replace_lPosition, 686},   {ui->Replace_ePosition, 592}, {ui->Replace_lArrow, 557},
+        {ui->Replace_lPosition, 693},   {ui->Replace_ePosition, 599}, {ui->Replace_lArrow, 557},
         {ui->Replace_lWithText, 533},   {ui->Replace_eWithText, 455}, {ui->Replace_lStartFrom, 381},
         {ui->Replace_eStartFrom, 313},  {ui->Replace_lAddText, 261},  {ui->Replace_eAddText, 195},
         {ui->Replace_CheckAddText, 32},
     };
     for (const auto &[control, offset] : rightAligned)
-        control->move(clientWidth - offset, control->y());
+        setBaseLeft(*control, clientWidth - offset);
+    keepRowGaps(*this);
 }
 
 // A language change starts every list at its first item, resets the add text and gives the

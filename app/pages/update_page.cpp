@@ -23,15 +23,15 @@ UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     showSwapArrows(*ui->Update_bViceVersa);
     selectAllOnDoubleClick(*this, {ui->Update_eAddText});
 
-    connect(ui->Update_lArrow, &ClickLabel::clicked, this, &UpdatePage::arrowClicked);
-    connect(ui->Update_Find_lTo, &ClickLabel::doubleClicked, this,
+    connect(ui->Update_lArrow, &SignButton::clicked, this, &UpdatePage::arrowClicked);
+    connect(ui->Update_Find_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Update_Find_eFrom, *ui->Update_Find_eTo); });
-    // The replace row's sign swaps on a single click.
-    connect(ui->Update_Replace_lTo, &ClickLabel::clicked, this,
+    connect(ui->Update_Replace_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Update_Replace_eFrom, *ui->Update_Replace_eTo); });
-    connect(ui->Update_bViceVersa, &QPushButton::clicked, this, &UpdatePage::swapFindAndReplace);
+    connect(ui->Update_bViceVersa, &SignButton::clicked, this, &UpdatePage::swapFindAndReplace);
     // Also when settings bring the box back.
     connect(ui->Update_CheckDelete, &QCheckBox::toggled, this, &UpdatePage::applyDeleteMode);
+    connect(ui->Update_CheckFindAny, &QCheckBox::toggled, this, &UpdatePage::applyFindAny);
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
     fitCaptions(*this);
 }
@@ -53,17 +53,20 @@ tally::UpdateParams UpdatePage::parameters(const std::string &addTag) const {
                                     *ui->Update_eZeros, *ui->Update_eRepeatR});
     params.numbering = numberingMode(*ui->Update_cbRecursion);
     params.regex = ui->Update_CheckRegex->isChecked();
+    params.findAny = ui->Update_CheckFindAny->isChecked();
+    params.restartAt = fieldText(*ui->Update_eResetAt);
     return params;
 }
 
 void UpdatePage::followClientWidth(int clientWidth) {
-    ui->Update_eWithText->resize(std::max(0, clientWidth - 613), ui->Update_eWithText->height());
+    ui->Update_eWithText->resize(std::max(0, clientWidth - 642), ui->Update_eWithText->height());
     const std::pair<QWidget *, int> rightAligned[] = {
-        {ui->Update_lStartFrom, 368}, {ui->Update_eStartFrom, 302},  {ui->Update_lAddText, 269},
+        {ui->Update_lStartFrom, 390}, {ui->Update_eStartFrom, 320},  {ui->Update_lAddText, 269},
         {ui->Update_eAddText, 210},   {ui->Update_CheckAddText, 32},
     };
     for (const auto &[control, offset] : rightAligned)
-        control->move(clientWidth - offset, control->y());
+        setBaseLeft(*control, clientWidth - offset);
+    keepRowGaps(*this);
 }
 
 void UpdatePage::swapFindAndReplace() {
@@ -80,12 +83,21 @@ void UpdatePage::applyDeleteMode(bool on) {
     const Qt::GlobalColor color = on ? Qt::red : Qt::black;
     setTextColor(*ui->Update_lReplace, color);
     setTextColor(*ui->Update_lAddText, color);
-    ui->Update_lAddText->setText(on ? tr("     Delete:") : tr("  Add text:"));
-    ui->Update_lAddText->resize(ui->Update_lAddText->sizeHint());
+    ui->Update_lAddText->setText(on ? tr("     &Delete:") : tr("  &Add text:"));
+    fitCaptions(*this);
     ui->Update_eAddText->setText(on ? QString::fromLatin1(kDeleteCountsDefault)
                                     : tr("text <s> text"));
     ui->Update_CheckAddText->setChecked(false);
     ui->Update_CheckAddText->setEnabled(!on);
+}
+
+// Any number leaves the Find counter unused, so its fields go grey; the swap with Replace
+// still works on them.
+void UpdatePage::applyFindAny(bool on) {
+    for (QWidget *field : std::initializer_list<QWidget *>{
+             ui->Update_Find_eFrom, ui->Update_Find_eTo, ui->Update_Find_eStep,
+             ui->Update_cbTypeCounterS, ui->Update_eZerosS, ui->Update_eRepeatS})
+        field->setEnabled(!on);
 }
 
 // A language change gives the skip count back and leaves delete mode; every other choice

@@ -35,6 +35,7 @@ protected:
 private slots:
     void swapFindAndReplace();
     void applyDeleteMode(bool on);
+    void applyFindAny(bool on);
 
 private:
     std::unique_ptr<Ui::UpdatePage> ui;

@@ -151,6 +151,27 @@ PreviewResult operationPreview(const Params &params, const PreviewRequest &reque
     return changesOf(input, output->lines, request.prefixIsWholeText);
 }
 
+// With any number, the numbers the run found come along with its changes.
+PreviewResult updatePreview(const tally::UpdateParams &params, const PreviewRequest &request,
+                            const std::atomic<bool> &cancelled) {
+    if (!params.findAny)
+        return operationPreview(params, request, cancelled, tally::runUpdate);
+    tally::FoundNumbers found;
+    PreviewResult result =
+        operationPreview(params, request, cancelled,
+                         [&found](const tally::UpdateParams &update, const tally::LineText &input,
+                                  tally::RunControl &control) {
+                             return tally::runUpdateNoting(update, input, control, found);
+                         });
+    if (result.kind != PreviewResult::Kind::Changes)
+        return result;
+    result.foundAnyNumber = true;
+    for (const tally::FoundNumbers::Entry &entry : found.entries)
+        result.foundNumbers.push_back(entry.text);
+    result.survey = tally::surveyNumbers(found);
+    return result;
+}
+
 PreviewResult dispatch(const PreviewRequest &request, const std::atomic<bool> &cancelled,
                        std::chrono::milliseconds budget) {
     if (const auto *params = std::get_if<tally::GenerationParams>(&request.params))
@@ -159,8 +180,7 @@ PreviewResult dispatch(const PreviewRequest &request, const std::atomic<bool> &c
         return operationPreview(*params, request, cancelled, tally::runInsert);
     if (const auto *params = std::get_if<tally::ReplaceParams>(&request.params))
         return operationPreview(*params, request, cancelled, tally::runReplace);
-    return operationPreview(std::get<tally::UpdateParams>(request.params), request, cancelled,
-                            tally::runUpdate);
+    return updatePreview(std::get<tally::UpdateParams>(request.params), request, cancelled);
 }
 
 } // namespace

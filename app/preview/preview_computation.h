@@ -2,6 +2,7 @@
 
 #include "generation_run.h"
 #include "insert_operation.h"
+#include "number_survey.h"
 #include "replace_operation.h"
 #include "run_failure.h"
 #include "update_operation.h"
@@ -51,6 +52,10 @@ struct PreviewResult {
     std::vector<LineChange> changes;
     std::size_t scannedLines = 0;
     bool scannedWholeText = true;
+    // Update with any number: the first numbers it found, and where they stop running evenly.
+    bool foundAnyNumber = false;
+    std::vector<std::string> foundNumbers;
+    tally::NumberSurvey survey;
     RunFailure failure;
 };
 

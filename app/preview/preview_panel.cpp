@@ -42,6 +42,8 @@ PreviewPanel::PreviewPanel(QWidget *parent) : QWidget(parent) {
     connect(m_toggle, &QToolButton::toggled, this, [this](bool open) {
         m_toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         m_body->setVisible(open);
+        setMaximumHeight(open ? QWIDGETSIZE_MAX : kHeaderHeight);
+        updateGeometry();
         emit openChanged(open);
     });
     retranslate();
@@ -55,16 +57,37 @@ void PreviewPanel::setOpen(bool open) {
     m_toggle->setChecked(open);
 }
 
-int PreviewPanel::placeAbove(int bottom, int width) {
-    const int height = kHeaderHeight + (isOpen() ? kBodyHeight : 0);
-    const int top = std::max(0, bottom - height);
-    setGeometry(0, top, width, bottom - top);
+int PreviewPanel::headerHeight() {
+    return kHeaderHeight;
+}
+
+int PreviewPanel::openHeight() {
+    return kHeaderHeight + kBodyHeight;
+}
+
+int PreviewPanel::linesShownAt(int panelHeight) const {
+    const int chrome = m_body->height() - m_body->viewport()->height();
+    return std::max(0, panelHeight - kHeaderHeight - chrome) / m_body->fontMetrics().lineSpacing();
+}
+
+QSize PreviewPanel::sizeHint() const {
+    return {QWidget::sizeHint().width(), isOpen() ? openHeight() : kHeaderHeight};
+}
+
+// Open, it keeps the header and two lines; closed, the header alone.
+QSize PreviewPanel::minimumSizeHint() const {
+    const int lines =
+        isOpen() ? 2 * m_body->fontMetrics().lineSpacing() + 2 * m_body->frameWidth() : 0;
+    return {0, kHeaderHeight + lines};
+}
+
+void PreviewPanel::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
     const int toggleWidth = m_toggle->sizeHint().width();
     m_toggle->setGeometry(2, 0, toggleWidth, kHeaderHeight);
-    m_summary->setGeometry(toggleWidth + 8, 0, std::max(0, width - toggleWidth - 12),
+    m_summary->setGeometry(toggleWidth + 8, 0, std::max(0, width() - toggleWidth - 12),
                            kHeaderHeight);
-    m_body->setGeometry(0, kHeaderHeight, width, std::max(0, bottom - top - kHeaderHeight));
-    return top;
+    m_body->setGeometry(0, kHeaderHeight, width(), std::max(0, height() - kHeaderHeight));
 }
 
 void PreviewPanel::setSummary(const QString &text, bool isError) {

@@ -16,8 +16,16 @@ public:
     bool isOpen() const;
     void setOpen(bool open);
 
-    // Places the panel across the window just above `bottom`; returns its top.
-    int placeAbove(int bottom, int width);
+    // The height of the header, which stays when the preview is closed.
+    static int headerHeight();
+    // The height the open panel takes at first: the header and some lines.
+    static int openHeight();
+
+    // How many whole lines the body shows when the panel is `panelHeight` high.
+    int linesShownAt(int panelHeight) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     void setSummary(const QString &text, bool isError);
     void setBody(const QString &html);
@@ -29,6 +37,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void retranslate();

@@ -6,7 +6,10 @@
 #include "failure_messages.h"
 #include "interface_translation.h"
 
+#include <QStringList>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,14 +70,18 @@ QString generatedBody(const PreviewResult &result, InterfaceLanguage language) {
 }
 
 // Each change as its line number and the line before, then an arrow and the line after; the
-// characters that differ are marked in both.
+// characters that differ are marked in both. The numbers stand right-aligned, so that the
+// lines start in one column.
 QString changesBody(const PreviewResult &result) {
     QString html;
+    qsizetype numberWidth = 0;
+    for (const LineChange &change : result.changes)
+        numberWidth = std::max(numberWidth, QString::number(change.lineNumber).size());
     for (const LineChange &change : result.changes) {
         const QString before = fromUtf8(change.before);
         const QString after = fromUtf8(change.after);
         const ChangedRanges ranges = changedRanges(before, after);
-        const QString number = QString::number(change.lineNumber);
+        const QString number = QString::number(change.lineNumber).rightJustified(numberWidth);
         const QString gutter = QString(number.size(), QLatin1Char(' '));
         html += lineBlock(QStringLiteral("<span style=\"color:#707070\">%1</span>  %2")
                               .arg(number, withMarkedRanges(before, ranges.before, "#ffd0d0")));
@@ -102,6 +109,36 @@ QString failureBody(Operation operation, const PreviewResult &result, const QStr
     return html;
 }
 
+const char *irregularityText(tally::NumberSurvey::Irregularity irregularity) {
+    using Irregularity = tally::NumberSurvey::Irregularity;
+    switch (irregularity) {
+    case Irregularity::Repeat:
+        return QT_TRANSLATE_NOOP("Preview", "Found %1: a repeat at line %2");
+    case Irregularity::StepBack:
+        return QT_TRANSLATE_NOOP("Preview", "Found %1: a step back at line %2");
+    case Irregularity::Gap:
+        return QT_TRANSLATE_NOOP("Preview", "Found %1: a gap at line %2");
+    case Irregularity::UnevenStep:
+        return QT_TRANSLATE_NOOP("Preview", "Found %1: an uneven step at line %2");
+    case Irregularity::None:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("Preview", "Found %1: in order");
+}
+
+// What Update with any number found in the first lines, and the first place where the
+// numbering does not run on evenly.
+QString foundNumbersSummary(const PreviewResult &result, InterfaceLanguage language) {
+    QStringList numbers;
+    for (const std::string &number : result.foundNumbers)
+        numbers << fromUtf8(number);
+    QString text = translated(language, irregularityText(result.survey.irregularity))
+                       .arg(numbers.join(QStringLiteral(", ")));
+    if (result.survey.irregularity != tally::NumberSurvey::Irregularity::None)
+        text = text.arg(result.survey.lineNumber);
+    return text;
+}
+
 } // namespace
 
 QString previewSummary(Operation operation, const PreviewResult &result,
@@ -113,6 +150,8 @@ QString previewSummary(Operation operation, const PreviewResult &result,
                                         : QT_TRANSLATE_NOOP("Preview", "Lines in all: at least %1"))
             .arg(result.lineCount);
     case PreviewResult::Kind::Changes:
+        if (result.foundAnyNumber && !result.foundNumbers.empty())
+            return foundNumbersSummary(result, language);
         if (!result.changes.empty())
             return translated(language,
                               QT_TRANSLATE_NOOP("Preview", "The first lines that would change:"));

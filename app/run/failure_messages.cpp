@@ -1,6 +1,7 @@
 #include "failure_messages.h"
 
 #include "interface_translation.h"
+#include "run_error.h"
 
 #include <QtGlobal>
 
@@ -33,7 +34,7 @@ const FieldRow kGenerateFields[] = {
 const FieldRow kCounterFields[] = {
     {"skip", QT_TRANSLATE_NOOP("FailureMessages", "Skip found")},
     {"from", QT_TRANSLATE_NOOP("FailureMessages", "From")},
-    {"to", QT_TRANSLATE_NOOP("FailureMessages", ">")},
+    {"to", QT_TRANSLATE_NOOP("FailureMessages", "To")},
     {"step", QT_TRANSLATE_NOOP("FailureMessages", "Step")},
     {"zeros", QT_TRANSLATE_NOOP("FailureMessages", "Zeros")},
     {"repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Repeat for each")},
@@ -51,12 +52,12 @@ const FieldRow kUpdateFields[] = {
     {"position", QT_TRANSLATE_NOOP("FailureMessages", "Search from pos.")},
     {"skip", QT_TRANSLATE_NOOP("FailureMessages", "Skip counter")},
     {"find from", QT_TRANSLATE_NOOP("FailureMessages", "Search: From")},
-    {"find to", QT_TRANSLATE_NOOP("FailureMessages", "Search: >")},
+    {"find to", QT_TRANSLATE_NOOP("FailureMessages", "Search: To")},
     {"find step", QT_TRANSLATE_NOOP("FailureMessages", "Search: Step")},
     {"find zeros", QT_TRANSLATE_NOOP("FailureMessages", "Search: Zeros")},
     {"find repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Search: Repeat for each")},
     {"replace from", QT_TRANSLATE_NOOP("FailureMessages", "Replace: From")},
-    {"replace to", QT_TRANSLATE_NOOP("FailureMessages", "Replace: >")},
+    {"replace to", QT_TRANSLATE_NOOP("FailureMessages", "Replace: To")},
     {"replace step", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Step")},
     {"replace zeros", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Zeros")},
     {"replace repeat each", QT_TRANSLATE_NOOP("FailureMessages", "Replace: Repeat for each")},
@@ -155,7 +156,7 @@ QString problemWords(const RunFailure &failure, InterfaceLanguage language) {
         return translated(language,
                           QT_TRANSLATE_NOOP("FailureMessages",
                                             "is not digits with an optional format letter "
-                                            "(x, X, o, b, a, A, r, R)"));
+                                            "(d, x, X, o, b, a, A, r, R)"));
     case tally::FieldProblem::FormatLetterRefused:
         return translated(language,
                           QT_TRANSLATE_NOOP("FailureMessages",
@@ -181,7 +182,8 @@ QString verdict(const RunFailure &failure, InterfaceLanguage language) {
     if (failure.problem == tally::FieldProblem::Missing ||
         failure.problem == tally::FieldProblem::Empty)
         return problem;
-    return QStringLiteral("\"%1\" %2").arg(QString::fromStdString(failure.text), problem);
+    return QStringLiteral("\"%1\" %2")
+        .arg(QString::fromStdString(tally::shortenedFieldText(failure.text)), problem);
 }
 
 QString fieldMessage(Operation operation, const RunFailure &failure, InterfaceLanguage language) {

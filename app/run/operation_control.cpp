@@ -125,7 +125,8 @@ void OperationControl::finishRun(Operation operation, RunOutcome &result) {
     m_undo->keep(std::exchange(m_runInput, nullptr));
     m_widgets.editor->setFocus();
     m_widgets.editor->selectWholeText();
-    m_widgets.statusPanel->setText(summary(operation, result));
+    m_lastSummary = RunSummary{operation, static_cast<std::size_t>(result.lineCount), result.count};
+    m_widgets.statusPanel->setText(summaryText(*m_lastSummary));
     returnToIdle();
 }
 
@@ -204,11 +205,19 @@ void OperationControl::clear() {
     trimWorkingSet();
 }
 
-QString OperationControl::summary(Operation operation, const RunOutcome &result) const {
+void OperationControl::setLanguage(InterfaceLanguage language) {
+    const bool summaryShown =
+        m_lastSummary && m_widgets.statusPanel->text() == summaryText(*m_lastSummary);
+    m_language = language;
+    if (summaryShown)
+        m_widgets.statusPanel->setText(summaryText(*m_lastSummary));
+}
+
+QString OperationControl::summaryText(const RunSummary &run) const {
     const InterfaceTexts &texts = interfaceTexts(m_language);
-    const QString lines = QString::number(result.lineCount);
-    const QString count = QString::number(result.count);
-    switch (operation) {
+    const QString lines = QString::number(run.lines);
+    const QString count = QString::number(run.count);
+    switch (run.operation) {
     case Operation::Generate:
         return lines + texts.GeneratedSuffix;
     case Operation::Insert:

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class EditorView;
@@ -56,7 +57,8 @@ public:
 
     bool isBusy() const { return m_busy; }
     bool isRunning(Operation operation) const;
-    void setLanguage(InterfaceLanguage language) { m_language = language; }
+    // A summary of the last run still in the status panel is written again in the language.
+    void setLanguage(InterfaceLanguage language);
 
 signals:
     // After a failed run's error box has been opened.
@@ -86,7 +88,13 @@ private:
     void releaseRunInput();
     void releaseWhenEnded(OperationWorker &worker, void *input);
     void reportFailure(Operation operation, const RunFailure &failure);
-    QString summary(Operation operation, const RunOutcome &result) const;
+    // The summary of a run: what it did, in the interface language.
+    struct RunSummary {
+        Operation operation = Operation::Generate;
+        std::size_t lines = 0;
+        std::int64_t count = 0;
+    };
+    QString summaryText(const RunSummary &run) const;
 
     OperationWidgets m_widgets;
     std::array<Entry, kOperationCount> m_entries;
@@ -97,4 +105,5 @@ private:
     quint64 m_lastRunId = 0;
     bool m_busy = false;
     InterfaceLanguage m_language = InterfaceLanguage::English;
+    std::optional<RunSummary> m_lastSummary;
 };

@@ -126,5 +126,12 @@ using InsertWorker =
 // Replace and Update show "..." between their last line and the hand-over.
 using ReplaceWorker =
     LineOperationWorker<tally::ReplaceParams, tally::replaceLines, tally::replaceResultBytes, true>;
+// The window's Update notes no numbers found.
+inline std::optional<std::int64_t> updateEveryLine(const tally::UpdateParams &params,
+                                                   tally::LineSource &input,
+                                                   tally::LineSink &output,
+                                                   tally::RunControl &control) {
+    return tally::updateLines(params, input, output, control);
+}
 using UpdateWorker =
-    LineOperationWorker<tally::UpdateParams, tally::updateLines, tally::updateResultBytes, true>;
+    LineOperationWorker<tally::UpdateParams, updateEveryLine, tally::updateResultBytes, true>;

@@ -14,6 +14,7 @@ constexpr const char *kLanguageKey = "window/language";
 constexpr const char *kPageKey = "window/page";
 constexpr const char *kGeometryKey = "window/geometry";
 constexpr const char *kPreviewKey = "window/previewVisible";
+constexpr const char *kPreviewHeightKey = "window/previewHeight";
 
 QString languageCode(InterfaceLanguage language) {
     return language == InterfaceLanguage::Russian ? QStringLiteral("ru") : QStringLiteral("en");
@@ -123,6 +124,16 @@ std::optional<bool> WindowSettings::previewVisible() const {
 
 void WindowSettings::setPreviewVisible(bool visible) {
     setValue(QString::fromLatin1(kPreviewKey), visible);
+}
+
+std::optional<int> WindowSettings::previewHeight() const {
+    bool ok = false;
+    const int height = value(QString::fromLatin1(kPreviewHeightKey)).toString().toInt(&ok);
+    return ok && height > 0 ? std::optional<int>(height) : std::nullopt;
+}
+
+void WindowSettings::setPreviewHeight(int height) {
+    setValue(QString::fromLatin1(kPreviewHeightKey), height);
 }
 
 void WindowSettings::clear() {

@@ -41,6 +41,10 @@ public:
     std::optional<bool> previewVisible() const;
     void setPreviewVisible(bool visible);
 
+    // Where the splitter between the editor and the preview stands: the preview's height.
+    std::optional<int> previewHeight() const;
+    void setPreviewHeight(int height);
+
     // Forgets everything kept.
     void clear();
     // Writes the file anew with what the window keeps: the "window/" keys and the fields of

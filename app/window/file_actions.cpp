@@ -1,5 +1,6 @@
 #include "file_actions.h"
 
+#include "app_setup.h"
 #include "document_destination.h"
 #include "document_loader.h"
 #include "editor_view.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -62,6 +64,9 @@ FileActions::ReadText readText(const QString &path, const DocumentLoader::Factor
     }
 }
 
+// No help text is longer; a longer text is not made contiguous to be compared.
+constexpr qint64 kLongestHelpText = 256 * 1024;
+
 bool isHelpText(std::string_view text) {
     for (InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
         if (text == std::string_view(helpText(language).toStdString()))
@@ -83,7 +88,7 @@ FileActions::FileActions(QWidget &window, EditorView &editor, QWidget &buttonPan
     statusPanel.installEventFilter(this);
     m_statusPanel = &statusPanel;
 
-    connect(&m_editor, &EditorView::textChanged, this, [this] { m_edited = true; });
+    connect(&m_editor, &EditorView::textChanged, this, &FileActions::onTextChanged);
     connect(&m_reading, &QFutureWatcher<ReadText>::finished, this, &FileActions::takeReadResult);
     // A file dropped on the editor opens instead of going in as its path.
     m_viewport = m_editor.viewport();
@@ -111,7 +116,8 @@ void FileActions::buildButtons(QWidget &panel, QPoint place) {
     auto *menu = new QMenu(m_save);
     menu->setObjectName(QStringLiteral("SaveMenu"));
     m_saveAs = menu->addAction(QString(), this, &FileActions::saveAs);
-    m_saveAs->setShortcut(QKeySequence::SaveAs);
+    // QKeySequence::SaveAs is empty on plain X11 and KDE: the key is spelt out.
+    m_saveAs->setShortcut(saveAsKey());
     menu->addSeparator();
     m_encodings = new QActionGroup(menu);
     m_utf8 = menu->addAction(tally::files::encodingName(TextEncoding::Utf8));
@@ -150,6 +156,7 @@ void FileActions::retranslate() {
                                          "the encoding"),
                                       QKeySequence::Save));
     m_saveAs->setText(tr("Save as…"));
+    showTitle();
     showFileInStatus();
 }
 
@@ -163,14 +170,44 @@ void FileActions::setEncoding(TextEncoding encoding) {
 }
 
 void FileActions::markUnedited() {
-    m_edited = false;
+    setEdited(false);
 }
 
 bool FileActions::hasUnsavedEdits() const {
     if (!m_edited)
         return false;
-    const std::string_view text = m_editor.bytesView();
-    return !text.empty() && !isHelpText(text);
+    const qint64 length = m_editor.byteLength();
+    return length > kLongestHelpText || (length > 0 && !isHelpText(m_editor.bytesView()));
+}
+
+// Keystrokes come faster than the mark needs to follow: it is looked at once they pause.
+void FileActions::onTextChanged() {
+    m_edited = true;
+    if (!m_markPending) {
+        m_markPending = true;
+        QTimer::singleShot(0, this, &FileActions::showModifiedMark);
+    }
+}
+
+void FileActions::setEdited(bool edited) {
+    m_edited = edited;
+    showModifiedMark();
+}
+
+void FileActions::showModifiedMark() {
+    m_markPending = false;
+    m_window.setWindowModified(hasUnsavedEdits());
+}
+
+// The file's name first, as desktops show it in their task lists; "[*]" is where Qt puts the
+// modified mark.
+void FileActions::showTitle() {
+    const QString program = QString::fromLatin1(kProgramTitle);
+    if (m_filePath.isEmpty())
+        m_window.setWindowTitle(
+            QStringLiteral("%1 (%2)[*]").arg(program, QString::fromLatin1(kContactAddress)));
+    else
+        m_window.setWindowTitle(tr("%1[*] — %2").arg(QFileInfo(m_filePath).fileName(), program));
 }
 
 bool FileActions::confirmDrop() {
@@ -240,7 +277,8 @@ void FileActions::takeReadResult() {
     m_editor.showDocument(*result.document);
     m_filePath = m_readingPath;
     m_fileStamp = result.stamp;
-    m_edited = false;
+    setEdited(false);
+    showTitle();
     setEncoding(result.encoding);
     setReading(false);
     emit openFinished(true);
@@ -280,7 +318,8 @@ bool FileActions::saveTo(const QString &path) {
     m_filePath = path;
     m_fileStamp = tally::files::fileStamp(path);
     if (savedWhatIsShown)
-        m_edited = false;
+        setEdited(false);
+    showTitle();
     showFileInStatus();
     emit saved();
     return true;
@@ -311,6 +350,7 @@ bool FileActions::confirmOverwriteOfChangedFile(const QString &path) {
 void FileActions::unbindFile() {
     m_filePath.clear();
     m_fileStamp.reset();
+    showTitle();
     showFileInStatus();
     emit bindingChanged();
 }
@@ -320,7 +360,8 @@ void FileActions::bindRestoredText(const QString &path, TextEncoding encoding,
     m_filePath = path;
     m_fileStamp = stamp;
     setEncoding(encoding);
-    m_edited = true;
+    setEdited(true);
+    showTitle();
     emit bindingChanged();
 }
 

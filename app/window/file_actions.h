@@ -5,6 +5,7 @@
 #include "text_encoding.h"
 
 #include <QFutureWatcher>
+#include <QKeySequence>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -46,6 +47,9 @@ public:
     FileActions(QWidget &window, EditorView &editor, QWidget &buttonPanel, QPoint buttonsPlace,
                 QWidget &statusPanel, std::function<bool()> runBusy);
     ~FileActions() override;
+
+    // Save as's key, the same on every desktop.
+    static QKeySequence saveAsKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
 
     QList<QWidget *> buttons() const;
     void retranslate();
@@ -112,6 +116,10 @@ private:
     std::optional<tally::files::FileError> writeAnswering(const QString &path);
     bool confirmOverwriteOfChangedFile(const QString &path);
     void showFileInStatus();
+    void showTitle();
+    void onTextChanged();
+    void setEdited(bool edited);
+    void showModifiedMark();
     QString dialogFolder() const;
 
     QWidget &m_window;
@@ -132,6 +140,7 @@ private:
     // The file as this window last read or wrote it; nothing for a file it has not seen.
     std::optional<tally::files::FileStamp> m_fileStamp;
     bool m_edited = false;
+    bool m_markPending = false;
     bool m_saving = false;
     Writer m_writer;
 };

@@ -10,6 +10,7 @@
 #include "preview_panel.h"
 #include "recovery_keeper.h"
 #include "replace_page.h"
+#include "tab_chain.h"
 #include "ui_generate_page.h"
 #include "update_page.h"
 #include "window_fonts.h"
@@ -20,18 +21,20 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
 
-constexpr int kDesignClientWidth = 856;
+constexpr int kDesignClientWidth = 900;
 constexpr int kDesignClientHeight = 433;
 // The least size at which no control draws over another on any page in either language, the
 // search field keeps room for a few characters and the editor for a few lines above the
 // open preview.
-constexpr int kMinimumClientWidth = 780;
-constexpr int kMinimumClientHeight = 396;
+constexpr int kMinimumClientWidth = 900;
+constexpr int kMinimumClientHeight = 400;
 
 // Rows of the top panel: the short layout on the Generate page, the tall one on the Insert
 // and Replace pages, whose third row holds the pattern choice, and the tallest on the Update
@@ -67,8 +70,6 @@ QPushButton *addButton(QWidget *parent, const char *name, const QRect &place) {
 MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     : QWidget(parent), m_settings(std::make_unique<WindowSettings>(settingsFile)) {
     setObjectName(QStringLiteral("fMain"));
-    setWindowTitle(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(kProgramTitle),
-                                                 QString::fromLatin1(kContactAddress)));
     setFont(windowFont());
     resize(kDesignClientWidth, kDesignClientHeight);
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
@@ -98,6 +99,7 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                               *m_bottomPanel, [this] { return m_control->isBusy(); });
     for (QWidget *button : m_files->buttons())
         m_buttonRow.push_back(button);
+    orderTabStops();
     rememberDefaults();
     // The language is chosen before the help text goes in, so that the two agree.
     switchLanguage(m_settings->language().value_or(startupLanguage(QLocale::system())));
@@ -105,6 +107,7 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     applyPageLayout(0);
     createQuickAdd();
     restoreSettings();
+    openPreviewPart(previewVisible());
     showHelpText();
     m_bottomPanel->clear(); // the help at start is no edit: no line count yet
     m_files->markUnedited();
@@ -137,7 +140,8 @@ void MainWindow::buildFrame() {
     bold.setBold(true);
     m_bLang->setFont(bold);
     m_bDefaults = addButton(m_topPanel, "bDefaults", {299, top, 90, 21});
-    m_buttonRow = {m_bLang, m_bHelp, m_bDefaults, m_bClear, m_bUndo};
+    m_bCopyCommand = addButton(m_topPanel, "bCopyCommand", {392, top, 112, 21});
+    m_buttonRow = {m_bLang, m_bHelp, m_bDefaults, m_bCopyCommand, m_bClear, m_bUndo};
     m_bUndo->setEnabled(false);
     m_bStop->hide();
     placeStopOverUndo();
@@ -169,6 +173,29 @@ void MainWindow::buildFrame() {
     m_link->resize(m_link->sizeHint());
 }
 
+// Tab reads the window as the eye does: the tabs, the active page's fields left to right and
+// top to bottom, its action button, the common buttons from left to right, the editor (which
+// Ctrl+Tab leaves) and the preview's toggle. The hidden pages' controls are skipped.
+void MainWindow::orderTabStops() {
+    QList<QWidget *> order{m_tabs};
+    for (QWidget *page : pages())
+        order += tabStopsWithin(*page);
+    for (QWidget *action : m_actions)
+        order << action;
+    QList<QWidget *> common = tabStopsWithin(*m_topPanel);
+    common.removeIf([this](QWidget *control) {
+        return control == m_tabs || m_tabs->isAncestorOf(control) ||
+               std::find(std::begin(m_actions), std::end(m_actions), control) !=
+                   std::end(m_actions);
+    });
+    std::stable_sort(common.begin(), common.end(),
+                     [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    order += common;
+    order << m_editor;
+    order += tabStopsWithin(*m_previewPanel);
+    chainTabOrder(order);
+}
+
 // Each tab shows its page's title.
 void MainWindow::buildPages() {
     m_generate = new GeneratePage(m_tabs);
@@ -191,6 +218,7 @@ void MainWindow::connectFrame() {
     connect(m_bUndo, &QPushButton::clicked, this, &MainWindow::onUndoClicked);
     connect(m_bStop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
     connect(m_bDefaults, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
+    connect(m_bCopyCommand, &QPushButton::clicked, this, &MainWindow::onCopyCommandClicked);
     connect(m_actions[0], &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
     connect(m_actions[1], &QPushButton::clicked, this, &MainWindow::onInsertClicked);
     connect(m_actions[2], &QPushButton::clicked, this, &MainWindow::onReplaceClicked);
@@ -214,6 +242,11 @@ void MainWindow::retranslate() {
     m_bStop->setText(tr("Stop"));
     m_bDefaults->setText(tr("Defaults"));
     m_bDefaults->setToolTip(tr("Brings back the default fields, lists and check boxes"));
+    m_tabs->setAccessibleName(tr("Operations"));
+    m_editor->setAccessibleName(tr("Text"));
+    m_bCopyCommand->setText(tr("Copy as command"));
+    m_bCopyCommand->setToolTip(tr("Copies the tallyline-cli command that does what this page's "
+                                  "fields say, for a script or a terminal"));
     if (m_shortcuts)
         m_shortcuts->retranslate();
     if (m_files)
@@ -266,14 +299,14 @@ void MainWindow::followClientWidth() {
     placeFrame();
 }
 
-// The panels span the window and the editor fills the space between them.
+// The panels span the window and the editor and the preview share the space between them.
 void MainWindow::placeFrame() {
     const int panelHeight = m_topPanel->height();
     m_topPanel->setGeometry(0, 0, width(), panelHeight);
     const int bottomTop = std::max(panelHeight, height() - kBottomPanelHeight);
     m_bottomPanel->setGeometry(0, bottomTop, width(), kBottomPanelHeight);
-    const int editorBottom = std::max(panelHeight, m_previewPanel->placeAbove(bottomTop, width()));
-    m_editor->setGeometry(0, panelHeight, width(), editorBottom - panelHeight);
+    m_splitter->setGeometry(0, panelHeight, width(), bottomTop - panelHeight);
+    keepEditorTaller();
     // The web address keeps its whole width at the right end; the status text stays left
     // of it.
     const int linkWidth = m_link->sizeHint().width();
@@ -288,6 +321,8 @@ void MainWindow::showEvent(QShowEvent *event) {
         m_shown = true;
         if (!m_geometryRestored)
             centreOnScreen();
+        // Once the editor and the preview have their first sizes, their lines can be counted.
+        QTimer::singleShot(0, this, &MainWindow::keepEditorTaller);
     }
 }
 

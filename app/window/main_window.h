@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ClickLabel;
@@ -25,6 +26,7 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QuickAddDialog;
 class RecoveryKeeper;
@@ -65,6 +67,9 @@ public:
     // Whether the preview below the editor shows its lines; its header stays either way.
     bool previewVisible() const;
     void setPreviewVisible(bool visible);
+    // The height of the open preview below the splitter between it and the editor.
+    int previewHeight() const;
+    void setPreviewHeight(int height);
 
 signals:
     void previewVisibilityChanged(bool visible);
@@ -81,6 +86,8 @@ public slots:
     void onStopClicked();
     void onUndoClicked();
     void onClearClicked();
+    // The command of the active page to the clipboard.
+    void onCopyCommandClicked();
     // Asks first, then restoreDefaults().
     void onDefaultsClicked();
     // Every page's fields, lists and check boxes, the active page, the language of the system
@@ -107,6 +114,7 @@ private:
     void buildFrame();
     void buildPages();
     void connectFrame();
+    void orderTabStops();
     void connectPages();
     void connectGeneratePage();
     void retranslate();
@@ -126,7 +134,10 @@ private:
     void saveSettings();
     void centreOnScreen();
     void createPreview();
+    void openPreviewPart(bool open);
+    void keepEditorTaller();
     PreviewRequest previewRequest(Operation operation) const;
+    std::string pageCommand(Operation operation) const;
     QLineEdit *patternField(Operation operation, const std::string &field) const;
     void offerLeftCopies(const QString &folder);
     void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);
@@ -144,6 +155,7 @@ private:
     QPushButton *m_bUndo = nullptr;
     QPushButton *m_bStop = nullptr;
     QPushButton *m_bDefaults = nullptr;
+    QPushButton *m_bCopyCommand = nullptr;
     // The common buttons on the left and right of the row under the tabs.
     std::vector<QWidget *> m_buttonRow;
     QPushButton *m_actions[kOperationCount] = {};
@@ -152,6 +164,9 @@ private:
     ClickLabel *m_link = nullptr;
     OperationControl *m_control = nullptr;
     PreviewPanel *m_previewPanel = nullptr;
+    // Between the editor and the preview; the preview's open height is kept.
+    QSplitter *m_splitter = nullptr;
+    int m_previewHeight = 0;
     LivePreview *m_livePreview = nullptr;
     QPointer<QWidget> m_quickAdd;
     QPointer<QAbstractButton> m_quickAddButton;

@@ -8,6 +8,7 @@
 #include "insert_page.h"
 #include "number_text.h"
 #include "replace_page.h"
+#include "shown_caption.h"
 #include "ui_insert_page.h"
 #include "ui_replace_page.h"
 #include "ui_update_page.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kReplacePage = 2;
 
 QString captionWithoutColon(const QString &caption) {
-    QString text = caption.trimmed();
+    QString text = shownCaption(caption).trimmed();
     if (text.endsWith(u':'))
         text.chop(1);
     return text;

@@ -14,10 +14,24 @@
 #include "ui_update_page.h"
 #include "update_page.h"
 
+#include <QSplitter>
 #include <QTabWidget>
 
 void MainWindow::createPreview() {
-    m_previewPanel = new PreviewPanel(this);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("EditorSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_previewPanel = new PreviewPanel;
+    m_splitter->addWidget(m_editor);
+    m_splitter->addWidget(m_previewPanel);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    m_previewHeight = PreviewPanel::openHeight();
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        keepEditorTaller();
+        if (m_previewPanel->isOpen())
+            m_previewHeight = m_previewPanel->height();
+    });
     LivePreview::Source source{
         [this] { return static_cast<Operation>(std::max(0, m_tabs->currentIndex())); },
         [this](Operation operation) { return previewRequest(operation); },
@@ -37,7 +51,7 @@ void MainWindow::createPreview() {
     });
     connect(m_tabs, &QTabWidget::currentChanged, m_livePreview, &LivePreview::scheduleUpdate);
     connect(m_previewPanel, &PreviewPanel::openChanged, this, [this](bool open) {
-        placeFrame();
+        openPreviewPart(open);
         emit previewVisibilityChanged(open);
     });
     m_livePreview->scheduleUpdate();
@@ -81,4 +95,39 @@ bool MainWindow::previewVisible() const {
 
 void MainWindow::setPreviewVisible(bool visible) {
     m_previewPanel->setOpen(visible);
+}
+
+// Closed, the preview keeps its header and the editor takes the rest; open again, it comes
+// back at the height it had.
+void MainWindow::openPreviewPart(bool open) {
+    const int total = m_splitter->height() - m_splitter->handleWidth();
+    const int preview = open ? m_previewHeight : PreviewPanel::headerHeight();
+    m_splitter->setSizes({total - preview, preview});
+    keepEditorTaller();
+}
+
+// The editor keeps at least as many lines as the preview shows: the preview gives up height
+// first, whatever the window's size or the splitter's place.
+void MainWindow::keepEditorTaller() {
+    if (!m_previewPanel->isOpen() || !isVisible())
+        return;
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    int preview = sizes.value(1);
+    const int least = m_previewPanel->minimumSizeHint().height();
+    while (preview > least &&
+           m_previewPanel->linesShownAt(preview) > m_editor->linesShownAt(total - preview))
+        --preview;
+    if (preview != sizes.value(1))
+        m_splitter->setSizes({total - preview, preview});
+}
+
+int MainWindow::previewHeight() const {
+    return m_previewHeight;
+}
+
+void MainWindow::setPreviewHeight(int height) {
+    m_previewHeight = std::max(height, m_previewPanel->minimumSizeHint().height());
+    if (m_previewPanel->isOpen())
+        openPreviewPart(true);
 }

@@ -2,12 +2,17 @@
 // the rest.
 #include "main_window.h"
 
+#include "command_text.h"
 #include "file_actions.h"
 #include "generate_page.h"
 #include "insert_page.h"
 #include "operation_control.h"
 #include "replace_page.h"
 #include "update_page.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTabWidget>
 
 void MainWindow::startOperation(Operation operation) {
     m_control->start(
@@ -28,6 +33,27 @@ void MainWindow::startOperation(Operation operation) {
             }
             return std::make_unique<UpdateWorker>(runId, m_update->parameters(addTag), editorText);
         });
+}
+
+// The same parameters a run of the page would take.
+std::string MainWindow::pageCommand(Operation operation) const {
+    const std::string addTag = m_generate->addTag();
+    switch (operation) {
+    case Operation::Generate:
+        return tally::generateCommand(m_generate->parameters());
+    case Operation::Insert:
+        return tally::insertCommand(m_insert->parameters(addTag));
+    case Operation::Replace:
+        return tally::replaceCommand(m_replace->parameters(addTag));
+    case Operation::Update:
+        break;
+    }
+    return tally::updateCommand(m_update->parameters(addTag));
+}
+
+void MainWindow::onCopyCommandClicked() {
+    const auto operation = static_cast<Operation>(m_tabs->currentIndex());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(pageCommand(operation)));
 }
 
 void MainWindow::onGenerateClicked() {

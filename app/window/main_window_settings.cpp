@@ -3,6 +3,7 @@
 
 #include "file_actions.h"
 #include "form_fields.h"
+#include "preview_panel.h"
 #include "recovery_keeper.h"
 #include "typed_texts.h"
 #include "window_settings.h"
@@ -41,6 +42,8 @@ void MainWindow::restoreSettings() {
     m_geometryRestored = !geometry.isEmpty() && restoreGeometry(geometry);
     if (const std::optional<bool> preview = m_settings->previewVisible())
         setPreviewVisible(*preview);
+    if (const std::optional<int> height = m_settings->previewHeight())
+        setPreviewHeight(*height);
 }
 
 void MainWindow::saveSettings() {
@@ -49,6 +52,7 @@ void MainWindow::saveSettings() {
     m_settings->setPage(m_tabs->currentIndex());
     m_settings->setGeometry(saveGeometry());
     m_settings->setPreviewVisible(previewVisible());
+    m_settings->setPreviewHeight(previewHeight());
     m_settings->sync();
 }
 
@@ -89,6 +93,7 @@ void MainWindow::restoreDefaults() {
     }
     m_tabs->setCurrentIndex(0);
     setPreviewVisible(m_defaultPreviewVisible);
+    setPreviewHeight(PreviewPanel::openHeight());
     showNormal();
     resize(sizeHint());
     centreOnScreen();

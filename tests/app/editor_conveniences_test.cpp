@@ -1,9 +1,12 @@
+#include "shown_caption.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -159,34 +162,46 @@ void EditorConveniencesTest::arrowTurnsRedUnderTheMouse() {
     QCOMPARE(caretByte(f.editor()), 4L);
 }
 
+// A swap sign exchanges its From and To on a click, on a double-click (once, as the sign
+// always did) and on Space, since Tab reaches it.
 void EditorConveniencesTest::swapLabelsExchangeFromAndTo() {
     WindowFixture f;
     struct Case {
-        const char *label;
-        bool doubleClick;
+        const char *sign;
         const char *from;
         const char *to;
     };
     const Case cases[] = {
-        {"Ins_lTo", true, "Ins_eFrom", "Ins_eTo"},
-        {"Replace_lTo", true, "Replace_eFrom", "Replace_eTo"},
-        {"Update_Find_lTo", true, "Update_Find_eFrom", "Update_Find_eTo"},
-        {"Update_Replace_lTo", false, "Update_Replace_eFrom", "Update_Replace_eTo"},
+        {"Ins_lTo", "Ins_eFrom", "Ins_eTo"},
+        {"Replace_lTo", "Replace_eFrom", "Replace_eTo"},
+        {"Update_Find_lTo", "Update_Find_eFrom", "Update_Find_eTo"},
+        {"Update_Replace_lTo", "Update_Replace_eFrom", "Update_Replace_eTo"},
     };
-    for (const Case &c : cases) {
-        f.showPage(QByteArray(c.label).startsWith("Ins") ? 1 : c.label[0] == 'R' ? 2 : 3);
+    const auto swapsOnce = [&](const Case &c, const std::function<void(QWidget *)> &press) {
         f.setText(c.from, "1");
         f.setText(c.to, "20");
-        QWidget *label = f.find(c.label);
-        if (c.doubleClick) {
-            QTest::mouseClick(label, Qt::LeftButton); // one click is not enough
-            QCOMPARE(f.edit(c.from)->text(), QString("1"));
-            QTest::mouseDClick(label, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(label, Qt::LeftButton);
-        }
-        QCOMPARE(f.edit(c.from)->text(), QString("20"));
-        QCOMPARE(f.edit(c.to)->text(), QString("1"));
+        press(f.find(c.sign));
+        return f.edit(c.from)->text() == "20" && f.edit(c.to)->text() == "1";
+    };
+    for (const Case &c : cases) {
+        f.showPage(QByteArray(c.sign).startsWith("Ins") ? 1 : c.sign[0] == 'R' ? 2 : 3);
+        QVERIFY2(swapsOnce(c, [](QWidget *sign) { QTest::mouseClick(sign, Qt::LeftButton); }),
+                 c.sign);
+        // As the X server delivers it: a click, then a press that is also a double-click.
+        QVERIFY2(swapsOnce(c,
+                           [](QWidget *sign) {
+                               QTest::mouseClick(sign, Qt::LeftButton);
+                               QTest::mousePress(sign, Qt::LeftButton);
+                               QTest::mouseDClick(sign, Qt::LeftButton);
+                               QTest::mouseRelease(sign, Qt::LeftButton);
+                           }),
+                 c.sign);
+        QVERIFY2(swapsOnce(c,
+                           [](QWidget *sign) {
+                               sign->setFocus();
+                               QTest::keyClick(sign, Qt::Key_Space);
+                           }),
+                 c.sign);
     }
 }
 
@@ -251,6 +266,16 @@ void EditorConveniencesTest::selectionFillsTheSearchFieldOnTheReplacePageOnly() 
     // An empty selection leaves the field alone.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, pointOfByte(editor, 2));
     QCOMPARE(f.edit("Replace_eSearch")->text(), QString("on"));
+
+    // A double-click on a word, as the X server delivers it: the word goes into the search
+    // field and its start into the position, so the search finds it.
+    const QPoint inWord = pointOfByte(editor, 12);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, inWord);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, inWord);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, inWord);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, inWord);
+    QCOMPARE(f.edit("Replace_eSearch")->text(), QString("three"));
+    QCOMPARE(f.edit("Replace_ePosition")->text(), QString("9"));
 }
 
 void EditorConveniencesTest::ctrlASelectsEverythingAndTypesNothing() {
@@ -326,7 +351,7 @@ void EditorConveniencesTest::deleteModeTurnsTheAddTextIntoCounts() {
     auto *addEnabled = f.find<QCheckBox>("Update_CheckAddText");
     addEnabled->setChecked(true);
     f.button("Update_CheckDelete")->click();
-    QCOMPARE(f.find<QLabel>("Update_lAddText")->text(), QString("  Удалить:"));
+    QCOMPARE(shownCaption(f.find<QLabel>("Update_lAddText")->text()), QString("  Удалить:"));
     QCOMPARE(textColor(f.find("Update_lAddText")), QColor(Qt::red));
     QCOMPARE(textColor(f.find("Update_lReplace")), QColor(Qt::red));
     QCOMPARE(f.edit("Update_eAddText")->text(), QString("0 <s> 0"));
@@ -334,7 +359,7 @@ void EditorConveniencesTest::deleteModeTurnsTheAddTextIntoCounts() {
     QVERIFY(!addEnabled->isEnabled());
 
     f.button("Update_CheckDelete")->click();
-    QCOMPARE(f.find<QLabel>("Update_lAddText")->text(), QString("Добавить:"));
+    QCOMPARE(shownCaption(f.find<QLabel>("Update_lAddText")->text()), QString("Добавить:"));
     QCOMPARE(textColor(f.find("Update_lReplace")), QColor(Qt::black));
     QCOMPARE(f.edit("Update_eAddText")->text(), QString("текст <s> текст"));
     QVERIFY(addEnabled->isEnabled());

@@ -3,9 +3,20 @@
 #include "help_texts.h"
 #include "window_fixture.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Lines as the editor counts them: a final line break starts no further line.
+int helpLineCount(InterfaceLanguage language) {
+    const QString help = helpText(language);
+    return int(help.count(QLatin1Char('\n'))) + (help.endsWith(QLatin1Char('\n')) ? 0 : 1);
+}
+
+} // namespace
 
 Q_DECLARE_METATYPE(InterfaceLanguage)
 
@@ -49,7 +60,7 @@ void HelpAndDialogInWindowTest::editorStartsWithTheHelpOfTheStartLanguage() {
     QCOMPARE(window.interfaceLanguage(), language);
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     QCOMPARE(QString::fromStdString(editor->bytes()), helpText(language));
-    QCOMPARE(editor->lineCountOfList(), 436);
+    QCOMPARE(editor->lineCountOfList(), helpLineCount(language));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("BottomPanel"))->text(), QString());
 }
 
@@ -72,7 +83,7 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
-    QCOMPARE(f.status(), QStringLiteral("436"));
+    QCOMPARE(f.status(), QString::number(helpLineCount(language)));
     // Undo brings back the text the help replaced.
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();
@@ -173,6 +184,9 @@ void HelpAndDialogInWindowTest::countingRowsExplainsABadFieldInTheInterfaceLangu
     QVERIFY(box);
     QCOMPARE(box->text(), message);
     box->close();
+    // The tag at fault is marked in the template, as the preview marks it.
+    const QRegularExpression tag(QStringLiteral("<c:[^>]*>"));
+    QCOMPARE(f.edit("Gen_eMainEdit")->selectedText(), tag.match(templateText).captured());
 }
 
 QTEST_MAIN(HelpAndDialogInWindowTest)

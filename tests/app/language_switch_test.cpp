@@ -1,3 +1,4 @@
+#include "shown_caption.h"
 #include "window_captions.h"
 #include "window_fixture.h"
 
@@ -23,9 +24,9 @@ QString shownCaption(WindowFixture &f, const CaptionRow &row) {
         return tabs->tabText(tabs->indexOf(control));
     }
     if (auto *label = qobject_cast<QLabel *>(control))
-        return label->text();
+        return ::shownCaption(label->text());
     if (auto *button = qobject_cast<QAbstractButton *>(control))
-        return button->text();
+        return ::shownCaption(button->text());
     return qobject_cast<QLineEdit *>(control)->text();
 }
 
@@ -41,6 +42,7 @@ private slots:
     void everyCaptionTakesTheNewLanguage();
     void switchKeepsEveryFieldTheUserSet();
     void qtTextsFollowTheSwitch();
+    void runSummaryFollowsTheSwitch();
     void switchLeavesDeleteMode();
 };
 
@@ -123,6 +125,20 @@ void LanguageSwitchTest::switchKeepsEveryFieldTheUserSet() {
 
 // Delete mode is the one check box the switch changes: it is left, with its caption and text
 // back in the new language.
+// The summary of the last run follows the switch while the status panel still shows it.
+void LanguageSwitchTest::runSummaryFollowsTheSwitch() {
+    WindowFixture f(InterfaceLanguage::English);
+    f.setText("Gen_eMainEdit", "<c:1|3,1[-,1,1,1]>");
+    f.button("Gen_bGeneration")->click();
+    QVERIFY(f.waitIdle());
+    const QString english = f.status();
+    f.button("bLang")->click();
+    QVERIFY(f.status() != english);
+    QVERIFY2(!f.status().contains("Generated"), qPrintable(f.status()));
+    f.button("bLang")->click();
+    QCOMPARE(f.status(), english);
+}
+
 void LanguageSwitchTest::switchLeavesDeleteMode() {
     WindowFixture f(InterfaceLanguage::Russian);
     f.showPage(3);
@@ -130,7 +146,7 @@ void LanguageSwitchTest::switchLeavesDeleteMode() {
     QVERIFY(!f.find("Update_CheckAddText")->isEnabled());
     f.button("bLang")->click();
     QVERIFY(!f.find<QCheckBox>("Update_CheckDelete")->isChecked());
-    QCOMPARE(f.find<QLabel>("Update_lAddText")->text(), QString("  Add text:"));
+    QCOMPARE(::shownCaption(f.find<QLabel>("Update_lAddText")->text()), QString("  Add text:"));
     QCOMPARE(f.edit("Update_eAddText")->text(), QString("text <s> text"));
     QCOMPARE(f.find<QLabel>("Update_lReplace")->palette().color(QPalette::WindowText),
              QColor(Qt::black));

@@ -2,6 +2,7 @@
 #include "run_error.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 namespace {
@@ -73,6 +74,7 @@ private slots:
     void failedRunReportsTheFieldAndReturnsToIdle();
     void failureWithoutAFieldIsReportedToo_data();
     void failureWithoutAFieldIsReportedToo();
+    void anyNumberGreysTheFindFieldsAndRenumbers();
     void undoBringsBackTheTextBeforeTheLatestRun();
     void undoOfARunOnAnEmptyEditorLeavesItEmpty();
     void failedOrStoppedRunLeavesUndoAsItWas_data();
@@ -108,6 +110,10 @@ void OperationRunsTest::runFromButtonToSummary_data() {
     QTest::newRow("insert") << InterfaceLanguage::English << 1 << Fields{{"Ins_ePosition", "0"}}
                             << QByteArray("a\nb\n\nc\n\n") << QByteArray("a1\nb2\n\nc3\n\n")
                             << QString("In all: 5  Added: 3");
+    QTest::newRow("insert, restarting at headings")
+        << InterfaceLanguage::English << 1 << Fields{{"Ins_ePosition", "0"}, {"Ins_eResetAt", "#"}}
+        << QByteArray("# A\nx\ny\n# B\nz\n") << QByteArray("# A\nx1\ny2\n# B\nz1\n")
+        << QString("In all: 5  Added: 3");
     QTest::newRow("replace") << InterfaceLanguage::English << 2
                              << Fields{{"Replace_eSearch", "ab"}, {"Replace_eFrom", "5"}}
                              << QByteArray("xaby\nq\nab") << QByteArray("x5y\nq\n6\n")
@@ -148,6 +154,29 @@ void OperationRunsTest::runFromButtonToSummary() {
     QCOMPARE(f.editor()->selectedText().size(), f.editor()->text().size());
 }
 
+// The Find fields go grey, and a bad text left in them does not stop the run.
+void OperationRunsTest::anyNumberGreysTheFindFieldsAndRenumbers() {
+    WindowFixture f;
+    f.showPage(3);
+    fill(f, {{"Update_Find_eFrom", "x"},
+             {"Update_Replace_eFrom", "1"},
+             {"Update_Replace_eTo", "99"},
+             {"Update_eResetAt", "#"}});
+    f.find<QCheckBox>("Update_CheckFindAny")->setChecked(true);
+    for (const char *name : {"Update_Find_eFrom", "Update_Find_eTo", "Update_Find_eStep",
+                             "Update_eZerosS", "Update_eRepeatS"})
+        QVERIFY2(!f.edit(name)->isEnabled(), name);
+    QVERIFY(!f.find<QComboBox>("Update_cbTypeCounterS")->isEnabled());
+    f.setEditor("# 1\n1. a\n2. b\n3. new\n3. c\n# 2\n7. d\n");
+    f.button("Update_bUpdate")->click();
+    QVERIFY(f.waitIdle());
+    QVERIFY2(!f.errorBox(), qPrintable(f.errorBox() ? f.errorBox()->text() : QString()));
+    QCOMPARE(f.editorText(), std::string("# 1\n1. a\n2. b\n3. new\n4. c\n# 2\n1. d\n"));
+    QCOMPARE(f.status(), QString("In all: 7  Replaced: 5"));
+    f.find<QCheckBox>("Update_CheckFindAny")->setChecked(false);
+    QVERIFY(f.edit("Update_Find_eFrom")->isEnabled());
+}
+
 void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle_data() {
     QTest::addColumn<InterfaceLanguage>("language");
     QTest::addColumn<int>("page");
@@ -169,9 +198,9 @@ void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle_data() {
     QTest::newRow("no end tag, Russian")
         << InterfaceLanguage::Russian << 0 << Fields{{"Gen_eMainEdit", "x<c:1|10,1[-,1,1,1]"}}
         << QString("Тег 1 (символы 2-19), поле \"Тег для счетчика\": нет (искали \">\").");
-    QTest::newRow("insert to, as the page shows it")
+    QTest::newRow("insert to, by the name users look for")
         << InterfaceLanguage::Russian << 1 << Fields{{"Ins_eTo", "двадцать"}}
-        << QString("Поле \">\": \"двадцать\" не целое число.");
+        << QString("Поле \"До\": \"двадцать\" не целое число.");
     QTest::newRow("replace step") << InterfaceLanguage::English << 2
                                   << Fields{{"Replace_eSearch", "a"}, {"Replace_eStep", "1x"}}
                                   << QString("The field \"Step\": \"1x\" is not a whole number.");

@@ -2,6 +2,7 @@
 // input, compared here with whole runs; its bounds, its cancelling and its field errors.
 
 #include "preview_computation.h"
+#include "preview_rendering.h"
 
 #include "run_control.h"
 
@@ -160,6 +161,20 @@ private slots:
         QTest::newRow("positions count characters")
             << PreviewParams(cyrillic) << std::string("Привет\nмир\n");
 
+        tally::UpdateParams anyNumber;
+        anyNumber.findAny = true;
+        anyNumber.replace = {"1", "99"};
+        anyNumber.restartAt = "#";
+        anyNumber.numbering = tally::NumberingMode::InRow;
+        QTest::newRow("any number, restarting at headings")
+            << PreviewParams(anyNumber) << std::string("# 1\n4-5 a\n-9 b\n# 2\nitem-3 c\n");
+
+        tally::InsertParams outline;
+        outline.restartAt = "#";
+        outline.counter.zeros = "3d";
+        QTest::newRow("outline with blank-filled numbers")
+            << PreviewParams(outline) << std::string("# A\nx\ny\n# B\nz\n");
+
         tally::ReplaceParams nothing;
         nothing.searchText = "absent"s;
         QTest::newRow("no line changes") << PreviewParams(nothing) << std::string("a\nb\n");
@@ -187,6 +202,23 @@ private slots:
             QCOMPARE(preview.changes[i].after, expected[i].after);
         }
         QCOMPARE(preview.scannedLines, before.size());
+    }
+
+    // With any number the preview names what the run found, in the order the run found it.
+    void anyNumberNotesTheNumbersFound() {
+        tally::UpdateParams params;
+        params.findAny = true;
+        params.replace = {"1", "99"};
+        const PreviewResult preview =
+            computePreview({params, "1. a\n2. b\n3. new\n3. c\n4. d\n", true}, kNotCancelled);
+        QVERIFY(preview.foundAnyNumber);
+        QCOMPARE(preview.foundNumbers, (std::vector<std::string>{"1", "2", "3", "3", "4"}));
+        QCOMPARE(int(preview.survey.irregularity), int(tally::NumberSurvey::Irregularity::Repeat));
+        QCOMPARE(preview.survey.lineNumber, 4);
+        QCOMPARE(previewSummary(Operation::Update, preview, InterfaceLanguage::English),
+                 QStringLiteral("Found 1, 2, 3, 3, 4: a repeat at line 4"));
+        params.findAny = false;
+        QVERIFY(!computePreview({params, "1\n", true}, kNotCancelled).foundAnyNumber);
     }
 
     // The window hands over only the editor's first lines: a change past them is not looked

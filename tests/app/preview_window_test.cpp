@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("second tag, Russian")
             << InterfaceLanguage::Russian << "<c:1|2,1[-,1,1,1]> <c:1|2,1[-,1,1,1q]>"
             << "Тег 2 (символы 20-38), поле \"выравнивание нулями\": \"1q\" не цифры с "
-               "необязательной буквой формата (x, X, o, b, a, A, r, R).";
+               "необязательной буквой формата (d, x, X, o, b, a, A, r, R).";
     }
     void aBadFieldShowsBeforeAnyRun() {
         QFETCH(InterfaceLanguage, language);
@@ -83,6 +83,12 @@ private slots:
         f.setText("Replace_eSearch", "absent");
         QTRY_COMPARE(summary(f), QString("No line would change."));
         QCOMPARE(f.editorText(), text);
+
+        // Line numbers of different lengths stand right-aligned, the lines in one column.
+        f.setEditor("x\nx\nx\nx\nx\nx\nx\nx\ny\ny\n");
+        f.setText("Replace_eSearch", "y");
+        f.setText("Replace_eFrom", "7");
+        QTRY_COMPARE(body(f), QString(" 9  y\n  → 7\n10  y\n  → 8"));
     }
 
     void theButtonHidesAndShowsThePreview() {

@@ -170,6 +170,11 @@ private slots:
             << 8 << QStringList{"Q_GBCounter_eFrom=9", "Q_GBCounter_eTo=11", "Q_GBCounter_eDigits="}
             << "<c:9|11,1[-,1,1,R]>"
             << "IX X XI";
+        QTest::newRow("decimal, blanks")
+            << 9
+            << QStringList{"Q_GBCounter_eFrom=8", "Q_GBCounter_eTo=10", "Q_GBCounter_eDigits=3"}
+            << "<c:8|10,1[-,1,1,3d]>"
+            << "8   9  10";
     }
     void formatChoiceWritesItsLetter() {
         QFETCH(int, format);
@@ -290,13 +295,13 @@ private slots:
         m_dialog->setLanguage(InterfaceLanguage::Russian);
         m_dialog->setLanguage(InterfaceLanguage::English);
         QCOMPARE(m_dialog->findChild<QAbstractButton *>(QStringLiteral("Q_bAdd"))->text(),
-                 QStringLiteral("Add"));
-        QCOMPARE(markItem(2)->text(), QStringLiteral("Repeating the inversion"));
+                 QStringLiteral("&Add"));
+        QCOMPARE(markItem(2)->text(), QStringLiteral("Repeating the &inversion"));
         QCOMPARE(field("Q_GBListText_eText")->text(), QStringLiteral("This,text,should,be,added"));
         field("Q_GBListText_eText")->setText(QStringLiteral("mine"));
         m_dialog->setLanguage(InterfaceLanguage::Russian);
         QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("Q_lRepeat"))->text(),
-                 QStringLiteral("Повтор каджого:"));
+                 QStringLiteral("Повтор &каджого:"));
         QCOMPARE(field("Q_GBListText_eText")->text(), QStringLiteral("mine"));
     }
 

@@ -4,6 +4,7 @@
 // drop, and the keys.
 #include "file_actions.h"
 #include "text_file_writer.h"
+#include "window_command_line.h"
 #include "window_fixture.h"
 
 #include <QDir>
@@ -248,6 +249,46 @@ private slots:
         QCOMPARE(fileBytes(path("first.txt")), QByteArray("edited again\n"));
         QVERIFY(openAndWait(path("next.txt")));
         QCOMPARE(m_f->editorText(), std::string("next\n"));
+    }
+
+    // `tallyline notes.txt` from the folder the file is in, as a shell or a desktop starts it.
+    void fileFromTheCommandLineOpensWithItsNameInTheTitle() {
+        writeFile(path("notes.txt"), "n1\r\n");
+        const QString started = QDir::currentPath();
+        QDir::setCurrent(m_folder.path());
+        WindowCommandLine commandLine;
+        const bool parsed = commandLine.parse({"tallyline", "notes.txt"});
+        QDir::setCurrent(started);
+        QVERIFY(parsed);
+        QCOMPARE(commandLine.file(), path("notes.txt"));
+        QSignalSpy finished(&files(), &FileActions::openFinished);
+        openStartFile(m_f->window(), commandLine);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_f->editorText(), std::string("n1\r\n"));
+        QCOMPARE(m_f->window().windowTitle(), QString("notes.txt[*] — Tallyline 0.5"));
+        QVERIFY(!m_f->window().isWindowModified());
+
+        m_f->editor()->setFocus();
+        QTest::keyClicks(m_f->editor(), "x");
+        QTRY_VERIFY(m_f->window().isWindowModified());
+        QVERIFY(files().saveTo(path("renamed.txt")));
+        QCOMPARE(m_f->window().windowTitle(), QString("renamed.txt[*] — Tallyline 0.5"));
+        QVERIFY(!m_f->window().isWindowModified());
+        m_f->button("bLang")->click();
+        QCOMPARE(m_f->window().windowTitle(), QString("renamed.txt[*] — Tallyline 0.5"));
+        m_f->button("bLang")->click();
+    }
+
+    void commandLineWithoutAFileOrWithAWrongOption() {
+        WindowCommandLine none;
+        QVERIFY(none.parse({"tallyline"}));
+        QCOMPARE(none.file(), QString());
+        WindowCommandLine wrong;
+        QVERIFY(!wrong.parse({"tallyline", "--frobnicate"}));
+        WindowCommandLine several;
+        QVERIFY(several.parse({"tallyline", "/a", "/b"}));
+        QCOMPARE(several.file(), QString("/a"));
+        QVERIFY(several.ignored().contains("/b"));
     }
 
     void droppedFileOpens() {

@@ -1,11 +1,20 @@
+#include "shown_caption.h"
+#include "typed_texts.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <Qsci/qsciscintilla.h>
 
 namespace {
+
+constexpr int kCaptionGap = 3; // at least, between a caption and what follows it in its row
 
 const char *const kActionButtons[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
                                       "Update_bUpdate"};
@@ -23,9 +32,9 @@ int captionRoom(const QWidget &control) {
 
 QString captionOf(const QWidget &control) {
     if (auto *button = qobject_cast<const QAbstractButton *>(&control))
-        return button->text();
+        return shownCaption(button->text());
     if (auto *label = qobject_cast<const QLabel *>(&control))
-        return label->text();
+        return shownCaption(label->text());
     return {};
 }
 
@@ -37,8 +46,8 @@ bool overlapsVertically(const QRect &a, const QRect &b) {
 QRect drawnPlace(const QWidget &control) {
     QRect place = control.geometry();
     if (auto *label = qobject_cast<const QLabel *>(&control))
-        place.setWidth(
-            std::max(place.width(), label->fontMetrics().horizontalAdvance(label->text())));
+        place.setWidth(std::max(
+            place.width(), label->fontMetrics().horizontalAdvance(shownCaption(label->text()))));
     return place;
 }
 
@@ -61,6 +70,45 @@ QStringList layoutFaults(const QList<QWidget *> &controls) {
         }
     }
     return faults;
+}
+
+// A field whose text at start is a number.
+bool isNumberField(const QLineEdit &field) {
+    bool number = false;
+    defaultText(field).toInt(&number);
+    return number;
+}
+
+// The room a field leaves for its text inside its frame and margins.
+int textRoom(const QLineEdit &field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QRect contents =
+        field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+    const QMargins margins = field.textMargins();
+    constexpr int kInnerMargin = 2; // QLineEdit's own margin on each side of its text
+    return contents.width() - margins.left() - margins.right() - 2 * kInnerMargin;
+}
+
+// Whole lines the editor and the preview show.
+std::pair<int, int> linesOfEditorAndPreview(const WindowFixture &f) {
+    auto *editor = f.editor();
+    const int editorLines = editor->viewport()->height() /
+                            int(editor->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 0UL));
+    auto *preview = f.find<QTextEdit>("PreviewText");
+    return {editorLines, preview->viewport()->height() / preview->fontMetrics().lineSpacing()};
+}
+
+bool editorShowsAsManyLines(const WindowFixture &f) {
+    const auto [editor, preview] = linesOfEditorAndPreview(f);
+    return editor >= preview && preview >= 2;
+}
+
+QString linesShown(const WindowFixture &f) {
+    const auto [editor, preview] = linesOfEditorAndPreview(f);
+    return QString("editor %1, preview %2").arg(editor).arg(preview);
 }
 
 QList<QWidget *> directChildren(QWidget *parent) {
@@ -93,9 +141,8 @@ void WindowLayoutTest::rightAnchoring_data() {
     QTest::addColumn<int>("undoLeft");
     QTest::addColumn<int>("clearLeft");
     QTest::addColumn<int>("searchWidth");
-    QTest::newRow("design width") << 856 << 736 << 835 << 662 << 589 << 116;
-    QTest::newRow("wider") << 1000 << 880 << 979 << 806 << 733 << 260;
-    QTest::newRow("least width") << 780 << 660 << 759 << 586 << 513 << 40;
+    QTest::newRow("design and least width") << 900 << 780 << 879 << 706 << 633 << 153;
+    QTest::newRow("wider") << 1000 << 880 << 979 << 806 << 733 << 253;
 }
 
 void WindowLayoutTest::rightAnchoring() {
@@ -121,6 +168,7 @@ void WindowLayoutTest::rightAnchoring() {
     QCOMPARE(f.button("Gen_bGeneration")->geometry().right() + 1, width - 4);
     const QWidget *link = f.find("lLinkToSite");
     QVERIFY(link->geometry().right() < width);
+    QCOMPARE(f.find("EditorSplitter")->width(), width);
     QCOMPARE(f.find("Editor")->width(), width);
 }
 
@@ -156,10 +204,13 @@ void WindowLayoutTest::pagesChooseTheShortOrTallLayout() {
             QCOMPARE(f.find(kActionButtons[i])->y(), actionTop);
     }
     QCOMPARE(f.find("bStop")->geometry(), f.find("bUndo")->geometry());
-    QCOMPARE(f.find("Editor")->y(), panelHeight);
-    // The preview stands between the editor and the status panel.
-    QCOMPARE(f.find("Editor")->geometry().bottom() + 1, f.find("PreviewPanel")->y());
-    QCOMPARE(f.find("PreviewPanel")->geometry().bottom() + 1, f.find("BottomPanel")->y());
+    // The editor and under it the preview share the room between the panels.
+    const QWidget *splitter = f.find("EditorSplitter");
+    QCOMPARE(splitter->y(), panelHeight);
+    QCOMPARE(splitter->geometry().bottom() + 1, f.find("BottomPanel")->y());
+    QCOMPARE(f.find("Editor")->y(), 0);
+    QVERIFY(f.find("Editor")->geometry().bottom() < f.find("PreviewPanel")->y());
+    QCOMPARE(f.find("PreviewPanel")->geometry().bottom() + 1, splitter->height());
 }
 
 void WindowLayoutTest::everyCaptionFitsItsControl_data() {
@@ -171,14 +222,18 @@ void WindowLayoutTest::everyCaptionFitsItsControl_data() {
     }
 }
 
-// Each caption is drawn whole: it fits its own control, it ends before the next control
-// of its row and it stays inside the page.
+// At the least size the window takes, each caption is drawn whole: it fits its own control, it
+// ends before the next control of its row with a gap and it stays inside the page; each list
+// shows its longest item whole and each number field five characters.
 void WindowLayoutTest::everyCaptionFitsItsControl() {
     QFETCH(InterfaceLanguage, language);
     QFETCH(int, page);
 
     WindowFixture f(language);
     f.showPage(page);
+    f.window().resize(200, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.window().size(), f.window().minimumSize());
     if (page == 3)
         f.button("Update_CheckDelete")->click(); // the longer delete-mode caption
     QWidget *pageWidget = f.find(kPages[page]);
@@ -199,15 +254,21 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
                 if (other == control || !overlapsVertically(control->geometry(), there) ||
                     there.left() < control->x())
                     continue;
-                QVERIFY2(control->x() + needed <= there.left(),
+                QVERIFY2(control->x() + needed + kCaptionGap <= there.left(),
                          qPrintable(name + " runs into " + other->objectName()));
             }
         } else if (qobject_cast<QCheckBox *>(control)) {
             // The size a check box asks for holds its box, the gap and its caption.
             QVERIFY2(control->sizeHint().width() <= control->width(), qPrintable(name));
+        } else if (auto *sign = qobject_cast<QToolButton *>(control); sign && sign->autoRaise()) {
+            // A flat sign draws its glyph edge to edge, as the sign label did.
+            QVERIFY2(needed <= control->width(), qPrintable(name));
         } else if (!caption.isEmpty()) {
             QVERIFY2(needed <= captionRoom(*control), qPrintable(name));
         }
+        if (auto *field = qobject_cast<QLineEdit *>(control); field && isNumberField(*field))
+            QVERIFY2(textRoom(*field) >= field->fontMetrics().horizontalAdvance("-1000"),
+                     qPrintable(name + " " + QString::number(textRoom(*field))));
         // The size a combo box asks for to show its longest item whole.
         if (auto *combo = qobject_cast<QComboBox *>(control))
             QVERIFY2(combo->sizeHint().width() <= combo->width(),
@@ -229,8 +290,8 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
 void WindowLayoutTest::startsAsDesigned() {
     WindowFixture f;
     QCOMPARE(f.window().objectName(), QString("fMain"));
-    QCOMPARE(f.window().windowTitle(), QString("Tallyline 0.5 (tallyline@example.org)"));
-    QCOMPARE(f.window().size(), QSize(856, 433));
+    QCOMPARE(f.window().windowTitle(), QString("Tallyline 0.5 (tallyline@example.org)[*]"));
+    QCOMPARE(f.window().size(), QSize(900, 433));
     QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 0);
     QVERIFY(f.button("Gen_bGeneration")->isVisible());
     QVERIFY(!f.button("bUndo")->isEnabled());
@@ -239,9 +300,10 @@ void WindowLayoutTest::startsAsDesigned() {
              QString("http://tallyline.example.org/pics/pic<c:333|762,33[-,1,1,5]>.jpg"));
     QCOMPARE(f.edit("Gen_eCountString")->text(), QString("20"));
     QVERIFY(!f.edit("Ins_eStartFrom")->isEnabled());
-    QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(141, -1, 11, 21));
+    QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(148, -1, 11, 21));
     QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(62, 33, 12, 34));
     QCOMPARE(f.status(), QString()); // the help loaded at start is no edit
+    QTRY_VERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
 }
 
 void WindowLayoutTest::nothingOverlapsAtTheMinimumSize_data() {
@@ -262,8 +324,10 @@ void WindowLayoutTest::nothingOverlapsAtTheMinimumSize() {
     QStringList faults = layoutFaults(directChildren(pageWidget));
     faults += layoutFaults(directChildren(f.find("TopPanel")));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
-    QVERIFY(f.find("Editor")->height() >= 60);
-    QVERIFY(f.find("Replace_eSearch")->width() >= 40);
+    // The editor shows at least as many lines as the preview, and the search field room to
+    // read a few words.
+    QVERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
+    QVERIFY(f.find("Replace_eSearch")->width() >= 100);
 }
 
 // The swap button's arrow is drawn tall enough to read as an arrow, and the "From:" labels
@@ -278,7 +342,7 @@ void WindowLayoutTest::swapButtonReadsAsAnArrow() {
     QFETCH(InterfaceLanguage, language);
     WindowFixture f(language);
     f.showPage(3);
-    auto *swap = f.find<QPushButton>("Update_bViceVersa");
+    auto *swap = f.find<QAbstractButton>("Update_bViceVersa");
     QVERIFY(!swap->icon().isNull());
     QVERIFY(swap->iconSize().height() >= 20);
     QVERIFY(swap->iconSize().width() <= swap->width() - 4);
@@ -298,7 +362,7 @@ void WindowLayoutTest::swapButtonReadsAsAnArrow() {
         const auto *caption = f.find<QLabel>(label);
         QVERIFY2(caption->x() >= swap->geometry().right() + 2, label);
         const int textEnd =
-            caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+            caption->x() + caption->fontMetrics().horizontalAdvance(shownCaption(caption->text()));
         QVERIFY2(textEnd <= f.find(field)->x(), label);
     }
 }

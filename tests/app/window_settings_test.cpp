@@ -1,5 +1,6 @@
 // What the window keeps between starts: a round trip of every kind of field, the page, the
 // language and the geometry; damaged and foreign files; the way back to the defaults.
+#include "shown_caption.h"
 #include "window_fixture.h"
 #include "window_settings.h"
 
@@ -49,6 +50,9 @@ const SetField kSetFields[] = {
     {"Ins_CheckRegex", true},
     {"Replace_CheckRegex", true},
     {"Update_CheckRegex", true},
+    {"Ins_eResetAt", QStringLiteral("#")},
+    {"Update_CheckFindAny", true},
+    {"Update_eResetAt", QStringLiteral("Глава")},
 };
 
 QVariant shownValue(WindowFixture &f, const char *name) {
@@ -106,6 +110,8 @@ void WindowSettingsTest::everythingComesBack() {
     QCOMPARE(f.window().previewVisible(), preview);
     QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 2);
     QCOMPARE(f.window().geometry(), geometry);
+    // Any number comes back with the Find fields it leaves unused greyed.
+    QVERIFY(!f.find("Update_Find_eFrom")->isEnabled());
 }
 
 void WindowSettingsTest::deleteModeComesBackWithItsCounts() {
@@ -119,7 +125,7 @@ void WindowSettingsTest::deleteModeComesBackWithItsCounts() {
     WindowFixture f(InterfaceLanguage::English, file.path);
     QVERIFY(f.find<QCheckBox>("Update_CheckDelete")->isChecked());
     QCOMPARE(f.edit("Update_eAddText")->text(), QString("2 <s> 1"));
-    QCOMPARE(f.find<QLabel>("Update_lAddText")->text(), QString("     Delete:"));
+    QCOMPARE(shownCaption(f.find<QLabel>("Update_lAddText")->text()), QString("     Delete:"));
     QVERIFY(!f.find("Update_CheckAddText")->isEnabled());
 }
 
@@ -182,7 +188,7 @@ void WindowSettingsTest::unreadableFileMeansDefaults() {
         QCOMPARE(f.find<QComboBox>("Ins_cbTypeCounter")->currentIndex(), 0);
         QVERIFY(!f.find<QCheckBox>("Ins_CheckReset")->isChecked());
         QCOMPARE(f.find<QComboBox>("Update_cbRecursion")->currentIndex(), 0);
-        QCOMPARE(f.window().size(), QSize(856, 433));
+        QCOMPARE(f.window().size(), QSize(900, 433));
         f.setText("Gen_eCountString", "77");
         f.window().close();
     }
@@ -245,7 +251,7 @@ void WindowSettingsTest::defaultsComeBack() {
     QVERIFY(!f.find<QCheckBox>("Update_CheckDelete")->isChecked());
     QCOMPARE(f.edit("Update_eAddText")->text(), QString("текст <s> текст"));
     QCOMPARE(f.find<QTabWidget>("Tabs")->currentIndex(), 0);
-    QCOMPARE(f.window().size(), QSize(856, 433));
+    QCOMPARE(f.window().size(), QSize(900, 433));
     QCOMPARE(f.window().previewVisible(), defaultPreview);
     QCOMPARE(f.editorText(), std::string("kept"));
 }

@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <pty.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sstream>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -146,6 +148,11 @@ CliResult runCliWith(const std::vector<std::string> &args, const std::string &in
                                      0600);
     std::string program = TALLY_CLI_PATH;
     std::vector<std::string> copies(args);
+    if (streams.unprivileged && geteuid() == 0) {
+        copies.insert(copies.begin(),
+                      {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program});
+        program = "/usr/bin/setpriv";
+    }
     std::vector<char *> argv = argumentVector(program, copies);
 
     std::vector<std::string> settings = outputShimSettings(streams);
@@ -179,6 +186,52 @@ CliResult runCliWith(const std::vector<std::string> &args, const std::string &in
     result.out = slurp(outPath);
     result.err = slurp(errPath);
     for (const auto &path : {inPath, outPath, errPath})
+        std::remove(path.c_str());
+    return result;
+}
+
+CliResult runCliOnNonBlockingInput(const std::vector<std::string> &args, const std::string &first,
+                                   const std::string &second) {
+    const std::string outPath = tempPath("out"), errPath = tempPath("err");
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {};
+    fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addclose(&actions, ends[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::string program = TALLY_CLI_PATH;
+    std::vector<std::string> copies(args);
+    std::vector<char *> argv = argumentVector(program, copies);
+    pid_t pid = 0;
+    const bool spawned =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[0]);
+    CliResult result;
+    if (spawned) {
+        if (write(ends[1], first.data(), first.size()) == static_cast<ssize_t>(first.size())) {
+            // The pipe empties when the program has read it; its next read finds nothing.
+            int waiting = 1;
+            while (ioctl(ends[1], FIONREAD, &waiting) == 0 && waiting > 0)
+                sched_yield();
+            if (write(ends[1], second.data(), second.size()) < 0)
+                result.err = "write failed";
+        }
+        close(ends[1]);
+        result.exitCode = exitCodeOf(pid);
+    } else {
+        close(ends[1]);
+    }
+    result.out = slurp(outPath);
+    result.err += slurp(errPath);
+    for (const auto &path : {outPath, errPath})
         std::remove(path.c_str());
     return result;
 }

@@ -20,6 +20,8 @@ struct CliStreams {
     Input input = Input::Text;
     Output output = Output::File;
     bool ignoreSigpipe = false;
+    // Run as the user nobody when the tests run as root, whom no file permission stops.
+    bool unprivileged = false;
     // Each write to standard output takes at most this many bytes (0: all it is given).
     long writeAtMost = 0;
     // Closing standard output fails with this errno once it has closed (0: it succeeds).
@@ -30,6 +32,11 @@ struct CliStreams {
 
 CliResult runCliWith(const std::vector<std::string> &args, const std::string &input,
                      const CliStreams &streams);
+
+// Runs with standard input a pipe left non-blocking, fed `first` and, once the program has
+// taken all of it and must wait, `second`.
+CliResult runCliOnNonBlockingInput(const std::vector<std::string> &args, const std::string &first,
+                                   const std::string &second);
 
 // Where standard error leads in a run that may show the progress display; standard input and
 // output are /dev/null. The display starts without its usual delay.

@@ -180,7 +180,7 @@ const FailureCase kFailureCases[] = {
     {"signedStartLine", {"<c:1|10,1[-,+1,1,1]>"},
      "tag 1 (characters 1-20), start line: \"+1\" is not a number of plain digits"},
     {"zerosWithSpace", {"<c:1|10,1[-,1,1, 2]>"},
-     "tag 1 (characters 1-20), zeros: \" 2\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+     "tag 1 (characters 1-20), zeros: \" 2\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
     {"missingEndTag", {"<c:1|3,1[-,1,1,1]"}, "tag 1 (characters 1-17), end tag: missing (looked for \">\")"},
     {"emptyEndTag", {"--end-tag", "", "<c:1|3,1[-,1,1,1]>"}, "end tag: must not be empty"},
     {"capitalKeywordIsBadCounter", {"<c:ADD(a,b)[+,1]>"}, "tag 1 (characters 1-17), to: missing (looked for \"|\")"},

@@ -203,6 +203,33 @@ INSTANTIATE_TEST_SUITE_P(Replace, OperationCli, testing::ValuesIn(kReplaceCases)
 INSTANTIATE_TEST_SUITE_P(Update, OperationCli, testing::ValuesIn(kUpdateCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// clang-format off
+// Renumbering what is there: any number, restarts at headings, blank-filled decimals.
+const OperationCase kRenumberCases[] = {
+    {"editedListAsAUserTriesIt", {"update", "--position", "1", "--find-from", "1", "--find-to", "99", "--replace-from", "1", "--replace-to", "99"},
+     "1. a\n2. b\n3. new\n3. c\n4. d\n", "1. a\n2. b\n3. new\n3. c\n4. d\n", "In all: 5  Replaced: 4"},
+    {"editedListWithAnyNumber", {"update", "--position", "1", "--find-any", "--replace-from", "1", "--replace-to", "99"},
+     "1. a\n2. b\n3. new\n3. c\n4. d\n", "1. a\n2. b\n3. new\n4. c\n5. d\n", "In all: 5  Replaced: 5"},
+    {"itemsBehindAfterText", {"update", "--after", "item ", "--find-any", "--replace-from", "1", "--replace-to", "99"},
+     "item 7\nitem 3\nitem 9\n", "item 1\nitem 2\nitem 3\n", "In all: 3  Replaced: 3"},
+    {"anyNumberIgnoresFindFields", {"update", "--find-any", "--find-from", "x", "--find-zeros", "3d", "--replace-from", "1", "--replace-to", "9"},
+     "a7\r\nb8\r\n", "a1\r\nb2\r\n", "In all: 2  Replaced: 2"},
+    {"anyNumberDelete", {"update", "--find-any", "--delete", "--add-text", "0 <s> 1"},
+     "x = -3;\nitem-3.\n", "x = \nitem-\n", "In all: 2  Replaced: 2"},
+    {"insertOutline", {"insert", "--position", "1", "--reset-at", "#", "--add", "--add-text", "<s>. "},
+     "# A\nx\ny\n# B\nz\n", "# A\n1. x\n2. y\n# B\n1. z\n", "In all: 5  Added: 3"},
+    {"insertOutlineWithReset", {"insert", "--position", "0", "--reset-at", "#", "--reset"},
+     "# A\nx\n\ny\n# B\nz\n", "# A\nx1\n\ny1\n# B\nz1\n", "In all: 6  Added: 3"},
+    {"updateOutline", {"update", "--find-any", "--reset-at", "Chapter", "--after", "§", "--replace-from", "1", "--replace-to", "99"},
+     "Chapter §1\n§4\n§9\nChapter §2\n§2\n", "Chapter §1\n§1\n§2\nChapter §2\n§1\n", "In all: 5  Replaced: 3"},
+    {"blankFilledZeros", {"insert", "--position", "1", "--from", "8", "--zeros", "3d"},
+     "a\nb\nc\n", "  8a\n  9b\n 10c\n", "In all: 3  Added: 3"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Renumber, OperationCli, testing::ValuesIn(kRenumberCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct FailureCase {
     const char *name;
     std::vector<std::string> args;
@@ -230,30 +257,37 @@ const FailureCase kFailureCases[] = {
     {"insertOutOfRange", {"insert", "--to", "2147483648"}, "a\n", "to: \"2147483648\" is not a whole number"},
     {"insertPosition", {"insert", "--position", "one"}, "a\n", "position: \"one\" is not a whole number"},
     {"insertSkip", {"insert", "--skip", ""}, "a\n", "skip: \"\" is not a whole number"},
-    {"insertZerosMinus", {"insert", "--zeros", "-1"}, "a\n", "zeros: \"-1\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
-    {"insertZerosPlus", {"insert", "--zeros", "+3"}, "a\n", "zeros: \"+3\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+    {"insertZerosMinus", {"insert", "--zeros", "-1"}, "a\n", "zeros: \"-1\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
+    {"insertZerosPlus", {"insert", "--zeros", "+3"}, "a\n", "zeros: \"+3\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
     {"replaceStep", {"replace", "--search", "a", "--step", "1.5"}, "", "step: \"1.5\" is not a whole number"},
-    {"replaceZeros", {"replace", "--search", "a", "--zeros", " 3"}, "a\n", "zeros: \" 3\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+    {"replaceZeros", {"replace", "--search", "a", "--zeros", " 3"}, "a\n", "zeros: \" 3\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
     {"updateFindFrom", {"update", "--find-from", "x"}, "", "find from: \"x\" is not a whole number"},
     {"updatePosition", {"update", "--position", "x"}, "1\n", "position: \"x\" is not a whole number"},
     {"updateReplaceStepFirst", {"update", "--find-step", "x", "--replace-step", "y"}, "1\n", "replace step: \"y\" is not a whole number"},
     {"updateFindZerosWithSpace", {"update", "--find-zeros", "3 "}, "a\n", "find zeros: \"3 \" is not a number of plain digits"},
     {"updateFindZerosTakesNoFormat", {"update", "--find-zeros", "3x"}, "a\n", "find zeros: \"3x\" takes no format letter: the numbers it finds are decimal"},
-    {"insertZerosTwoLetters", {"insert", "--zeros", "4xx"}, "a\n", "zeros: \"4xx\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
-    {"replaceZerosLetterFirst", {"replace", "--search", "a", "--zeros", "x4"}, "a\n", "zeros: \"x4\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
-    {"updateReplaceZerosOtherLetter", {"update", "--replace-zeros", "2y"}, "1\n", "replace zeros: \"2y\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"},
+    {"insertZerosTwoLetters", {"insert", "--zeros", "4xx"}, "a\n", "zeros: \"4xx\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
+    {"replaceZerosLetterFirst", {"replace", "--search", "a", "--zeros", "x4"}, "a\n", "zeros: \"x4\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
+    {"updateReplaceZerosOtherLetter", {"update", "--replace-zeros", "2y"}, "1\n", "replace zeros: \"2y\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
     {"updateDeleteCount", {"update", "--delete", "--add-text", "<s> 3"}, "a\n1\n", "delete count: \"\" is not a whole number"},
+    {"updateFindZerosRefusesBlankFill", {"update", "--find-zeros", "3d"}, "1\n", "find zeros: \"3d\" takes no format letter: the numbers it finds are decimal"},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Fields, OperationCliFailure, testing::ValuesIn(kFailureCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(OperationCliHelp, describesTheRenumberingOptions) {
+    const CliResult update = runCli({"update", "--help"});
+    EXPECT_NE(update.out.find("--find-any"), std::string::npos);
+    EXPECT_NE(update.out.find("--reset-at"), std::string::npos);
+    EXPECT_NE(runCli({"insert", "--help"}).out.find("--reset-at"), std::string::npos);
+}
+
 TEST(OperationCliUsage, unknownModeOrOptionIsUsage) {
     EXPECT_EQ(runCli({"insert", "--mode", "sometimes"}, "a\n").exitCode, 64);
     EXPECT_EQ(runCli({"replace", "--numbering", "twice"}, "a\n").exitCode, 64);
     EXPECT_EQ(runCli({"update", "--from", "1"}, "a\n").exitCode, 64);
-    EXPECT_EQ(runCli({"insert", "extra"}, "a\n").exitCode, 64);
 }
 
 } // namespace

@@ -35,6 +35,7 @@ using tally::CounterFormat;
 using tally::CounterNotation;
 
 constexpr auto kDecimal = CounterNotation::Decimal;
+constexpr auto kBlank = CounterNotation::DecimalBlank;
 constexpr auto kHex = CounterNotation::HexLower;
 constexpr auto kHexUpper = CounterNotation::HexUpper;
 constexpr auto kOctal = CounterNotation::Octal;
@@ -76,17 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
         ZerosCase{"8b", CounterFormat{8, kBinary}}, ZerosCase{"2a", CounterFormat{2, kLetters}},
         ZerosCase{"A", CounterFormat{0, kLettersUpper}}, ZerosCase{"r", CounterFormat{0, kRoman}},
         ZerosCase{"016R", CounterFormat{16, kRomanUpper}},
-        ZerosCase{"99999999999999999999b", CounterFormat{17, kBinary}}, ZerosCase{"-1", {}},
-        ZerosCase{"+3", {}}, ZerosCase{" 3", {}}, ZerosCase{"3 ", {}}, ZerosCase{"3y", {}},
-        ZerosCase{"x4", {}}, ZerosCase{"4xx", {}}, ZerosCase{"xX", {}}, ZerosCase{"3 x", {}},
-        ZerosCase{"-x", {}}, ZerosCase{"B", {}}, ZerosCase{"3о", {}}));
+        ZerosCase{"3d", CounterFormat{3, kBlank}}, ZerosCase{"d", CounterFormat{0, kBlank}},
+        ZerosCase{"3D", {}}, ZerosCase{"99999999999999999999b", CounterFormat{17, kBinary}},
+        ZerosCase{"-1", {}}, ZerosCase{"+3", {}}, ZerosCase{" 3", {}}, ZerosCase{"3 ", {}},
+        ZerosCase{"3y", {}}, ZerosCase{"x4", {}}, ZerosCase{"4xx", {}}, ZerosCase{"xX", {}},
+        ZerosCase{"3 x", {}}, ZerosCase{"-x", {}}, ZerosCase{"B", {}}, ZerosCase{"3о", {}}));
 
 // A zeros field whose numbers are searched for takes digits only.
 TEST(DecimalZeros, refusesEveryLetter) {
     EXPECT_EQ(tally::requireZeroFill("", "find zeros"), 0);
     EXPECT_EQ(tally::requireZeroFill("3", "find zeros"), 3);
     EXPECT_GT(tally::requireZeroFill("99999999999999999999", "find zeros"), tally::kMaxZeroFill);
-    for (const char *bad : {"4x", "r", "3y", "-1"}) {
+    for (const char *bad : {"4x", "r", "3d", "3y", "-1"}) {
         try {
             tally::requireZeroFill(bad, "find zeros");
             ADD_FAILURE() << bad;
@@ -143,6 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
         CounterTextCase{kMax32, {0, kBinary}, "1111111111111111111111111111111"},
         CounterTextCase{kMin32, {4, kBinary}, "-10000000000000000000000000000000"}));
 
+// As printf's %3d: blanks in front, the width counting the sign.
+INSTANTIATE_TEST_SUITE_P(BlankFilled, CounterText,
+                         testing::Values(CounterTextCase{8, {3, kBlank}, "  8"},
+                                         CounterTextCase{10, {3, kBlank}, " 10"},
+                                         CounterTextCase{1234, {3, kBlank}, "1234"},
+                                         CounterTextCase{-5, {3, kBlank}, " -5"},
+                                         CounterTextCase{-50, {3, kBlank}, "-50"},
+                                         CounterTextCase{7, {0, kBlank}, "7"},
+                                         CounterTextCase{7, {1, kBlank}, "7"},
+                                         CounterTextCase{7, {16, kBlank}, "               7"},
+                                         CounterTextCase{7, {17, kBlank}, "7"},
+                                         CounterTextCase{kMin32, {12, kBlank}, " -2147483648"}));
+
 // Letters and Roman numerals fill with blanks to the whole width; a value they cannot write
 // is written in decimal, never dropped.
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Generation places counter texts in a line sized from the zeros texts up front.
 TEST(CounterTextRoom, holdsEveryThirtyTwoBitValue) {
     for (const char *zeros :
-         {"", "16", "16x", "16X", "16o", "16b", "b", "16a", "16A", "16r", "R"}) {
+         {"", "16", "16d", "16x", "16X", "16o", "16b", "b", "16a", "16A", "16r", "R"}) {
         const CounterFormat format = tally::requireCounterFormat(zeros, "zeros");
         for (std::int64_t value : {kMin32, kMin32 + 1, std::int64_t{-1}, std::int64_t{0},
                                    std::int64_t{3888}, std::int64_t{4000}, kMax32}) {

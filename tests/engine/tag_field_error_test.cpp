@@ -125,7 +125,7 @@ const TagErrorCase kCases[] = {
             "tag 1 (characters 1-20), start line: \"+1\" is not a number of plain digits"}, 1, true},
     {"zerosWithSpace", "<c:1|10,1[-,1,1, 2]>",
      Report{"zeros", " 2", FieldProblem::NotZerosFormat, "", 1, 0, 20,
-            "tag 1 (characters 1-20), zeros: \" 2\" is not digits with an optional format letter (x, X, o, b, a, A, r, R)"}, 1, false},
+            "tag 1 (characters 1-20), zeros: \" 2\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"}, 1, false},
     // A gap behind a bad field does not excuse it.
     {"badFromBeforeGap", "<c:x|10[-,1,1,1]>",
      Report{"from", "x", FieldProblem::NotWholeNumber, "", 1, 0, 17,

@@ -1,5 +1,6 @@
 // Fields: position, after, skip, add text, tag, from, to, step, zeros, repeat, flags ("a" add,
-// "r" reset, "p" repeat, "i" inversion), then the input lines.
+// "r" reset, "p" repeat, "i" inversion, "R" a restart text), then the restart text when "R" is
+// given, then the input lines.
 #include "field_groups.h"
 #include "insert_operation.h"
 
@@ -13,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     params.addEnabled = fields.has(flags, 'a');
     params.resetAtBreak = fields.has(flags, 'r');
     params.counter.mode = fuzz::endMode(fields, flags, 'p', 'i');
+    if (fields.has(flags, 'R'))
+        params.restartAt = fields.next("");
     fuzz::checkStreamedEqualsCollected(
         fields, fields.rest(), tally::insertFieldsValid(params),
         [&](const tally::LineText &lines, tally::RunControl &control) {

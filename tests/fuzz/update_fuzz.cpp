@@ -1,6 +1,7 @@
 // Fields: position, after, skip, add text, tag, then from, to, step, zeros and repeat of the
 // Find and of the Replace counter, flags ("a" add, "d" delete, "P"/"I" Find repeat/inversion,
-// "p"/"i" Replace repeat/inversion, "c" in column, "w" in row), then the input lines.
+// "p"/"i" Replace repeat/inversion, "c" in column, "w" in row, "A" any number, "R" a restart
+// text), then the restart text when "R" is given, then the input lines.
 #include "field_groups.h"
 #include "update_operation.h"
 
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     params.find.mode = fuzz::endMode(fields, flags, 'P', 'I');
     params.replace.mode = fuzz::endMode(fields, flags, 'p', 'i');
     params.numbering = fuzz::numbering(fields, flags);
+    params.findAny = fields.has(flags, 'A');
+    if (fields.has(flags, 'R'))
+        params.restartAt = fields.next("");
     fuzz::checkStreamedEqualsCollected(
         fields, fields.rest(), tally::updateFieldsValid(params),
         [&](const tally::LineText &lines, tally::RunControl &control) {

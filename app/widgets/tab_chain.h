@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// The controls inside `container` that Tab stops at, in the order Tab visits them now (a
+// form's tab stops, then what was added later).
+QList<QWidget *> tabStopsWithin(const QWidget &container);
+
+// Tab goes from each control of `order` to the next; Shift+Tab back.
+void chainTabOrder(const QList<QWidget *> &order);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+class MainWindow;
+
+// The window's command line, `tallyline [FILE]`, with --help and --version.
+class WindowCommandLine {
+public:
+    WindowCommandLine();
+
+    // Reads the arguments; --help, --version and a wrong argument print and end the program.
+    void process(const QStringList &arguments);
+    // Reads the arguments without ending anything; false when they are wrong.
+    bool parse(const QStringList &arguments);
+
+    // The file to open at start, its absolute path; empty when none was given.
+    QString file() const;
+    // A note about what was given and is not taken, for standard error; empty when none.
+    QString ignored() const;
+
+private:
+    QCommandLineOption m_version;
+    QCommandLineParser m_parser;
+    QString m_file;
+};
+
+// Opens the command line's file as Open does: asks first about unsaved text, and shows an
+// error box when the file cannot be read.
+void openStartFile(MainWindow &window, const WindowCommandLine &commandLine);

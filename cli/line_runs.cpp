@@ -1,0 +1,107 @@
+#include "line_runs.h"
+
+#include "fd_line_reader.h"
+#include "in_place_file.h"
+#include "run_error.h"
+#include "standard_output_run.h"
+#include "stream_errors.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <unistd.h>
+
+namespace tally::cli {
+
+namespace {
+
+// The percentage of the regular files read so far; a pipe's length is not known.
+std::optional<int> percentRead(const FdLineReader &input) {
+    const auto total = input.totalBytes();
+    if (!total || *total <= 0)
+        return std::nullopt;
+    return static_cast<int>(std::min<std::int64_t>(100, input.bytesRead() * 100 / *total));
+}
+
+// Runs the operation from `input` into `output` and returns its summary.
+std::string runInto(FdLineReader &input, StandardOutputRun &output, bool holdUntilValid,
+                    const LineOperation &operation) {
+    output.progress().takePercentFrom([&input] { return percentRead(input); });
+    const bool streamAtOnce = operation.fieldsValid || !holdUntilValid;
+    const std::int64_t count = output.stream(streamAtOnce, [&](LineSink &sink) {
+        const std::optional<std::int64_t> counted = operation.run(input, sink, output.progress());
+        // Nothing asks this run to stop.
+        if (!counted)
+            throw RunError("the run ended without a result");
+        return *counted;
+    });
+    output.close();
+    return "In all: " + std::to_string(output.linesWritten()) + "  " + operation.countLabel +
+           std::to_string(count);
+}
+
+void runToStandardOutput(const std::vector<std::string> &files, const LineOperation &operation) {
+    FdLineReader input(files);
+    StandardOutputRun output;
+    const std::string summary = runInto(input, output, true, operation);
+    std::fprintf(stderr, "%s\n", summary.c_str());
+}
+
+// Writes the file's result beside it and renames it over the file. A failure on the way only
+// removes what was written beside it, so the run needs no held result.
+void runInPlace(const std::string &path, const LineOperation &operation) {
+    InPlaceFile file(path);
+    FdLineReader input(std::vector<std::string>{path});
+    const int written = dup(file.descriptor());
+    if (written < 0)
+        throwStreamError("cannot write " + path);
+    StandardOutputRun output(written, path);
+    std::string summary;
+    try {
+        summary = runInto(input, output, false, operation);
+    } catch (...) {
+        // The output may not have come to its close; a second close of a closed descriptor
+        // only fails, as nothing was opened since.
+        close(written);
+        throw;
+    }
+    file.commit();
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), summary.c_str());
+}
+
+void reportFailure(const std::string &path, const char *message) {
+    std::fprintf(stderr, "tallyline-cli: %s: %s\n", path.c_str(), message);
+}
+
+// The run of each file on its own; a failed file is reported and the next one goes on.
+void runEachInPlace(const std::vector<std::string> &files, const LineOperation &operation) {
+    int status = 0;
+    for (const std::string &path : files) {
+        try {
+            runInPlace(path, operation);
+        } catch (const StreamError &error) {
+            // Its message names the file already.
+            std::fprintf(stderr, "tallyline-cli: %s\n", error.what());
+            status = std::max(status, kExitStreamError);
+        } catch (const RunError &error) {
+            reportFailure(path, error.what());
+            status = std::max(status, kExitFieldError);
+        } catch (const std::bad_alloc &) {
+            reportFailure(path, "out of memory");
+            status = std::max(status, kExitFieldError);
+        }
+    }
+    if (status != 0)
+        throw FilesFailed(status);
+}
+
+} // namespace
+
+void runLineOperation(const FileOperands &operands, const LineOperation &operation) {
+    if (operands.inPlace)
+        runEachInPlace(operands.files, operation);
+    else
+        runToStandardOutput(operands.files, operation);
+}
+
+} // namespace tally::cli
