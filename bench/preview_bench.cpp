@@ -1,11 +1,11 @@
 // The preview's own cost with ten million lines in the editor: what a keystroke costs the
 // interface thread (the capture of the editor's first lines) and what the worker spends on the
 // preview of each operation and of a ten-million-line Generate.
-#include "app_setup.h"
 #include "editor_prefix.h"
 #include "editor_view.h"
 #include "generation_run.h"
 #include "preview_computation.h"
+#include "qt_benchmark_main.h"
 
 #include <QApplication>
 
@@ -87,12 +87,5 @@ BENCHMARK(BM_PreviewGenerateTenMillion)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

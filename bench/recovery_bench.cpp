@@ -1,10 +1,10 @@
 // The recovery copy of a 10-million-line text (about 160 MB) as the window keeps it offscreen:
 // how long the editor stays read-only and how long the event loop is held, beside a plain
 // write of the same bytes to the same folder (the baseline, measured in the same run).
-#include "app_setup.h"
 #include "editor_view.h"
 #include "generation_run.h"
 #include "main_window.h"
+#include "qt_benchmark_main.h"
 #include "recovery_keeper.h"
 
 #include <QApplication>
@@ -96,12 +96,5 @@ BENCHMARK(BM_RecoveryCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

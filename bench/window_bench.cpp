@@ -1,10 +1,10 @@
 // The window offscreen: Generate of a million lines from the click to the summary, beside
 // the editor's own time to take the same text, and how fast Stop returns the window to idle.
-#include "app_setup.h"
 #include "editor_view.h"
 #include "generation_run.h"
 #include "main_window.h"
 #include "operation_control.h"
+#include "qt_benchmark_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,12 +113,5 @@ BENCHMARK(BM_StopDuringLongRun)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    prepareApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // is unsaved and drops it once saved; a left copy is restored, unsaved and bound to its file,
 // or discarded.
 #include "file_actions.h"
+#include "file_bytes.h"
 #include "recovery_copy.h"
 #include "recovery_keeper.h"
 #include "recovery_slot.h"
@@ -19,17 +20,6 @@ namespace {
 
 using tally::files::FileStamp;
 using tally::files::TextEncoding;
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList copiesIn(const QString &folder) {
     return QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files);

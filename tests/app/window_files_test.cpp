@@ -3,6 +3,7 @@
 // unsaved edits are dropped, a save on a worker that leaves the window answering, drag and
 // drop, and the keys.
 #include "file_actions.h"
+#include "file_bytes.h"
 #include "text_file_writer.h"
 #include "window_command_line.h"
 #include "window_fixture.h"
@@ -16,21 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-
-namespace {
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
 
 class WindowFilesTest : public QObject {
     Q_OBJECT
