@@ -15,11 +15,12 @@ int main(int argc, char **argv) {
         // --help and --version answer without a display.
         QCoreApplication reading(argc, argv);
         QCoreApplication::setApplicationVersion(QStringLiteral(TALLY_VERSION));
-        commandLine.process(QCoreApplication::arguments());
+        commandLine.answerInformationRequest(QCoreApplication::arguments());
     }
     // A save past the file-size limit fails with its reason instead of ending the window.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
+    commandLine.process(QCoreApplication::arguments());
     prepareApplication();
     if (const QString ignored = commandLine.ignored(); !ignored.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(ignored));

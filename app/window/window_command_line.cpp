@@ -29,11 +29,20 @@ WindowCommandLine::WindowCommandLine()
         QStringLiteral("[FILE]"));
 }
 
+void WindowCommandLine::answerInformationRequest(const QStringList &arguments) {
+    m_parser.parse(arguments);
+    answerHelpAndVersion();
+}
+
 void WindowCommandLine::process(const QStringList &arguments) {
     if (!parse(arguments)) {
         std::fprintf(stderr, "tallyline: %s\n", qPrintable(m_parser.errorText()));
         std::exit(kExitUsage);
     }
+    answerHelpAndVersion();
+}
+
+void WindowCommandLine::answerHelpAndVersion() {
     if (m_parser.isSet(m_version)) {
         std::printf("tallyline %s\n", qPrintable(QCoreApplication::applicationVersion()));
         std::exit(0);

@@ -11,6 +11,9 @@ class WindowCommandLine {
 public:
     WindowCommandLine();
 
+    // Answers --help and --version before there is a display; anything else, Qt's own options
+    // (-platform, -display) among them, waits for `process` on the application's arguments.
+    void answerInformationRequest(const QStringList &arguments);
     // Reads the arguments; --help, --version and a wrong argument print and end the program.
     void process(const QStringList &arguments);
     // Reads the arguments without ending anything; false when they are wrong.
@@ -22,6 +25,8 @@ public:
     QString ignored() const;
 
 private:
+    void answerHelpAndVersion();
+
     QCommandLineOption m_version;
     QCommandLineParser m_parser;
     QString m_file;
