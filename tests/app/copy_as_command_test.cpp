@@ -281,7 +281,7 @@ private slots:
             << QStringLiteral("ab\n") << QStringLiteral("cannot put lines at the caret");
         QTest::newRow("generate at the caret, in Russian")
             << InterfaceLanguage::Russian << 0 << QStringList{QStringLiteral("Gen_CheckAtCaret=on")}
-            << QStringLiteral("ab\n") << QStringLiteral("не умеет вставлять строки у курсора");
+            << QStringLiteral("ab\n") << QStringLiteral("не вставляет строки у курсора");
     }
     void whatNoCommandCanDoCopiesNothing() {
         QFETCH(InterfaceLanguage, language);
