@@ -14,10 +14,10 @@ int main(int argc, char **argv) {
     startWithHugePages(argv);
     WindowCommandLine commandLine;
     {
-        // --help and --version answer without a display.
+        // --help, --version and a wrong option answer without a display.
         QCoreApplication reading(argc, argv);
         QCoreApplication::setApplicationVersion(QStringLiteral(TALLY_VERSION));
-        commandLine.answerInformationRequest(QCoreApplication::arguments());
+        commandLine.answerBeforeDisplay(QCoreApplication::arguments());
     }
     // A save past the file-size limit fails with its reason instead of ending the window.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -46,6 +46,13 @@ public:
         flag("--add", params.addEnabled);
         text("--tag", params.addTag, byDefault.addTag);
     }
+    void part(const std::optional<TextPart> &part) {
+        if (!part)
+            return;
+        add("--lines", rangeText(part->lines));
+        if (part->columns)
+            add("--columns", rangeText(*part->columns));
+    }
     // The last word; one that begins with "-" follows "--", so it is not read as an option.
     void operand(const std::string &value) {
         if (!value.empty() && value.front() == '-')
@@ -57,6 +64,12 @@ public:
     std::string str() const { return m_text; }
 
 private:
+    static std::string rangeText(const PartRange &range) {
+        std::string text = std::to_string(range.first) + '-';
+        if (range.last)
+            text += std::to_string(*range.last);
+        return text;
+    }
     // "--option=value" keeps an empty value or one that begins with "-" a value.
     void add(const std::string &option, const std::string &value) {
         m_text += ' ';
@@ -98,7 +111,7 @@ std::string generateCommand(const GenerationParams &params) {
     return command.str();
 }
 
-std::string insertCommand(const InsertParams &params) {
+std::string insertCommand(const InsertParams &params, const std::optional<TextPart> &part) {
     const InsertParams byDefault;
     CommandText command("insert");
     command.placement(params, byDefault);
@@ -106,10 +119,11 @@ std::string insertCommand(const InsertParams &params) {
     command.flag("--reset", params.resetAtBreak);
     command.text("--reset-at", params.restartAt, byDefault.restartAt);
     command.flag("--regex", params.regex);
+    command.part(part);
     return command.str();
 }
 
-std::string replaceCommand(const ReplaceParams &params) {
+std::string replaceCommand(const ReplaceParams &params, const std::optional<TextPart> &part) {
     const ReplaceParams byDefault;
     CommandText command("replace");
     command.text("--search", params.searchText, byDefault.searchText);
@@ -117,10 +131,11 @@ std::string replaceCommand(const ReplaceParams &params) {
     command.counter("", params.counter, byDefault.counter);
     command.numbering(params.numbering, byDefault.numbering);
     command.flag("--regex", params.regex);
+    command.part(part);
     return command.str();
 }
 
-std::string updateCommand(const UpdateParams &params) {
+std::string updateCommand(const UpdateParams &params, const std::optional<TextPart> &part) {
     UpdateParams byDefault;
     // --delete alone brings its own add text.
     if (params.deleteMode)
@@ -136,6 +151,7 @@ std::string updateCommand(const UpdateParams &params) {
     command.numbering(params.numbering, byDefault.numbering);
     command.text("--reset-at", params.restartAt, byDefault.restartAt);
     command.flag("--regex", params.regex);
+    command.part(part);
     return command.str();
 }
 

@@ -624,6 +624,14 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <source>Save the kept text</source>
         <translation>Сохранить сбереженный текст</translation>
     </message>
+    <message>
+        <source>tallyline-cli cannot put lines at the caret: it prints them. Nothing was copied; turn off &quot;At the caret&quot; to copy the command that prints them.</source>
+        <translation>tallyline-cli не вставляет строки у курсора, а печатает их. Ничего не скопировано; снимите флажок «У курсора», чтобы скопировать команду, которая печатает строки.</translation>
+    </message>
+    <message>
+        <source>Several selections or carets cannot be written as one tallyline-cli command. Nothing was copied; select one range of lines or one rectangular block, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
+        <translation>Несколько выделений или курсоров нельзя записать одной командой tallyline-cli. Ничего не скопировано; выделите один диапазон строк или один прямоугольный блок либо снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>

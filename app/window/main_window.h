@@ -151,6 +151,8 @@ private:
     tally::InsertParams insertParameters(const std::optional<tally::PartChoice> &part) const;
     void startGenerate();
     std::string pageCommand(Operation operation) const;
+    // Why the page's run has no command, in the interface's language; empty when it has one.
+    QString commandRefusal(Operation operation) const;
     QLineEdit *patternField(Operation operation, const std::string &field) const;
     void offerLeftCopies(const QString &folder);
     void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);

@@ -5,6 +5,7 @@
 #include "command_text.h"
 #include "editor_part.h"
 #include "editor_view.h"
+#include "error_box.h"
 #include "file_actions.h"
 #include "generate_page.h"
 #include "insert_page.h"
@@ -99,24 +100,47 @@ void MainWindow::startGenerate() {
         });
 }
 
-// The same parameters a run of the page would take.
+// The same parameters and the same part a run of the page would take.
 std::string MainWindow::pageCommand(Operation operation) const {
     const std::string addTag = m_generate->addTag();
+    const std::optional<tally::PartChoice> part = runPart();
+    const std::optional<tally::TextPart> lines = part ? part->lines : std::nullopt;
     switch (operation) {
     case Operation::Generate:
         return tally::generateCommand(m_generate->parameters());
     case Operation::Insert:
-        return tally::insertCommand(m_insert->parameters(addTag));
+        return tally::insertCommand(m_insert->parameters(addTag), lines);
     case Operation::Replace:
-        return tally::replaceCommand(m_replace->parameters(addTag));
+        return tally::replaceCommand(m_replace->parameters(addTag), lines);
     case Operation::Update:
         break;
     }
-    return tally::updateCommand(m_update->parameters(addTag));
+    return tally::updateCommand(m_update->parameters(addTag), lines);
+}
+
+// What the page would do that no command can: a command that did something else would be
+// pasted into a script long after any warning, so none is copied.
+QString MainWindow::commandRefusal(Operation operation) const {
+    if (operation == Operation::Generate) {
+        if (!m_generate->atCaret())
+            return {};
+        return tr("tallyline-cli cannot put lines at the caret: it prints them. Nothing was "
+                  "copied; turn off \"At the caret\" to copy the command that prints them.");
+    }
+    const std::optional<tally::PartChoice> part = runPart();
+    if (!part || part->lines)
+        return {};
+    return tr("Several selections or carets cannot be written as one tallyline-cli command. "
+              "Nothing was copied; select one range of lines or one rectangular block, or turn "
+              "off \"Selection only\" to copy the command for the whole text.");
 }
 
 void MainWindow::onCopyCommandClicked() {
     const auto operation = static_cast<Operation>(m_tabs->currentIndex());
+    if (const QString refusal = commandRefusal(operation); !refusal.isEmpty()) {
+        showErrorBox(this, refusal);
+        return;
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(pageCommand(operation)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "file_actions.h"
 #include "main_window.h"
+#include "qt_own_options.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -29,17 +30,21 @@ WindowCommandLine::WindowCommandLine()
         QStringLiteral("[FILE]"));
 }
 
-void WindowCommandLine::answerInformationRequest(const QStringList &arguments) {
-    m_parser.parse(arguments);
+void WindowCommandLine::answerBeforeDisplay(const QStringList &arguments) {
+    if (!parse(withoutQtOwnOptions(arguments)))
+        refuse();
     answerHelpAndVersion();
 }
 
 void WindowCommandLine::process(const QStringList &arguments) {
-    if (!parse(arguments)) {
-        std::fprintf(stderr, "tallyline: %s\n", qPrintable(m_parser.errorText()));
-        std::exit(kExitUsage);
-    }
+    if (!parse(arguments))
+        refuse();
     answerHelpAndVersion();
+}
+
+void WindowCommandLine::refuse() const {
+    std::fprintf(stderr, "tallyline: %s\n", qPrintable(m_parser.errorText()));
+    std::exit(kExitUsage);
 }
 
 void WindowCommandLine::answerHelpAndVersion() {

@@ -11,9 +11,10 @@ class WindowCommandLine {
 public:
     WindowCommandLine();
 
-    // Answers --help and --version before there is a display; anything else, Qt's own options
-    // (-platform, -display) among them, waits for `process` on the application's arguments.
-    void answerInformationRequest(const QStringList &arguments);
+    // Before there is a display: answers --help and --version, and a wrong argument prints its
+    // error and ends the program; Qt's own options (-platform xcb, -style) are left for the
+    // application, which takes them out of the arguments that `process` then reads.
+    void answerBeforeDisplay(const QStringList &arguments);
     // Reads the arguments; --help, --version and a wrong argument print and end the program.
     void process(const QStringList &arguments);
     // Reads the arguments without ending anything; false when they are wrong.
@@ -26,6 +27,7 @@ public:
 
 private:
     void answerHelpAndVersion();
+    [[noreturn]] void refuse() const;
 
     QCommandLineOption m_version;
     QCommandLineParser m_parser;

@@ -1,5 +1,6 @@
 // "Copy as command": the copied tallyline-cli command, run by a shell on the editor's text,
-// writes what the window's own run puts in the editor, for field settings on every page.
+// writes what the window's own run puts in the editor, for field settings on every page and
+// for the parts of the text "Selection only" runs on; what no command can do copies nothing.
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -10,11 +11,39 @@
 
 namespace {
 
+// Byte offsets "anchor-caret", several joined by ",": the first is the main selection.
+QList<QPair<int, int>> spansOf(const QString &text) {
+    QList<QPair<int, int>> spans;
+    for (const QString &span : text.split(QLatin1Char(',')))
+        spans.append({span.section(QLatin1Char('-'), 0, 0).toInt(),
+                      span.section(QLatin1Char('-'), 1).toInt()});
+    return spans;
+}
+
+// "Select=3-6" or "Select=6-8,0-2" makes stream selections, "Block=15-58" a rectangular one.
+bool applySelection(WindowFixture &f, const QString &name, const QString &value) {
+    EditorView &editor = *f.editor();
+    const QList<QPair<int, int>> spans = spansOf(value);
+    if (name == QLatin1String("Block")) {
+        editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, spans[0].first);
+        editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, spans[0].second);
+        return true;
+    }
+    if (name != QLatin1String("Select"))
+        return false;
+    editor.SendScintilla(QsciScintilla::SCI_SETSELECTION, spans[0].second, spans[0].first);
+    for (int i = 1; i < spans.size(); ++i)
+        editor.SendScintilla(QsciScintilla::SCI_ADDSELECTION, spans[i].second, spans[i].first);
+    return true;
+}
+
 // "Field=text" sets a field's text, "List=#2" chooses a list's third item, "Box=on" checks a
-// check box.
+// check box; the editor's selections as applySelection makes them.
 void applySetting(WindowFixture &f, const QString &setting) {
     const QString name = setting.section(QLatin1Char('='), 0, 0);
     const QString value = setting.section(QLatin1Char('='), 1);
+    if (applySelection(f, name, value))
+        return;
     QWidget *control = f.find(name.toLatin1().constData());
     if (auto *list = qobject_cast<QComboBox *>(control))
         list->setCurrentIndex(value.mid(1).toInt());
@@ -44,7 +73,21 @@ ShellRun runInShell(const QString &command, const QByteArray &input) {
     return {shell.exitCode(), shell.readAllStandardOutput()};
 }
 
+// The command line ends a last line without a break with the break of the line before; the
+// window leaves a line outside the part as it was.
+QByteArray withLastBreak(const QByteArray &text) {
+    if (text.isEmpty() || text.endsWith('\n'))
+        return text;
+    const qsizetype lastBreak = text.lastIndexOf('\n');
+    return text + (lastBreak > 0 && text[lastBreak - 1] == '\r' ? "\r\n" : "\n");
+}
+
+const char *const kActions[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
+                                "Update_bUpdate"};
+
 } // namespace
+
+Q_DECLARE_METATYPE(InterfaceLanguage)
 
 class CopyAsCommandTest : public QObject {
     Q_OBJECT
@@ -144,6 +187,46 @@ private slots:
                            QStringLiteral("Update_eAddText=1 <s> 1")}
             << QStringLiteral("x[1]y\nx[2]y\n")
             << QStringLiteral("tallyline-cli update --add-text='1 <s> 1' --delete");
+
+        // Selection only: the lines the selection touches, numbered as the command line numbers
+        // them, and a block's columns in characters (a tab, a Cyrillic letter and an emoji are
+        // one each).
+        const QString selectionOnly = QStringLiteral("CheckSelectionOnly=on");
+        QTest::newRow("selection only: the lines a selection touches")
+            << 1 << QStringList{selectionOnly, QStringLiteral("Select=30-50")} << lines
+            << QStringLiteral("tallyline-cli insert --lines=2-3");
+        QTest::newRow("selection only: one that ends where a line begins, made backwards")
+            << 2
+            << QStringList{QStringLiteral("Replace_eSearch=/"), selectionOnly,
+                           QStringLiteral("Select=66-27")}
+            << lines << QStringLiteral("tallyline-cli replace --search=/ --lines=2-3");
+        QTest::newRow("selection only: a caret in the last line, which has no break")
+            << 3 << QStringList{selectionOnly, QStringLiteral("Select=70-70")} << lines
+            << QStringLiteral("tallyline-cli update --lines=4-4");
+        // The editor shows a line of its own after a lone "\r"; the run and the command count
+        // only "\n", and agree.
+        QTest::newRow("selection only: a text with a lone carriage return")
+            << 1 << QStringList{selectionOnly, QStringLiteral("Select=7-7")}
+            << QStringLiteral("a1\rb2\nc3\nd4\n") << QString();
+        const QString table = QStringLiteral("id\tname\tqty\r\n"
+                                             "7\tвишня 😀\t12\r\n"
+                                             "8\tгруша\r\n"
+                                             "\r\n"
+                                             "9\tслива\t3");
+        QTest::newRow("selection only: a block over tabs, Cyrillic and an emoji")
+            << 1
+            << QStringList{QStringLiteral("Ins_ePosition=0"), selectionOnly,
+                           QStringLiteral("Block=53-30")}
+            << table
+            << QStringLiteral("tallyline-cli insert --position=0 --lines=2-5 --columns=3-9");
+        QTest::newRow("selection only: a block that renumbers one column")
+            << 3 << QStringList{selectionOnly, QStringLiteral("Block=3-23")}
+            << QStringLiteral("x1 y1 z1\nx2 y2 z2\nx3 y3 z3\n")
+            << QStringLiteral("tallyline-cli update --lines=1-3 --columns=4-5");
+        QTest::newRow("several selections without Selection only: the whole text")
+            << 2
+            << QStringList{QStringLiteral("Replace_eSearch=x"), QStringLiteral("Select=6-8,0-2")}
+            << QStringLiteral("ax ax\nax\n") << QStringLiteral("tallyline-cli replace --search=x");
     }
     void commandWritesWhatTheWindowWrites() {
         QFETCH(int, page);
@@ -152,9 +235,9 @@ private slots:
         QFETCH(QString, command);
         WindowFixture f;
         f.showPage(page);
+        f.setEditor(text.toStdString());
         for (const QString &setting : settings)
             applySetting(f, setting);
-        f.setEditor(text.toStdString());
         f.button("bCopyCommand")->click();
         const QString copied = QGuiApplication::clipboard()->text();
         if (!command.isEmpty())
@@ -162,12 +245,62 @@ private slots:
 
         const ShellRun shell = runInShell(copied, text.toUtf8());
         QCOMPARE(shell.exitCode, 0);
-        const char *const actions[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
-                                       "Update_bUpdate"};
-        f.button(actions[page])->click();
+        f.button(kActions[page])->click();
         QVERIFY(f.waitIdle());
         QVERIFY(!f.errorBox());
-        QCOMPARE(QByteArray::fromStdString(f.editorText()), shell.out);
+        QCOMPARE(withLastBreak(QByteArray::fromStdString(f.editorText())), shell.out);
+    }
+
+    // A command that did something else would be pasted into a script long after any warning:
+    // the window says why and the clipboard keeps what it had.
+    void whatNoCommandCanDoCopiesNothing_data() {
+        QTest::addColumn<InterfaceLanguage>("language");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+
+        const QString selectionOnly = QStringLiteral("CheckSelectionOnly=on");
+        const QString several = QStringLiteral("Several selections or carets cannot be written");
+        QTest::newRow("several selections")
+            << InterfaceLanguage::English << 2
+            << QStringList{QStringLiteral("Replace_eSearch=x"), selectionOnly,
+                           QStringLiteral("Select=6-8,0-2")}
+            << QStringLiteral("ax ax\nax\n") << several;
+        QTest::newRow("carets, in Russian")
+            << InterfaceLanguage::Russian << 1
+            << QStringList{selectionOnly, QStringLiteral("Select=4-4,1-1")}
+            << QStringLiteral("ab\ncd\n")
+            << QStringLiteral("Несколько выделений или курсоров нельзя записать");
+        QTest::newRow("a block of no width is a caret on each line")
+            << InterfaceLanguage::English << 1
+            << QStringList{selectionOnly, QStringLiteral("Block=1-4")} << QStringLiteral("ab\ncd\n")
+            << several;
+        QTest::newRow("generate at the caret")
+            << InterfaceLanguage::English << 0 << QStringList{QStringLiteral("Gen_CheckAtCaret=on")}
+            << QStringLiteral("ab\n") << QStringLiteral("cannot put lines at the caret");
+        QTest::newRow("generate at the caret, in Russian")
+            << InterfaceLanguage::Russian << 0 << QStringList{QStringLiteral("Gen_CheckAtCaret=on")}
+            << QStringLiteral("ab\n") << QStringLiteral("не вставляет строки у курсора");
+    }
+    void whatNoCommandCanDoCopiesNothing() {
+        QFETCH(InterfaceLanguage, language);
+        QFETCH(int, page);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        WindowFixture f(language);
+        f.showPage(page);
+        f.setEditor(text.toStdString());
+        for (const QString &setting : settings)
+            applySetting(f, setting);
+        QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+        f.button("bCopyCommand")->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied before"));
+        QMessageBox *box = f.errorBox();
+        QVERIFY(box);
+        QVERIFY2(box->text().contains(message), qPrintable(box->text()));
+        box->close();
     }
 };
 
