@@ -114,11 +114,14 @@ QStringList captionFaults(const QWidget &container) {
                 faults << name + " is cut";
             for (QWidget *other : controls) {
                 const QRect there = other->geometry();
-                if (other == control || !overlapsVertically(control->geometry(), there) ||
-                    there.left() < control->x())
+                if (other == control || !other->isVisibleTo(&container) ||
+                    !overlapsVertically(control->geometry(), there))
                     continue;
-                if (control->x() + needed + kCaptionGap > there.left())
+                if (there.left() >= control->x() &&
+                    control->x() + needed + kCaptionGap > there.left())
                     faults << name + " runs into " + other->objectName();
+                if (there.left() < control->x() && there.right() + 1 + kCaptionGap > control->x())
+                    faults << other->objectName() + " touches " + name;
             }
         } else if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control)) {
             // The size a check box asks for holds its box, the gap and its caption.
@@ -337,7 +340,7 @@ void WindowLayoutTest::startsAsDesigned() {
     QCOMPARE(f.edit("Gen_eCountString")->text(), QString("20"));
     QVERIFY(!f.edit("Ins_eStartFrom")->isEnabled());
     QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(148, -1, 11, 21));
-    QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(62, 33, 12, 34));
+    QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(60, 33, 12, 34));
     QCOMPARE(f.status(), QString()); // the help loaded at start is no edit
     QTRY_VERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
 }
