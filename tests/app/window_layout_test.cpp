@@ -27,9 +27,10 @@ void resizeClient(WindowFixture &f, int width) {
     QCoreApplication::processEvents();
 }
 
-// Room for a button's caption inside its frame.
+// Room for a button's caption inside its frame: the frame's bevel and a few pixels of air on
+// each side, so the caption does not touch it.
 int captionRoom(const QWidget &control) {
-    return control.width() - 4;
+    return control.width() - 14;
 }
 
 QString captionOf(const QWidget &control) {
@@ -132,7 +133,7 @@ QStringList captionFaults(const QWidget &container) {
             if (needed > control->width())
                 faults << name + " is cut";
         } else if (!caption.isEmpty() && needed > captionRoom(*control)) {
-            faults << name + " is cut";
+            faults << name + " has no room for its caption";
         }
         if (auto *field = qobject_cast<QLineEdit *>(control);
             field && isNumberField(*field) &&
@@ -313,8 +314,8 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
     QWidget *pageWidget = f.find(kPages[page]);
     const QStringList faults = captionFaults(*pageWidget);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
-    for (const char *name :
-         {"bLang", "bHelp", "bOpen", "bDefaults", "bClear", "bUndo", kActionButtons[page]}) {
+    for (const char *name : {"bLang", "bHelp", "bOpen", "bDefaults", "bCopyCommand", "bClear",
+                             "bUndo", kActionButtons[page]}) {
         const QWidget *button = f.find(name);
         QVERIFY2(button->fontMetrics().horizontalAdvance(captionOf(*button)) <=
                      captionRoom(*button),
