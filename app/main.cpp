@@ -1,4 +1,5 @@
 #include "app_setup.h"
+#include "huge_pages.h"
 #include "main_window.h"
 #include "recovery_copy.h"
 #include "window_command_line.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
+    startWithHugePages(argv);
     WindowCommandLine commandLine;
     {
         // --help and --version answer without a display.

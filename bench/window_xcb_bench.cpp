@@ -1,23 +1,34 @@
 // The real window where users see it: run under an X server with the xcb platform
 // (scripts/window_xcb_bench.sh starts Xvfb). For one line count it measures Generate from the
-// click to the summary, Undo and Clear, and Stop during a run and during the hand-over, each
+// click to the summary, Undo and Clear, and Stop during a run, each
 // with the longest time the event loop was held (the worst lateness of a 10 ms timer) and the
 // process's memory. Prints one "name value" line per figure. With "edits" after the line count
-// it measures Insert, Replace and Update over a generated text instead, each with its Undo; with
-// "part" it measures Insert on the middle half of a text twice the line count ("Selection
-// only") against the same Insert over a text of the line count.
+// it measures Insert, Replace and Update over a generated text instead, each numbering every
+// line and each with its Undo; with "open" it opens a file of the generated text; with "part" it measures Insert on the middle
+// half of a text twice the line count ("Selection only") against the same Insert over a text of
+// the line count. Every timed
+// window figure comes with the machine's load and with the same work done in the same run by
+// tallyline-cli (or `cat` for Open), so that a busy machine shows in the ratio.
 #include "app_setup.h"
 #include "editor_view.h"
 #include "main_window.h"
 #include "operation_control.h"
 
+#include "file_actions.h"
+#include "huge_pages.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,9 +63,47 @@ double mb(long kb) {
     return static_cast<double>(kb) / 1024.0;
 }
 
-void report(const char *name, double value) {
-    std::printf("%s %.1f\n", name, value);
+void report(const std::string &name, double value) {
+    std::printf("%s %.1f\n", name.c_str(), value);
     std::fflush(stdout);
+}
+
+// The one-minute load average: other work on the machine slows both sides of a ratio.
+double machineLoad() {
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (!loadavg.open(QIODevice::ReadOnly))
+        return -1;
+    return loadavg.readAll().split(' ').value(0).toDouble();
+}
+
+// Milliseconds of a program run to its end with `input` (a file, or none) as standard input
+// and its output thrown away; -1 when it failed.
+double timedProgram(const QString &program, const QStringList &arguments,
+                    const QString &input = {}) {
+    QProcess process;
+    if (!input.isEmpty())
+        process.setStandardInputFile(input);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return -1;
+    return static_cast<double>(timer.elapsed());
+}
+
+QString cliProgram() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../cli/tallyline-cli");
+}
+
+// A window figure beside the machine's load and the same work's baseline time.
+void reportAgainst(const std::string &name, double windowMs, double baselineMs) {
+    report(name + "_ms", windowMs);
+    report(name + "_baseline_ms", baselineMs);
+    report(name + "_ratio", baselineMs > 0 ? windowMs / baselineMs : -1);
+    report(name + "_load", machineLoad());
 }
 
 // The worst lateness of a 10 ms timer while `until` is false, and how long that took.
@@ -75,8 +124,17 @@ Phase spin(const std::function<bool()> &until, int timeoutMs = 120000) {
         phase.longestStallMs = std::max(phase.longestStallMs, sinceTick.restart() - 10);
     });
     ticker.start(10);
-    while (!until() && total.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // The loop sleeps until an event comes; a 5 ms check notices the condition.
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (until() || total.elapsed() >= timeoutMs)
+            loop.quit();
+    });
+    if (!until()) {
+        check.start(5);
+        loop.exec();
+    }
     phase.elapsedMs = total.elapsed();
     phase.longestStallMs = std::max(phase.longestStallMs, sinceTick.elapsed() - 10);
     return phase;
@@ -94,23 +152,32 @@ Phase clickAndSpin(QAbstractButton *button, const std::function<bool()> &until) 
     return phase;
 }
 
+// The generated text of the edits and of Open, and how the command line makes it.
+QString editsTemplate(long lines) {
+    return QStringLiteral("d:/Pics/Folder<c:1|100,1[+,1,1,1]>/file<c:1|%1,1[+,1,1,1]>.jpg")
+        .arg(lines);
+}
+
 class Bench {
 public:
     explicit Bench(long lines) : m_lines(lines) {
         m_window.show();
         spin([] { return false; }, 300);
-        edit("Gen_eMainEdit")->setText(QStringLiteral("pic<c:1|%1,1[+,1,1,8]>.jpg").arg(lines));
+        edit("Gen_eMainEdit")->setText(generateTemplate());
         edit("Gen_eCountString")->setText(QString::number(lines));
     }
 
-    // Generate from the start text, Generate again over its result (the snapshot is then
+    // Generate from the start text, Generate again over its result (the Undo state is then
     // the large text), Undo back to it, Clear.
     void generateUndoClear() {
         report("rss_start_mb", mb(statusKb("VmRSS:")));
         resetPeak();
         const Phase run = clickAndSpin(button("Gen_bGeneration"), [this] { return idle(); });
         report("result_mb", static_cast<double>(editor()->bytesView().size()) / 1048576.0);
-        report("click_to_summary_ms", static_cast<double>(run.elapsedMs));
+        reportAgainst(
+            "generate", static_cast<double>(run.elapsedMs),
+            timedProgram(cliProgram(), {QStringLiteral("generate"), QStringLiteral("--count"),
+                                        QString::number(m_lines), generateTemplate()}));
         report("run_longest_stall_ms", static_cast<double>(run.longestStallMs));
         report("run_peak_mb", mb(statusKb("VmHWM:")));
         spin([] { return false; }, 300);
@@ -134,43 +201,38 @@ public:
         report("rss_after_undo_and_clear_mb", mb(statusKb("VmRSS:")));
     }
 
-    // Undo of a text kept as a copy: Insert over the large result, then Undo, which builds
-    // the document on a thread.
-    void undoOfACopy() {
-        clickAndSpin(button("Gen_bGeneration"), [this] { return idle(); });
-        m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(1);
-        const Phase insert = clickAndSpin(button("Ins_bInsertToPos"), [this] { return idle(); });
-        report("insert_longest_stall_ms", static_cast<double>(insert.longestStallMs));
-        const Phase undo = clickAndSpin(button("bUndo"), [this] { return idle(); });
-        report("undo_of_copy_ms", static_cast<double>(undo.elapsedMs));
-        report("undo_of_copy_longest_stall_ms", static_cast<double>(undo.longestStallMs));
-        button("bClear")->click();
-        m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(0);
-        spin([] { return false; }, 300);
-    }
-
-    // Insert, Replace and Update over a generated text, each undone before the next: time,
-    // stall and the peak above the memory at the click, against the result's size.
+    // Insert, Replace and Update over a generated text, each numbering every line and undone
+    // before the next: time against the command line on the same text, stall, and the peak
+    // above the memory at the click against the result's size.
     void editsOverLargeText() {
-        edit("Gen_eMainEdit")
-            ->setText(
-                QStringLiteral("d:/Pics/Folder<c:1|100,1[+,1,1,1]>/file<c:1|%1,1[+,1,1,1]>.jpg")
-                    .arg(m_lines));
-        clickAndSpin(button("Gen_bGeneration"), [this] { return idle(); });
-        report("generated_mb", static_cast<double>(editor()->bytesView().size()) / 1048576.0);
+        generateEditsText();
+        const QString path = saveEditorText();
+        const QString lines = QString::number(m_lines);
         edit("Ins_ePosition")->setText(QStringLiteral("3"));
+        edit("Ins_eTo")->setText(lines);
         edit("Replace_eSearch")->setText(QStringLiteral("Folder"));
+        edit("Replace_eTo")->setText(lines);
+        edit("Update_eWithText")->setText(QStringLiteral("file"));
+        edit("Update_Find_eTo")->setText(lines);
+        edit("Update_Replace_eFrom")->setText(lines);
+        edit("Update_Replace_eTo")->setText(QStringLiteral("1"));
         const struct {
             const char *name;
             int tab;
             const char *button;
-        } edits[] = {{"insert", 1, "Ins_bInsertToPos"},
-                     {"replace", 2, "Replace_bSReplace"},
-                     {"update", 3, "Update_bUpdate"}};
+            QStringList cli;
+        } edits[] = {
+            {"insert", 1, "Ins_bInsertToPos", {"insert", "--position", "3", "--to", lines}},
+            {"replace", 2, "Replace_bSReplace", {"replace", "--search", "Folder", "--to", lines}},
+            {"update",
+             3,
+             "Update_bUpdate",
+             {"update", "--after", "file", "--find-to", lines, "--replace-from", lines,
+              "--replace-to", "1"}}};
         for (const auto &change : edits) {
             m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(change.tab);
             spin([] { return false; }, 300);
-            measureEdit(change.name, button(change.button));
+            measureEdit(change.name, button(change.button), change.cli, path);
         }
     }
 
@@ -178,6 +240,7 @@ public:
     // in the middle of a text twice as long, each undone; the ratio is the part's cost.
     void partOfATextTwiceAsLong() {
         edit("Ins_ePosition")->setText(QStringLiteral("3"));
+        edit("Ins_eTo")->setText(QString::number(m_lines));
         const Phase whole = insertOver(m_lines, false);
         const Phase part = insertOver(2 * m_lines, true);
         report("whole_click_to_summary_ms", static_cast<double>(whole.elapsedMs));
@@ -186,19 +249,33 @@ public:
                static_cast<double>(part.elapsedMs) / static_cast<double>(whole.elapsedMs));
     }
 
-    // Stop while the worker computes, and while it hands the result over ("..." shows).
+    // Open of a file of the generated text, against `cat` of the same file.
+    void open() {
+        generateEditsText();
+        const QString path = saveEditorText();
+        button("bClear")->click();
+        spin([] { return false; }, 300);
+        report("open_file_mb", static_cast<double>(QFileInfo(path).size()) / 1048576.0);
+        const long startKb = statusKb("VmRSS:");
+        resetPeak();
+        FileActions &files = m_window.fileActions();
+        QElapsedTimer timer;
+        timer.start();
+        files.openFile(path);
+        const Phase phase = spin([&files] { return !files.isReading(); });
+        const qint64 elapsed = timer.elapsed();
+        reportAgainst("open", static_cast<double>(elapsed),
+                      timedProgram(QStringLiteral("cat"), {path}));
+        report("open_longest_stall_ms", static_cast<double>(phase.longestStallMs));
+        report("open_peak_delta_mb", mb(statusKb("VmHWM:") - startKb));
+        report("open_lines", static_cast<double>(editor()->lineCountOfList()));
+    }
+
+    // Stop while the worker computes: its document is dropped on its own thread.
     void stops() {
         button("Gen_bGeneration")->click();
         spin([] { return false; }, 50);
         report("stop_during_run_ms", static_cast<double>(timedStop()));
-
-        const std::string before = editor()->bytes();
-        button("Gen_bGeneration")->click();
-        const Phase wait = spin([this] { return button("bStop")->text().endsWith("..."); });
-        const bool handingOver = !idle() && wait.elapsedMs < 120000;
-        report("stop_during_handover_ms", static_cast<double>(timedStop()));
-        spin([] { return false; }, 100);
-        report("stop_during_handover_kept_text", handingOver && editor()->bytes() == before);
     }
 
 private:
@@ -232,24 +309,51 @@ private:
         return run;
     }
 
-    void measureEdit(const std::string &name, QAbstractButton *action) {
+    QString generateTemplate() const {
+        return QStringLiteral("pic<c:1|%1,1[+,1,1,8]>.jpg").arg(m_lines);
+    }
+
+    void generateEditsText() {
+        edit("Gen_eMainEdit")->setText(editsTemplate(m_lines));
+        clickAndSpin(button("Gen_bGeneration"), [this] { return idle(); });
+        report("generated_mb", static_cast<double>(editor()->bytesView().size()) / 1048576.0);
+    }
+
+    // The editor's text as a file for the baselines; it goes with the benchmark.
+    QString saveEditorText() {
+        const QString path = m_files.filePath(QStringLiteral("text.txt"));
+        QFile file(path);
+        const std::string_view text = editor()->bytesView();
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                static_cast<qint64>(text.size()))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return path;
+    }
+
+    void measureEdit(const std::string &name, QAbstractButton *action, const QStringList &cli,
+                     const QString &input) {
         const long startKb = statusKb("VmRSS:");
         resetPeak();
         const Phase run = clickAndSpin(action, [this] { return idle(); });
         const long peakKb = statusKb("VmHWM:");
         const double resultMb = static_cast<double>(editor()->bytesView().size()) / 1048576.0;
-        report((name + "_result_mb").c_str(), resultMb);
-        report((name + "_click_to_summary_ms").c_str(), static_cast<double>(run.elapsedMs));
-        report((name + "_longest_stall_ms").c_str(), static_cast<double>(run.longestStallMs));
-        report((name + "_peak_delta_mb").c_str(), mb(peakKb - startKb));
-        report((name + "_budget_mb").c_str(), 4 * resultMb + 80);
+        report(name + "_result_mb", resultMb);
+        reportAgainst(name, static_cast<double>(run.elapsedMs),
+                      timedProgram(cliProgram(), cli, input));
+        report(name + "_longest_stall_ms", static_cast<double>(run.longestStallMs));
+        report(name + "_peak_delta_mb", mb(peakKb - startKb));
+        report(name + "_budget_mb", resultMb + 80);
         const std::string_view text = editor()->bytesView();
         std::fprintf(stderr, "%s: %.*s\n", name.c_str(),
                      static_cast<int>(text.substr(0, text.find('\n')).size()), text.data());
         spin([] { return false; }, 300);
+        const long beforeUndoKb = statusKb("VmRSS:");
+        resetPeak();
         const Phase undo = clickAndSpin(button("bUndo"), [this] { return idle(); });
-        report((name + "_undo_ms").c_str(), static_cast<double>(undo.elapsedMs));
-        report((name + "_undo_longest_stall_ms").c_str(), static_cast<double>(undo.longestStallMs));
+        report(name + "_undo_ms", static_cast<double>(undo.elapsedMs));
+        report(name + "_undo_longest_stall_ms", static_cast<double>(undo.longestStallMs));
+        report(name + "_undo_peak_delta_mb", mb(statusKb("VmHWM:") - beforeUndoKb));
         spin([] { return false; }, 300);
     }
 
@@ -269,17 +373,21 @@ private:
     EditorView *editor() { return m_window.findChild<EditorView *>(QStringLiteral("Editor")); }
 
     long m_lines;
+    QTemporaryDir m_files;
     MainWindow m_window;
 };
 
 } // namespace
 
 int main(int argc, char **argv) {
+    // As the window starts: GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without huge pages.
+    startWithHugePages(argv);
     QApplication application(argc, argv);
     prepareApplication();
     const long lines = argc > 1 ? std::atol(argv[1]) : 1000000;
     report("lines", static_cast<double>(lines));
     Bench bench(lines);
+    report("load_at_start", machineLoad());
     if (argc > 2 && qstrcmp(argv[2], "edits") == 0) {
         bench.editsOverLargeText();
         return 0;
@@ -288,8 +396,11 @@ int main(int argc, char **argv) {
         bench.partOfATextTwiceAsLong();
         return 0;
     }
+    if (argc > 2 && qstrcmp(argv[2], "open") == 0) {
+        bench.open();
+        return 0;
+    }
     bench.generateUndoClear();
-    bench.undoOfACopy();
     bench.stops();
     return 0;
 }

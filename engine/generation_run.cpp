@@ -42,6 +42,8 @@ public:
     // has room for `lineRoom()` bytes; returns its end.
     char *assembleLine(char *out) const;
     std::size_t lineRoom() const { return m_lineRoom; }
+    // About the longest line, its break included.
+    std::size_t likelyLineLength() const;
 
 private:
     std::string_view text() const { return std::string_view(m_text).substr(0, m_textLength); }
@@ -201,11 +203,32 @@ bool generateLines(const GenerationParams &params, RunControl &control, LineSink
     return true;
 }
 
+std::size_t WorkingTemplate::likelyLineLength() const {
+    std::size_t length = m_textBefore.size() + 1;
+    for (const WorkingTag &tag : m_tags) {
+        length += tag.textAfter.size();
+        if (const auto *counter = std::get_if<TagCounter>(&tag.state))
+            length += counter->likelyValueLength();
+        else
+            length += std::get<TagList>(tag.state).maxValueLength();
+    }
+    return length;
+}
+
+std::size_t generationResultBytes(const GenerationParams &params) {
+    const auto lineCount = parseSignedNumber(params.lineCount);
+    if (!lineCount || *lineCount <= 0)
+        return 0;
+    try {
+        return WorkingTemplate(params).likelyLineLength() * static_cast<std::size_t>(*lineCount);
+    } catch (const FieldError &) {
+        return 0;
+    }
+}
+
 std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control) {
     LineText result(params.resultByteLimit);
-    if (const auto lineCount = parseSignedNumber(params.lineCount); lineCount && *lineCount > 0)
-        result.reserveFor(WorkingTemplate(params).lineRoom() *
-                          static_cast<std::size_t>(*lineCount));
+    result.reserveFor(generationResultBytes(params));
     LineCollector collector(result);
     if (!generateLines(params, control, collector))
         return std::nullopt;

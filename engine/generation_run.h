@@ -25,6 +25,9 @@ bool generateLines(const GenerationParams &params, RunControl &control, LineSink
 // The same, collecting the lines; ResultTooLargeError past the byte limit.
 std::optional<LineText> runGeneration(const GenerationParams &params, RunControl &control);
 
+// About the bytes of the run's result, or 0 when the line count is not a usable number.
+std::size_t generationResultBytes(const GenerationParams &params);
+
 // Whether every field a run could read holds a usable text, so that no run of these
 // parameters fails on a field, on whatever line.
 bool generationFieldsValid(const GenerationParams &params);

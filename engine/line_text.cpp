@@ -13,9 +13,13 @@ LineText LineText::fromText(std::string_view text) {
     // Kept as it is: a last line without "\n" is no line with a CR LF break even when it
     // ends with "\r".
     result.m_text.assign(text);
-    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    result.m_lineCount = breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
+    result.m_lineCount = lineCountOf(text);
     return result;
+}
+
+std::size_t lineCountOf(std::string_view text) {
+    const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    return breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
 void LineText::ensureFits(std::size_t moreBytes) const {
@@ -25,7 +29,7 @@ void LineText::ensureFits(std::size_t moreBytes) const {
 
 void LineText::reserveFor(std::size_t expectedBytes) {
     try {
-        m_text.reserve(std::min({expectedBytes, m_byteLimit, kMostReservedUpFront}));
+        m_text.reserve(std::min(expectedBytes, m_byteLimit));
     } catch (const std::bad_alloc &) {
     }
 }

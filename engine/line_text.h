@@ -16,10 +16,6 @@ namespace tally {
 class LineText {
 public:
     static constexpr std::size_t kDefaultByteLimit = std::size_t{1} << 30;
-    // A result grows by doubling past what was reserved for it. Reserving what it will likely
-    // need spares the copies and the fresh pages of each doubling (only the pages written are
-    // ever touched), but never more address space than this up front.
-    static constexpr std::size_t kMostReservedUpFront = std::size_t{256} << 20;
 
     explicit LineText(std::size_t byteLimit = kDefaultByteLimit) : m_byteLimit(byteLimit) {}
 
@@ -41,8 +37,9 @@ public:
     // Every line followed by its break.
     const std::string &text() const { return m_text; }
     std::size_t byteLimit() const { return m_byteLimit; }
-    // Reserves room for about `expectedBytes`, within the byte limit and kMostReservedUpFront;
-    // where the address space is short, the result grows from nothing instead.
+    // Reserves room for about `expectedBytes`, within the byte limit: it spares the copies of
+    // each doubling, and only the pages written are ever touched. Where the address space is
+    // short, the result grows from nothing instead.
     void reserveFor(std::size_t expectedBytes);
 
     // The lines without their breaks.
@@ -56,19 +53,26 @@ private:
     std::size_t m_byteLimit;
 };
 
-// Reads the lines of a LineText.
+// Lines by the rule of LineText::fromText: how many `text` holds.
+std::size_t lineCountOf(std::string_view text);
+
+// Reads the lines of a LineText, or of a text held elsewhere (the window's editor document)
+// in place, without a copy.
 class LineTextSource final : public LineSource {
 public:
-    explicit LineTextSource(const LineText &text) : m_text(text), m_rest(text.text()) {}
+    explicit LineTextSource(const LineText &text) : LineTextSource(text.text(), text.lineCount()) {}
+    // `lineCount` is lineCountOf(text), which the holder of the text may know already.
+    LineTextSource(std::string_view text, std::size_t lineCount)
+        : m_rest(text), m_lineCount(lineCount) {}
 
     bool next(SourceLine &line) override;
     std::optional<std::int64_t> knownLineCount() const override {
-        return static_cast<std::int64_t>(m_text.lineCount());
+        return static_cast<std::int64_t>(m_lineCount);
     }
 
 private:
-    const LineText &m_text;
     std::string_view m_rest;
+    std::size_t m_lineCount;
     LineCutter m_cutter;
 };
 

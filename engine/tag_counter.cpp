@@ -47,6 +47,19 @@ bool TagCounter::settle(std::int64_t line) {
     return true;
 }
 
+std::size_t TagCounter::likelyValueLength() const {
+    constexpr std::size_t kLongestDecimal = 11; // "-2147483648"
+    const std::string_view zeros = m_fields.zeros.text;
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < zeros.size() && zeros[i] >= '0' && zeros[i] <= '9' && width < 100;
+         ++i)
+        width = width * 10 + static_cast<std::size_t>(zeros[i] - '0');
+    const bool decimal = zeros.empty() || (zeros.back() >= '0' && zeros.back() <= '9');
+    if (!decimal)
+        return maxValueLength();
+    return std::min(maxValueLength(), std::max(kLongestDecimal, width));
+}
+
 void TagCounter::checkFields() const {
     tagPlainNumber(m_fields, CounterField::StartLine);
     tagNumber(m_fields, CounterField::From);

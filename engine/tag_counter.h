@@ -28,6 +28,9 @@ public:
     // Writes the value; `out` has room for maxValueLength() characters.
     char *writeValue(char *out) const;
     std::size_t maxValueLength() const { return counterTextRoom(m_fields.zeros.text); }
+    // About the longest value it shows: a decimal value is at most a 32-bit number with its
+    // sign, unless its zeros ask for more; a result's room is made from it.
+    std::size_t likelyValueLength() const;
 
 private:
     enum class Phase { FirstLeg, SecondLeg };

@@ -126,9 +126,7 @@ std::optional<std::int64_t> insertLines(const InsertParams &params, LineSource &
 
 std::optional<OperationResult> runInsert(const InsertParams &params, const LineText &input,
                                          RunControl &control) {
-    // Each line grows by its number and the frame around it.
-    const std::size_t perLine = params.addText.size() + 12;
-    return collectResult(input, input.text().size() + input.lineCount() * perLine,
+    return collectResult(input, insertResultBytes(params, input.text().size(), input.lineCount()),
                          [&](LineSource &source, LineSink &sink) {
                              return insertLines(params, source, sink, control);
                          });
@@ -139,6 +137,13 @@ InsertParams atCarets(InsertParams params) {
     params.afterText.clear();
     params.numberEmptyLines = true;
     return params;
+}
+
+// Each line grows by its number and the frame around it.
+std::size_t insertResultBytes(const InsertParams &params, std::size_t inputBytes,
+                              std::size_t lineCount) {
+    const std::size_t frame = params.addEnabled ? params.addText.size() : 0;
+    return inputBytes + lineCount * numberBytesPerLine(lineCount, frame);
 }
 
 bool insertFieldsValid(const InsertParams &params) {

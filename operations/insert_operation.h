@@ -39,6 +39,10 @@ std::optional<OperationResult> runInsert(const InsertParams &params, const LineT
 // stands.
 InsertParams atCarets(InsertParams params);
 
+// About the bytes of a result over `inputBytes` in `lineCount` lines.
+std::size_t insertResultBytes(const InsertParams &params, std::size_t inputBytes,
+                              std::size_t lineCount);
+
 // Whether every field a run could read holds a usable text.
 bool insertFieldsValid(const InsertParams &params);
 

@@ -18,6 +18,16 @@ struct OperationResult {
     std::vector<ByteSpan> changed;
 };
 
+// About the bytes a number and its frame add to each of `lineCount` lines: the digits of the
+// line count and the add text around it. The result's room is made from it, where too much
+// costs memory that is written for nothing and too little one copy as the result grows.
+inline std::size_t numberBytesPerLine(std::size_t lineCount, std::size_t frameBytes) {
+    std::size_t digits = 1;
+    for (; lineCount >= 10; lineCount /= 10)
+        ++digits;
+    return digits + frameBytes;
+}
+
 // Runs an operation over the lines of `input`, collecting its lines in memory as the window
 // needs them; about `expectedBytes` are reserved for them. `run(source, sink)` returns the
 // count, or nothing when stopped.

@@ -6,6 +6,7 @@
 #include "part_source.h"
 #include "text_part.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -32,53 +33,92 @@ private:
     LineText &m_text;
 };
 
-// Runs an operation over `part` of `text` and gives back the whole text, in which only the
-// part has changed, byte for byte; `changed` says where the changed part now stands.
-// `run(source, sink)` returns the count, or nothing when stopped; `growth` is about how many
-// bytes the run adds.
-template <typename Run>
-std::optional<OperationResult> runOnPart(std::string_view text, const PartChoice &part,
-                                         std::size_t growth, Run run) {
-    ByteSpan span{text.size(), text.size()};
+// Where the part of a held text begins and ends.
+inline ByteSpan spanOfPart(std::string_view text, const PartChoice &part) {
     if (part.lines)
-        span = spanOfLines(text, part.lines->lines);
-    else if (!part.pieces.empty())
-        span = {part.pieces.front().begin, part.pieces.back().end};
-    OperationResult result;
-    result.lines.reserveFor(text.size() + growth);
-    result.lines.appendBytes(text.substr(0, span.begin));
-    ByteCollector collector(result.lines);
+        return spanOfLines(text, part.lines->lines);
+    if (!part.pieces.empty())
+        return {part.pieces.front().begin, part.pieces.back().end};
+    return {text.size(), text.size()};
+}
+
+// How many pieces a run over `part` of a text of `textLines` lines reads.
+inline std::size_t linesInPart(const PartChoice &part, std::size_t textLines) {
+    if (!part.lines)
+        return part.pieces.size();
+    const auto total = static_cast<std::int64_t>(textLines);
+    const std::int64_t last = std::min(part.lines->lines.last.value_or(total), total);
+    const std::int64_t first = part.lines->lines.first;
+    return last < first ? 0 : static_cast<std::size_t>(last - first + 1);
+}
+
+// Bytes that stay as they were go to `out` whole, without passing through its block.
+inline void passUnchanged(LineSink &out, std::string_view bytes) {
+    out.flush();
+    out.passLines(bytes, static_cast<std::int64_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+}
+
+// A run over a part: its count, and where the changed part stands in the whole text.
+struct PartOutcome {
+    std::int64_t count = 0;
+    std::vector<ByteSpan> changed;
+};
+
+// Runs an operation over `part` of `text` and hands the whole text to `out`, in which only the
+// part has changed, byte for byte. `run(source, sink)` returns the count, or nothing when
+// stopped.
+template <typename Run>
+std::optional<PartOutcome> runOnPartInto(std::string_view text, const PartChoice &part,
+                                         LineSink &out, Run run) {
+    const ByteSpan span = spanOfPart(text, part);
+    passUnchanged(out, text.substr(0, span.begin));
     const std::string_view spanText = text.substr(span.begin, span.end - span.begin);
     ExactLineSource spanLines(spanText);
     std::optional<std::int64_t> count;
+    PartOutcome outcome;
     const auto runOn = [&](PartSource &source) {
-        count = run(source, collector);
+        count = run(source, out);
         if (!count)
             return;
-        collector.flush();
-        const std::size_t made = collector.bytesMade();
-        if (part.lines && !part.lines->columns) {
-            result.changed.push_back({span.begin, span.begin + made});
-        } else if (source.recordedEveryPiece()) {
-            for (const ByteSpan &piece : source.resultPieces())
-                result.changed.push_back({span.begin + piece.begin, span.begin + piece.end});
-        } else {
-            result.changed.push_back({span.begin, span.begin + made});
-        }
+        out.flush();
+        const ByteSpan made{span.begin, out.bytesMade()};
+        if (part.lines && !part.lines->columns)
+            outcome.changed.push_back(made);
+        else if (source.recordedEveryPiece())
+            outcome.changed = source.resultPieces();
+        else
+            outcome.changed.push_back(made);
     };
     if (part.lines) {
         const std::int64_t lineCount = spanLines.knownLineCount().value_or(0);
         TextPart inSpan{{1, lineCount}, part.lines->columns};
-        LinePartSource source(spanLines, collector, inSpan);
+        LinePartSource source(spanLines, out, inSpan);
         runOn(source);
     } else {
-        SpanPartSource source(text, part.pieces, span.begin, span.end, collector);
+        SpanPartSource source(text, part.pieces, span.begin, span.end, out);
         runOn(source);
     }
     if (!count)
         return std::nullopt;
-    result.lines.appendBytes(text.substr(span.end));
-    result.count = *count;
+    passUnchanged(out, text.substr(span.end));
+    out.flush();
+    outcome.count = *count;
+    return outcome;
+}
+
+// As runOnPartInto, collecting the whole text in memory; `growth` is about how many bytes the
+// run adds.
+template <typename Run>
+std::optional<OperationResult> runOnPart(std::string_view text, const PartChoice &part,
+                                         std::size_t growth, Run run) {
+    OperationResult result;
+    result.lines.reserveFor(text.size() + growth);
+    ByteCollector collector(result.lines);
+    std::optional<PartOutcome> outcome = runOnPartInto(text, part, collector, run);
+    if (!outcome)
+        return std::nullopt;
+    result.count = outcome->count;
+    result.changed = std::move(outcome->changed);
     return result;
 }
 

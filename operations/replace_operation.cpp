@@ -111,10 +111,19 @@ std::optional<std::int64_t> replaceLines(const ReplaceParams &params, LineSource
 
 std::optional<OperationResult> runReplace(const ReplaceParams &params, const LineText &input,
                                           RunControl &control) {
-    // A number in place of a number, or of a search text: about the input's length.
-    return collectResult(input, input.text().size(), [&](LineSource &source, LineSink &sink) {
-        return replaceLines(params, source, sink, control);
-    });
+    return collectResult(input, replaceResultBytes(params, input.text().size(), input.lineCount()),
+                         [&](LineSource &source, LineSink &sink) {
+                             return replaceLines(params, source, sink, control);
+                         });
+}
+
+// A number in place of the search text, once a line as a rule.
+std::size_t replaceResultBytes(const ReplaceParams &params, std::size_t inputBytes,
+                               std::size_t lineCount) {
+    const std::size_t frame = params.addEnabled ? params.addText.size() : 0;
+    const std::size_t number = numberBytesPerLine(lineCount, frame);
+    const std::size_t search = params.searchText.size();
+    return inputBytes + lineCount * (number > search ? number - search : 0);
 }
 
 bool replaceFieldsValid(const ReplaceParams &params) {

@@ -35,6 +35,10 @@ std::optional<std::int64_t> replaceLines(const ReplaceParams &params, LineSource
 std::optional<OperationResult> runReplace(const ReplaceParams &params, const LineText &input,
                                           RunControl &control);
 
+// About the bytes of a result over `inputBytes` in `lineCount` lines.
+std::size_t replaceResultBytes(const ReplaceParams &params, std::size_t inputBytes,
+                               std::size_t lineCount);
+
 // Whether every field a run could read holds a usable text.
 bool replaceFieldsValid(const ReplaceParams &params);
 

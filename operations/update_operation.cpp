@@ -256,10 +256,10 @@ namespace {
 
 std::optional<OperationResult> collectUpdate(const UpdateParams &params, const LineText &input,
                                              RunControl &control, FoundNumbers *found) {
-    // A number in place of a number, or of a search text: about the input's length.
-    return collectResult(input, input.text().size(), [&](LineSource &source, LineSink &sink) {
-        return updateLines(params, source, sink, control, found);
-    });
+    return collectResult(input, updateResultBytes(params, input.text().size(), input.lineCount()),
+                         [&](LineSource &source, LineSink &sink) {
+                             return updateLines(params, source, sink, control, found);
+                         });
 }
 
 } // namespace
@@ -272,6 +272,14 @@ std::optional<OperationResult> runUpdate(const UpdateParams &params, const LineT
 std::optional<OperationResult> runUpdateNoting(const UpdateParams &params, const LineText &input,
                                                RunControl &control, FoundNumbers &found) {
     return collectUpdate(params, input, control, &found);
+}
+
+// A number in place of a number, once a line as a rule: about the input's length, and the
+// frame when one is added.
+std::size_t updateResultBytes(const UpdateParams &params, std::size_t inputBytes,
+                              std::size_t lineCount) {
+    const std::size_t frame = params.addEnabled && !params.deleteMode ? params.addText.size() : 0;
+    return inputBytes + lineCount * (1 + frame);
 }
 
 bool updateFieldsValid(const UpdateParams &params) {

@@ -55,6 +55,10 @@ std::optional<OperationResult> runUpdate(const UpdateParams &params, const LineT
 std::optional<OperationResult> runUpdateNoting(const UpdateParams &params, const LineText &input,
                                                RunControl &control, FoundNumbers &found);
 
+// About the bytes of a result over `inputBytes` in `lineCount` lines.
+std::size_t updateResultBytes(const UpdateParams &params, std::size_t inputBytes,
+                              std::size_t lineCount);
+
 // Whether every field a run could read holds a usable text.
 bool updateFieldsValid(const UpdateParams &params);
 

@@ -2,15 +2,20 @@
 # The window's figures where users see them: bench/window_xcb_bench on Xvfb with the xcb
 # platform, each line count RUNS times in a fresh process; prints the median and the range of
 # every figure. Usage: scripts/window_xcb_bench.sh [RUNS] [LINES...]; with MODE=edits it measures
-# Insert, Replace and Update over a generated text instead; with MODE=part, Insert on half of a
-# text twice the line count against Insert over a text of the line count.
+# Insert, Replace and Update over a generated text instead, with MODE=open the Open of a file;
+# with MODE=part, Insert on half of a text twice the line count against Insert over a text of the
+# line count.
+# Each timed figure comes with its baseline (tallyline-cli, or cat) from the same process, the
+# ratio of the two and the machine's load at that moment. The benchmark starts as the window
+# does, with huge pages where the system offers them on request; GLIBC_TUNABLES=
+# glibc.malloc.hugetlb=0 measures without them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 shift || true
 sizes=("$@")
 [[ ${#sizes[@]} -eq 0 ]] && sizes=(1000000 10000000)
-cmake --build build --target window_xcb_bench >/dev/null
+cmake --build build --target window_xcb_bench tallyline-cli >/dev/null
 
 for lines in "${sizes[@]}"; do
     results=$(mktemp)

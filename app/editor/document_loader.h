@@ -1,25 +1,46 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
 class EditorView;
 class ScintillaLoader;
 
-// An editor document built away from the editor: created on the interface thread, filled on
-// one other thread (or the same), then shown by the editor in one swap. A document that is
-// never shown is freed with its owner, on whatever thread that is.
+// An editor document built away from the editor: created and filled on one other thread (or
+// the interface thread), then shown by the editor in one swap. A document that is never shown
+// is freed with its owner, on whatever thread that is.
 class DocumentLoader {
 public:
-    // Without per-character style bytes, which a plain-text editor never reads.
-    static std::unique_ptr<DocumentLoader> create(const EditorView &editor);
+    // Makes documents for an editor on any thread. Taken on the interface thread, it calls
+    // the editor's Scintilla directly (its direct function) and only to create a document,
+    // which stands on its own and touches nothing of the editor: so a large document's room
+    // is made on the thread that fills it, not on the window's.
+    class Factory {
+    public:
+        explicit Factory(const EditorView &editor);
+        // Without per-character style bytes, which a plain-text editor never reads; with room
+        // for about `expectedBytes`, so that a text that fits is never copied to grow (the
+        // room is written once when it is made). Throws std::bad_alloc when there is none.
+        std::unique_ptr<DocumentLoader> create(std::size_t expectedBytes = 0) const;
+
+    private:
+        using DirectFunction = std::intptr_t (*)(std::intptr_t, unsigned int, std::uintptr_t,
+                                                 std::intptr_t);
+        DirectFunction m_function;
+        std::intptr_t m_scintilla;
+    };
+
+    // On the interface thread: Factory(editor).create(expectedBytes).
+    static std::unique_ptr<DocumentLoader> create(const EditorView &editor,
+                                                  std::size_t expectedBytes = 0);
     ~DocumentLoader();
     DocumentLoader(const DocumentLoader &) = delete;
     DocumentLoader &operator=(const DocumentLoader &) = delete;
 
-    // Appends the bytes as they are. The first call sizes the document's buffer for its
-    // bytes, so a whole text given at once is never copied to grow. Throws std::bad_alloc
-    // when the document cannot hold them.
+    // Appends the bytes as they are; past its room the document grows, which copies it.
+    // Throws std::bad_alloc when the document cannot hold them.
     void append(std::string_view bytes);
 
     // For EditorView: the document with its reference, which the caller now owns, and the

@@ -31,10 +31,14 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     SendScintilla(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH);
 }
 
-// A new document rather than a change of the current one, which a copy under way may be
-// reading (TextCapture).
+EditorView::~EditorView() {
+    emit closing();
+}
+
+// A new document rather than a change of the current one, which a run or a save may be
+// reading.
 void EditorView::setBytes(const std::string &text) {
-    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*this);
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*this, text.size());
     document->append(text);
     showDocument(*document);
 }

@@ -18,6 +18,8 @@ class EditorView : public QsciScintilla {
     Q_OBJECT
 public:
     explicit EditorView(QWidget *parent = nullptr);
+    // Tells `closing` while the editor's Scintilla still stands.
+    ~EditorView() override;
 
     // Replaces the whole text at once; the editor's own undo does not keep the old text.
     void setBytes(const std::string &text);
@@ -47,8 +49,9 @@ public:
     // Shows a document built away from the editor in place of the current one, which is
     // freed; the editor's own undo starts empty. Notifies textChanged like any change.
     void showDocument(DocumentLoader &document);
-    // Keeps the current document as it is, for a copy that reads it or for Undo: it stays
-    // alive, and read-only whenever shown, until every hold on it is released.
+    // Keeps the current document as it is, for a run or a save that reads its bytes in place
+    // or for Undo: it stays alive, unchanged and read-only whenever shown, until every hold
+    // on it is released.
     void *holdDocument();
     void releaseDocument(void *document);
     bool isShown(void *document) const;
@@ -62,6 +65,8 @@ public:
     void selectSpans(const std::vector<tally::ByteSpan> &spans);
 
 signals:
+    // Whoever makes documents for the editor on another thread waits for that to end.
+    void closing();
     void clicked();
     void mouseDown();
     void mouseUp();

@@ -10,12 +10,13 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <memory>
 
 namespace tally::files {
 
 namespace {
 
-constexpr qint64 kChunkBytes = qint64{1} << 20;
+constexpr qint64 kBlockBytes = qint64{1} << 20;
 
 FileError readError(const QString &filePath, const QString &reason) {
     return {FileError::Action::Read, filePath, reason};
@@ -36,72 +37,101 @@ std::optional<QString> unreadableReason(const QFileInfo &info, qint64 byteLimit)
     return std::nullopt;
 }
 
-// Reads to the end rather than to the size seen before opening, which the file may outgrow.
-// The buffer is not filled before the read: touching 160 MB twice costs as much as reading.
-std::optional<QString> readAllBytes(QFile &file, qint64 byteLimit, QByteArray &bytes) {
-    qint64 filled = 0;
-    bytes = QByteArray(std::min(file.size(), byteLimit) + 1, Qt::Uninitialized);
+// One pass over the file, to its end rather than to the size seen before opening, which the
+// file may outgrow; each block goes to `take`, which returns false to end the pass early.
+template <typename Take>
+std::optional<QString> readBlocks(QFile &file, qint64 byteLimit, Take take) {
+    const auto block = std::make_unique<char[]>(kBlockBytes);
+    qint64 total = 0;
     for (;;) {
-        if (filled == bytes.size()) {
-            if (filled > byteLimit)
-                return tooLargeReason(byteLimit);
-            bytes.resize(std::min(filled + kChunkBytes, byteLimit + 1));
-        }
-        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        const qint64 got = file.read(block.get(), kBlockBytes);
         if (got < 0)
             return file.errorString();
         if (got == 0)
-            break;
-        filled += got;
+            return std::nullopt;
+        total += got;
+        if (total > byteLimit)
+            return tooLargeReason(byteLimit);
+        if (!take(std::string_view(block.get(), static_cast<std::size_t>(got))))
+            return std::nullopt;
     }
-    bytes.resize(filled);
-    return std::nullopt;
 }
 
-// Windows-1251 maps every byte to one character, so chunks decode independently.
-std::optional<QString> decodeWindows1251(QByteArrayView bytes, qint64 byteLimit, QByteArray &utf8) {
+// Windows-1251 maps every byte to one character, so blocks decode independently.
+std::optional<QString> readWindows1251(QFile &file, qint64 byteLimit, TextDestination &into) {
     QStringDecoder decoder(converterName(TextEncoding::Windows1251));
     if (!decoder.isValid())
         return QCoreApplication::translate("FileError", "Windows-1251 is not available");
-    // Cyrillic takes two bytes in UTF-8; room that stays unused is never touched.
-    utf8.reserve(std::min(2 * bytes.size(), byteLimit));
-    for (qsizetype offset = 0; offset < bytes.size(); offset += kChunkBytes) {
-        const auto chunk = bytes.sliced(offset, std::min(kChunkBytes, bytes.size() - offset));
-        const QByteArray converted = QString(decoder(chunk)).toUtf8();
-        if (utf8.size() + converted.size() > byteLimit)
-            return tooLargeReason(byteLimit);
-        utf8.append(converted);
-    }
-    return std::nullopt;
+    if (!file.seek(0))
+        return file.errorString();
+    // Cyrillic takes two bytes in UTF-8.
+    into.begin(static_cast<std::size_t>(std::min(2 * file.size(), byteLimit)));
+    qint64 written = 0;
+    std::optional<QString> tooLarge;
+    auto reason = readBlocks(file, byteLimit, [&](std::string_view bytes) {
+        const QByteArray utf8 =
+            QString(decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+                .toUtf8();
+        written += utf8.size();
+        if (written > byteLimit) {
+            tooLarge = tooLargeReason(byteLimit);
+            return false;
+        }
+        into.append(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        return true;
+    });
+    return reason ? reason : tooLarge;
 }
+
+// Collects the text in a byte array.
+class ByteArrayDestination final : public TextDestination {
+public:
+    explicit ByteArrayDestination(QByteArray &bytes) : m_bytes(bytes) {}
+    void begin(std::size_t expectedBytes) override {
+        m_bytes.clear();
+        m_bytes.reserve(static_cast<qsizetype>(expectedBytes));
+    }
+    void append(std::string_view bytes) override {
+        m_bytes.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+
+private:
+    QByteArray &m_bytes;
+};
 
 } // namespace
 
+ReadOutcome readTextFile(const QString &filePath, TextDestination &into, qint64 byteLimit) {
+    if (auto reason = unreadableReason(QFileInfo(filePath), byteLimit))
+        return {TextEncoding::Utf8, readError(filePath, *reason)};
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {TextEncoding::Utf8, readError(filePath, file.errorString())};
+    into.begin(static_cast<std::size_t>(std::min(file.size(), byteLimit)));
+    Utf8Check check;
+    auto reason = readBlocks(file, byteLimit, [&](std::string_view bytes) {
+        if (!check.add(bytes))
+            return false;
+        into.append(bytes);
+        return true;
+    });
+    if (reason)
+        return {TextEncoding::Utf8, readError(filePath, *reason)};
+    if (check.finish())
+        return {TextEncoding::Utf8, std::nullopt};
+    if (auto failure = readWindows1251(file, byteLimit, into))
+        return {TextEncoding::Windows1251, readError(filePath, *failure)};
+    return {TextEncoding::Windows1251, std::nullopt};
+}
+
 ReadResult readTextFile(const QString &filePath, qint64 byteLimit) {
     ReadResult result;
-    if (auto reason = unreadableReason(QFileInfo(filePath), byteLimit)) {
-        result.error = readError(filePath, *reason);
-        return result;
-    }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result.error = readError(filePath, file.errorString());
-        return result;
-    }
-    QByteArray bytes;
-    if (auto reason = readAllBytes(file, byteLimit, bytes)) {
-        result.error = readError(filePath, *reason);
-        return result;
-    }
-    if (isValidUtf8(bytes)) {
-        result.text = {std::move(bytes), TextEncoding::Utf8};
-        return result;
-    }
-    result.text.encoding = TextEncoding::Windows1251;
-    if (auto reason = decodeWindows1251(bytes, byteLimit, result.text.utf8)) {
+    ByteArrayDestination into(result.text.utf8);
+    const ReadOutcome outcome = readTextFile(filePath, into, byteLimit);
+    result.text.encoding = outcome.encoding;
+    result.error = outcome.error;
+    if (result.error)
         result.text = {};
-        result.error = readError(filePath, *reason);
-    }
     return result;
 }
 

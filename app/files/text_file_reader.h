@@ -6,12 +6,42 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace tally::files {
 
 // The window's limit for its in-memory text; a file whose text would pass it is refused.
 inline constexpr qint64 kMaxTextBytes = qint64{1} << 30;
+
+// Where a file's text goes as it is read, as UTF-8, block by block.
+class TextDestination {
+public:
+    virtual ~TextDestination() = default;
+    // Before the first block, and again when the file is read anew as Windows-1251: drops
+    // what came before and makes room for about `expectedBytes`.
+    virtual void begin(std::size_t expectedBytes) = 0;
+    virtual void append(std::string_view bytes) = 0;
+};
+
+// What reading a file into a destination came to: its encoding, or an error.
+struct ReadOutcome {
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::optional<FileError> error;
+
+    bool ok() const { return !error.has_value(); }
+};
+
+// Reads a regular file whole into `into`, block by block, checking UTF-8 on the way. Valid
+// UTF-8 arrives byte for byte (line breaks, a byte-order mark, a final line break or its
+// absence included); a file that turns out not to be is read again from the start and decoded
+// as Windows-1251, and reported so. A missing or unreadable file, a folder or device, or a
+// text above `byteLimit` bytes (before or after decoding) is an error naming the file and the
+// reason; what `into` holds then is of no use. Touches no widget: call it from a worker thread
+// for large files.
+ReadOutcome readTextFile(const QString &filePath, TextDestination &into,
+                         qint64 byteLimit = kMaxTextBytes);
 
 struct OpenedText {
     QByteArray utf8;                            // the file's bytes, or their UTF-8 form
@@ -26,11 +56,7 @@ struct ReadResult {
     bool ok() const { return !error.has_value(); }
 };
 
-// Reads a regular file whole. Valid UTF-8 comes back byte for byte (line breaks, a byte-order
-// mark, a final line break or its absence included); anything else is decoded as Windows-1251
-// and reported so. A missing or unreadable file, a folder or device, or a text above
-// `byteLimit` bytes (before or after decoding) is an error naming the file and the reason.
-// Touches no widget: call it from a worker thread for large files.
+// The same into a byte array.
 ReadResult readTextFile(const QString &filePath, qint64 byteLimit = kMaxTextBytes);
 
 } // namespace tally::files

@@ -1,7 +1,6 @@
 #include "operation_control.h"
 
-#include "abandoned_thread.h"
-#include "document_build.h"
+#include "document_loader.h"
 #include "editor_view.h"
 #include "error_box.h"
 #include "failure_messages.h"
@@ -19,9 +18,11 @@ OperationControl::OperationControl(const OperationWidgets &widgets, QObject *par
     qRegisterMetaType<RunResultPtr>("RunResultPtr");
     qRegisterMetaType<RunFailure>("RunFailure");
     m_undoGuard = new LatePressGuard(m_widgets.undoButton, this);
-    connect(m_undo.get(), &UndoStore::captured, this, &OperationControl::startCapturedRun);
-    connect(m_undo.get(), &UndoStore::restored, this, &OperationControl::finishRestore);
-    connect(m_undo.get(), &UndoStore::restoreFailed, this, &OperationControl::failRestore);
+    // A worker makes its document through the editor's Scintilla, which must outlive it.
+    connect(m_widgets.editor, &EditorView::closing, this, [this] {
+        for (Entry &entry : m_entries)
+            entry.worker.reset();
+    });
 }
 
 // A run still going when the window closes ends without its result.
@@ -32,43 +33,35 @@ void OperationControl::WorkerDeleter::operator()(OperationWorker *worker) const 
     delete worker;
 }
 
-bool OperationControl::isBusy() const {
-    return m_busy || m_undo->isRestoring();
-}
-
 bool OperationControl::isRunning(Operation operation) const {
     return m_entries[static_cast<int>(operation)].running;
 }
 
-bool OperationControl::start(Operation operation, const WorkerFactory &makeWorker, bool readsText) {
+bool OperationControl::start(Operation operation, const WorkerFactory &makeWorker) {
     if (isBusy())
         return false;
+    EditorView &editor = *m_widgets.editor;
+    // Held read-only until the run ends: the line operations read its bytes in place, and
+    // it is what Undo brings back once the result replaces it. Generate holds it too.
+    void *input = editor.holdDocument();
+    const RunInput text{editor.bytesView(), static_cast<std::size_t>(editor.lineCountOfList())};
+    // The worker is made now, with the fields as they are at the click.
+    WorkerPtr worker(makeWorker(++m_lastRunId, text).release());
+    worker->setDocumentFactory(DocumentLoader::Factory(editor));
+    m_runInput = input;
     enterBusy();
     m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
                                   QStringLiteral("0%"));
-    // The worker is made now, with the fields as they are at the click; the text it shares
-    // with the undo store is filled before it starts.
-    std::shared_ptr<std::string> text = m_undo->openForRun();
 
     Entry &entry = m_entries[static_cast<int>(operation)];
-    entry.worker.reset(); // the previous worker of this operation has ended already
-    entry.worker = WorkerPtr(makeWorker(++m_lastRunId, text).release());
+    entry.worker = std::move(worker); // the previous worker of this operation has ended already
     entry.running = true;
-    OperationWorker *worker = entry.worker.get();
-    connect(worker, &OperationWorker::progressed, this, &OperationControl::showProgress);
-    connect(worker, &OperationWorker::succeeded, this, &OperationControl::applyResult);
-    connect(worker, &OperationWorker::failed, this, &OperationControl::applyFailure);
-    // A large text is copied first, and the run starts once it is.
-    if (!m_undo->keepEditorText(operation, text, readsText))
-        worker->start(QThread::NormalPriority);
+    OperationWorker *started = entry.worker.get();
+    connect(started, &OperationWorker::progressed, this, &OperationControl::showProgress);
+    connect(started, &OperationWorker::succeeded, this, &OperationControl::applyResult);
+    connect(started, &OperationWorker::failed, this, &OperationControl::applyFailure);
+    started->start(QThread::NormalPriority);
     return true;
-}
-
-void OperationControl::startCapturedRun() {
-    for (Entry &entry : m_entries) {
-        if (entry.worker && entry.worker->runId() == m_lastRunId)
-            entry.worker->start(QThread::NormalPriority);
-    }
 }
 
 void OperationControl::enterBusy() {
@@ -78,8 +71,9 @@ void OperationControl::enterBusy() {
 
 void OperationControl::returnToIdle() {
     m_busy = false;
-    if (!m_undo->isRestoring())
-        showIdle();
+    for (Entry &entry : m_entries)
+        entry.running = false;
+    showIdle();
 }
 
 void OperationControl::showBusy() {
@@ -116,34 +110,19 @@ void OperationControl::showProgress(quint64 runId, int percent) {
 }
 
 void OperationControl::applyResult(quint64 runId, const RunResultPtr &result) {
-    // A result sent before its worker saw Stop still counts.
     Entry *entry = entryOf(runId);
-    if (!entry || runId != m_lastRunId)
-        return;
-    const auto operation = static_cast<Operation>(entry - m_entries.data());
-    const std::string &text = result->lines.text();
-    if (text.size() <= kAtOnceBytes) {
-        std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_widgets.editor);
-        document->append(text);
-        finishRun(operation, *result, *document);
+    // A result that raced with Stop goes like the rest of the stopped run, off this thread.
+    if (!entry || !m_busy || runId != m_lastRunId) {
+        releaseInBackground(std::shared_ptr<DocumentLoader>(std::move(result->document)));
         return;
     }
-    if (!m_busy)
-        enterBusy();
-    showHandOver();
-    m_pendingResult = result;
-    m_pendingOperation = operation;
-    // The build shares the result's text instead of copying it.
-    m_resultBuild = startDocumentBuild(
-        *m_widgets.editor, std::shared_ptr<const std::string>(result, &text), this,
-        &OperationControl::finishResultBuild, &OperationControl::failResultBuild);
+    finishRun(static_cast<Operation>(entry - m_entries.data()), *result);
 }
 
-void OperationControl::finishRun(Operation operation, const tally::OperationResult &result,
-                                 DocumentLoader &document) {
-    // An Undo pressed during the run is overtaken by its result.
-    m_undo->stopRestore(false);
-    m_widgets.editor->showDocument(document);
+void OperationControl::finishRun(Operation operation, RunOutcome &result) {
+    m_widgets.editor->showDocument(*result.document);
+    result.document.reset();
+    m_undo->keep(std::exchange(m_runInput, nullptr));
     m_widgets.editor->setFocus();
     // A run on part of the text selects what it changed.
     if (result.changed.empty())
@@ -152,35 +131,16 @@ void OperationControl::finishRun(Operation operation, const tally::OperationResu
         m_widgets.editor->selectSpans(result.changed);
     // Generate at the caret counts the lines it made, not the whole text's.
     const bool madeLinesOnly = operation == Operation::Generate && !result.changed.empty();
-    m_lastSummary = RunSummary{operation,
-                               madeLinesOnly ? static_cast<std::size_t>(result.count)
-                                             : result.lines.lineCount(),
-                               static_cast<std::int64_t>(result.count)};
+    m_lastSummary = RunSummary{
+        operation, static_cast<std::size_t>(madeLinesOnly ? result.count : result.lineCount),
+        result.count};
     m_widgets.statusPanel->setText(summaryText(*m_lastSummary));
     returnToIdle();
-    m_entries[static_cast<int>(operation)].running = false;
 }
 
-void OperationControl::finishResultBuild() {
-    // A build that was dropped has no say any more.
-    if (!m_resultBuild || sender() != m_resultBuild.get())
-        return;
-    const std::unique_ptr<DocumentBuild> build = std::move(m_resultBuild);
-    RunResultPtr result = std::move(m_pendingResult);
-    finishRun(m_pendingOperation, *result, *build->takeDocument());
-    releaseInBackground(build->takeText());
-    releaseInBackground(std::move(result));
-}
-
-void OperationControl::dropResultBuild() {
-    if (m_resultBuild)
-        abandonThread(std::move(m_resultBuild), this);
-    m_pendingResult.reset();
-}
-
-void OperationControl::showHandOver() {
-    m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
-                                  QStringLiteral("..."));
+void OperationControl::releaseRunInput() {
+    if (void *input = std::exchange(m_runInput, nullptr))
+        m_widgets.editor->releaseDocument(input);
 }
 
 void OperationControl::applyFailure(quint64 runId, const RunFailure &failure) {
@@ -188,75 +148,68 @@ void OperationControl::applyFailure(quint64 runId, const RunFailure &failure) {
     // A failure that raced with Stop is dropped like the rest of a stopped run.
     if (!entry || !m_busy || runId != m_lastRunId)
         return;
-    const auto operation = static_cast<Operation>(entry - m_entries.data());
+    releaseRunInput();
     returnToIdle();
-    entry->running = false;
-    m_undo->convertShownDocument();
+    reportFailure(static_cast<Operation>(entry - m_entries.data()), failure);
+}
+
+void OperationControl::reportFailure(Operation operation, const RunFailure &failure) {
     const QString message = failureMessage(operation, failure, m_language);
     showErrorBox(m_widgets.errorParent, message);
     emit runFailed(message);
 }
 
+// The window is idle at once; a worker may still be making its document's room, so the
+// text it reads stays held until it has ended, and its late reports are dropped.
 void OperationControl::stop() {
-    m_undo->dropCapture();
+    void *input = std::exchange(m_runInput, nullptr);
     for (Entry &entry : m_entries) {
-        if (entry.worker && entry.worker->isRunning())
-            entry.worker->stopAndWait();
+        if (entry.worker && entry.running) {
+            entry.worker->requestStop();
+            if (input)
+                releaseWhenEnded(*entry.worker, std::exchange(input, nullptr));
+        }
     }
-    dropResultBuild();
-    m_undo->stopRestore(true);
+    if (input)
+        m_widgets.editor->releaseDocument(input);
     returnToIdle();
-    m_undo->convertShownDocument();
     trimWorkingSet();
 }
 
+// Once, whether the worker ends before or after the connection is made.
+void OperationControl::releaseWhenEnded(OperationWorker &worker, void *input) {
+    auto release = [this, input, released = std::make_shared<bool>(false)] {
+        if (!std::exchange(*released, true))
+            m_widgets.editor->releaseDocument(input);
+    };
+    connect(&worker, &QThread::finished, this, release);
+    if (worker.isFinished())
+        release();
+}
+
+// Not during a run: the run's result would take the place of what Undo brought back.
 void OperationControl::undo() {
-    if (!m_undo->undo())
-        return;
-    // During a run Stop already stands there with the run's progress.
-    if (!m_busy) {
-        showHandOver();
-        showBusy();
-    }
-}
-
-void OperationControl::finishRestore() {
     if (!m_busy)
-        showIdle();
+        m_undo->undo();
 }
 
-// The document could not hold the text: the editor keeps its own, as after a failed run.
-void OperationControl::failResultBuild() {
-    if (sender() != m_resultBuild.get())
+void OperationControl::replaceText(std::string_view text) {
+    if (m_busy)
         return;
-    m_entries[static_cast<int>(m_pendingOperation)].running = false;
-    dropResultBuild();
-    returnToIdle();
-    m_undo->convertShownDocument();
-    reportBuildFailure();
+    EditorView &editor = *m_widgets.editor;
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(editor, text.size());
+    document->append(text);
+    void *replaced = editor.holdDocument();
+    editor.showDocument(*document);
+    m_undo->keep(replaced);
 }
 
-void OperationControl::failRestore() {
-    if (!m_busy)
-        showIdle();
-    reportBuildFailure();
-}
-
-void OperationControl::reportBuildFailure() {
-    const QString message = failureMessage(
-        m_pendingOperation, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"}, m_language);
-    showErrorBox(m_widgets.errorParent, message);
-    emit runFailed(message);
-}
-
-// An empty document in place of the text: its memory goes back at once, and no copy of it
-// is left behind in the editor's own undo.
+// The empty document's swap gives the text's memory back at once, and leaves no copy of it
+// in the editor's own undo.
 void OperationControl::clear() {
-    m_undo->stopRestore(false);
-    std::unique_ptr<DocumentLoader> empty = DocumentLoader::create(*m_widgets.editor);
-    m_widgets.editor->showDocument(*empty);
-    if (!m_busy)
-        showIdle();
+    if (m_busy || m_widgets.editor->bytesView().empty())
+        return;
+    replaceText({});
     trimWorkingSet();
 }
 

@@ -11,9 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
-class DocumentBuild;
-class DocumentLoader;
 class EditorView;
 class LatePressGuard;
 class UndoStore;
@@ -31,27 +30,32 @@ struct OperationWidgets {
     QWidget *errorParent = nullptr;
 };
 
-// Creates the worker of a run from its id and the editor text the run starts from; the
-// window captures the operation's fields in it.
-using WorkerFactory = std::function<std::unique_ptr<OperationWorker>(quint64 runId, TextPtr)>;
+// Creates the worker of a run from its id and the editor text the run reads; the window
+// captures the operation's fields in it.
+using WorkerFactory = std::function<std::unique_ptr<OperationWorker>(quint64 runId, RunInput)>;
 
 // Runs the operations one at a time on their workers: busy and idle, progress on the Stop
-// button, the hand-over of a result, a failure's error box, Stop, Undo and Clear.
+// button, the hand-over of a result, a failure's error box, Stop, Undo, and the texts Help
+// and Clear put in place of the editor's. A run holds the editor's document read-only while
+// it reads it, and that document is what Undo brings back once the result has replaced it; a
+// run that fails or is stopped leaves the editor and Undo as they were.
 class OperationControl : public QObject {
     Q_OBJECT
 public:
     OperationControl(const OperationWidgets &widgets, QObject *parent = nullptr);
     ~OperationControl() override;
 
-    // Starts a run unless one is running; returns whether it started. A Generate run that
-    // `readsText` keeps the text around its lines, so it is given the editor's text too.
-    bool start(Operation operation, const WorkerFactory &makeWorker, bool readsText = false);
+    // Starts a run unless one is running; returns whether it started.
+    bool start(Operation operation, const WorkerFactory &makeWorker);
     void stop();
     void undo();
+    // Puts `text` in place of the editor's text, which Undo brings back (Help); not during a
+    // run, which holds the editor's text.
+    void replaceText(std::string_view text);
+    // An empty text in place of the editor's, as replaceText; an empty editor stays as it is.
     void clear();
 
-    // Also while Undo hands a large text to the editor.
-    bool isBusy() const;
+    bool isBusy() const { return m_busy; }
     bool isRunning(Operation operation) const;
     // A summary of the last run still in the status panel is written again in the language.
     void setLanguage(InterfaceLanguage language);
@@ -75,21 +79,15 @@ private:
     void applyResult(quint64 runId, const RunResultPtr &result);
     void applyFailure(quint64 runId, const RunFailure &failure);
     Entry *entryOf(quint64 runId);
-    void startCapturedRun();
     void enterBusy();
     void returnToIdle();
     void showBusy();
     void showIdle();
-    void showHandOver();
-    void finishRun(Operation operation, const tally::OperationResult &result,
-                   DocumentLoader &document);
-    void finishResultBuild();
-    void finishRestore();
-    void failResultBuild();
-    void failRestore();
-    void reportBuildFailure();
-    // Drops a result still being built: Stop keeps the editor's text.
-    void dropResultBuild();
+    void finishRun(Operation operation, RunOutcome &result);
+    // The run's input is the user's again, as it was.
+    void releaseRunInput();
+    void releaseWhenEnded(OperationWorker &worker, void *input);
+    void reportFailure(Operation operation, const RunFailure &failure);
     // The summary of a run: what it did, in the interface language.
     struct RunSummary {
         Operation operation = Operation::Generate;
@@ -101,10 +99,8 @@ private:
     OperationWidgets m_widgets;
     std::array<Entry, kOperationCount> m_entries;
     std::unique_ptr<UndoStore> m_undo;
-    // The run's result on its way into the editor, and what its summary needs.
-    std::unique_ptr<DocumentBuild> m_resultBuild;
-    RunResultPtr m_pendingResult;
-    Operation m_pendingOperation = Operation::Generate;
+    // The document the running run started from, held read-only.
+    void *m_runInput = nullptr;
     LatePressGuard *m_undoGuard = nullptr;
     quint64 m_lastRunId = 0;
     bool m_busy = false;

@@ -1,5 +1,7 @@
 #include "operation_workers.h"
 
+#include "document_sink.h"
+#include "line_text.h"
 #include "run_error.h"
 #include "run_gate.h"
 
@@ -8,9 +10,9 @@
 
 namespace {
 
-RunFailure describeFailure(const tally::FieldError &error) {
-    return fieldFailure(error);
-}
+// A run expected to pass the limit likely fails on it: its document starts with this much
+// room rather than all of it, since the room is written when it is made.
+constexpr std::size_t kRoomPastTheLimit = std::size_t{64} << 20;
 
 } // namespace
 
@@ -22,7 +24,7 @@ OperationWorker::~OperationWorker() {
 }
 
 void OperationWorker::stopAndWait() {
-    m_stopRequested.store(true, std::memory_order_relaxed);
+    requestStop();
     wait();
 }
 
@@ -42,60 +44,78 @@ void OperationWorker::run() {
 
 void OperationWorker::runAndReport() {
     try {
-        std::optional<tally::OperationResult> result = execute(*this);
-        if (!result)
-            return;
-        if (reportsFinishing())
-            emit progressed(m_runId, kFinishingMarker);
-        emit succeeded(m_runId, std::make_shared<const tally::OperationResult>(std::move(*result)));
+        runIntoDocument();
     } catch (const tally::FieldError &error) {
-        emit failed(m_runId, describeFailure(error));
+        m_document.reset();
+        emit failed(m_runId, fieldFailure(error));
     } catch (const tally::ResultTooLargeError &error) {
+        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::TooLarge, {}, {}, error.what()});
     } catch (const std::bad_alloc &) {
+        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"});
     } catch (const std::exception &error) {
+        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::Other, {}, {}, error.what()});
     }
+}
+
+// A stopped or failed run's document is freed here, off the window's thread.
+void OperationWorker::runIntoDocument() {
+    constexpr std::size_t limit = tally::LineText::kDefaultByteLimit;
+    const std::size_t expected = expectedBytes();
+    RunGate::pass(RunGate::Point::Building);
+    m_document = m_factory->create(expected <= limit ? expected : kRoomPastTheLimit);
+    DocumentSink sink(*m_document, limit);
+    const std::optional<std::int64_t> count = execute(*this, sink);
+    if (!count) {
+        m_document.reset();
+        return;
+    }
+    if (reportsFinishing())
+        emit progressed(m_runId, kFinishingMarker);
+    // A text on part of which a run worked may end without a break: its last line counts too.
+    const std::int64_t lineCount = sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines());
+    emit succeeded(m_runId, std::make_shared<RunOutcome>(RunOutcome{
+                                std::move(m_document), lineCount, *count, std::move(m_changed)}));
 }
 
 GenerateWorker::GenerateWorker(quint64 runId, tally::GenerationParams params)
     : OperationWorker(runId), m_params(std::move(params)) {}
 
-std::optional<tally::OperationResult> GenerateWorker::execute(tally::RunControl &control) {
-    std::optional<tally::LineText> lines = tally::runGeneration(m_params, control);
-    if (!lines)
+std::size_t GenerateWorker::expectedBytes() const {
+    return tally::generationResultBytes(m_params);
+}
+
+std::optional<std::int64_t> GenerateWorker::execute(tally::RunControl &control,
+                                                    tally::LineSink &output) {
+    if (!tally::generateLines(m_params, control, output))
         return std::nullopt;
-    const auto count = static_cast<std::int64_t>(lines->lineCount());
-    return tally::OperationResult{std::move(*lines), count, {}};
+    return output.linesDrained();
 }
 
 GenerateAtCaretWorker::GenerateAtCaretWorker(quint64 runId, tally::GenerationParams params,
-                                             TextPtr input, tally::ByteSpan selection)
-    : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)),
-      m_selection(selection) {}
-
-std::optional<tally::OperationResult> GenerateAtCaretWorker::execute(tally::RunControl &control) {
-    const TextPtr text = std::move(m_input);
-    m_params.resultByteLimit -= std::min(m_params.resultByteLimit, text->size());
-    std::optional<tally::LineText> lines = tally::runGeneration(m_params, control);
-    if (!lines)
-        return std::nullopt;
-    const std::string_view around = *text;
-    const std::size_t begin = std::min(m_selection.begin, around.size());
-    const std::size_t end = std::clamp(m_selection.end, begin, around.size());
-    tally::OperationResult result;
-    result.lines.reserveFor(around.size() - (end - begin) + lines->text().size());
-    result.lines.appendBytes(around.substr(0, begin));
-    result.lines.appendBytes(lines->text());
-    result.lines.appendBytes(around.substr(end));
-    result.count = static_cast<std::int64_t>(lines->lineCount());
-    result.changed.push_back({begin, begin + lines->text().size()});
-    return result;
+                                             RunInput input, tally::ByteSpan selection)
+    : OperationWorker(runId), m_params(std::move(params)), m_input(input), m_selection(selection) {
+    m_params.resultByteLimit -= std::min(m_params.resultByteLimit, m_input.text.size());
 }
 
-tally::LineText takeLines(TextPtr &text) {
-    tally::LineText lines = tally::LineText::fromText(*text);
-    text.reset();
-    return lines;
+std::size_t GenerateAtCaretWorker::expectedBytes() const {
+    return m_input.text.size() + tally::generationResultBytes(m_params);
+}
+
+std::optional<std::int64_t> GenerateAtCaretWorker::execute(tally::RunControl &control,
+                                                           tally::LineSink &output) {
+    const std::string_view around = m_input.text;
+    const std::size_t begin = std::min(m_selection.begin, around.size());
+    const std::size_t end = std::clamp(m_selection.end, begin, around.size());
+    tally::passUnchanged(output, around.substr(0, begin));
+    const std::int64_t linesBefore = output.linesDrained();
+    if (!tally::generateLines(m_params, control, output))
+        return std::nullopt;
+    output.flush();
+    const std::int64_t made = output.linesDrained() - linesBefore;
+    noteChanged({{begin, output.bytesMade()}});
+    tally::passUnchanged(output, around.substr(end));
+    return made;
 }

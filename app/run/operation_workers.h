@@ -1,8 +1,9 @@
 #pragma once
 
+#include "document_loader.h"
 #include "generation_run.h"
 #include "insert_operation.h"
-#include "operation_result.h"
+#include "line_sink.h"
 #include "part_run.h"
 #include "replace_operation.h"
 #include "run_control.h"
@@ -12,20 +13,34 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
+#include <vector>
 
-// What a finished run hands to the window: its lines and its count.
-using RunResultPtr = std::shared_ptr<const tally::OperationResult>;
+// What a finished run hands to the window: the editor document its lines went into, how many
+// lines it holds, the run's count, and for a run on part of the text where the part now stands.
+struct RunOutcome {
+    std::unique_ptr<DocumentLoader> document;
+    std::int64_t lineCount = 0;
+    std::int64_t count = 0;
+    std::vector<tally::ByteSpan> changed;
+};
+using RunResultPtr = std::shared_ptr<RunOutcome>;
 
-// The editor text a run started from, shared by the undo store and the worker.
-using TextPtr = std::shared_ptr<const std::string>;
+// The editor text a run reads in place: the bytes of the document the window holds read-only
+// until the run has ended, and its lines.
+struct RunInput {
+    std::string_view text;
+    std::size_t lineCount = 0;
+};
 
 inline constexpr int kFinishingMarker = -1;
 
 // One run of one operation on its own thread. It owns what it was given and talks to the
-// window only through its signals, which arrive there in the order sent.
+// window only through its signals, which arrive there in the order sent. Its lines go
+// straight into an editor document of its own; a run that ends without a result drops it.
 class OperationWorker : public QThread, private tally::RunControl {
     Q_OBJECT
 public:
@@ -33,6 +48,13 @@ public:
     ~OperationWorker() override;
 
     quint64 runId() const { return m_runId; }
+    // About the bytes of the result, for the document's room.
+    virtual std::size_t expectedBytes() const { return 0; }
+    // Before the start: where the document the lines go into comes from. The worker makes it
+    // with room for its expected bytes, so that making that room never holds the window.
+    void setDocumentFactory(const DocumentLoader::Factory &factory) { m_factory = factory; }
+    // Asks the run to end without a result; it ends soon after, on its own.
+    void requestStop() { m_stopRequested.store(true, std::memory_order_relaxed); }
     // Asks the run to end without a result and waits until it has.
     void stopAndWait();
 
@@ -42,115 +64,143 @@ signals:
     void failed(quint64 runId, RunFailure failure);
 
 protected:
-    virtual std::optional<tally::OperationResult> execute(tally::RunControl &control) = 0;
+    // Hands the lines to `output`; the run's count, or nothing when stopped.
+    virtual std::optional<std::int64_t> execute(tally::RunControl &control,
+                                                tally::LineSink &output) = 0;
     virtual bool reportsFinishing() const { return false; }
+    // A run on part of the text says where the part now stands in the whole.
+    void noteChanged(std::vector<tally::ByteSpan> changed) { m_changed = std::move(changed); }
 
 private:
     void run() override;
     // Runs the operation and sends its result or failure.
     void runAndReport();
+    void runIntoDocument();
     bool stopRequested() const override;
     void progress(int percent) override;
 
     const quint64 m_runId;
     std::atomic<bool> m_stopRequested{false};
+    std::optional<DocumentLoader::Factory> m_factory;
+    std::unique_ptr<DocumentLoader> m_document;
+    std::vector<tally::ByteSpan> m_changed;
 };
 
 class GenerateWorker : public OperationWorker {
     Q_OBJECT
 public:
     GenerateWorker(quint64 runId, tally::GenerationParams params);
+    std::size_t expectedBytes() const override;
 
 protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
+    std::optional<std::int64_t> execute(tally::RunControl &control,
+                                        tally::LineSink &output) override;
 
 private:
     tally::GenerationParams m_params;
 };
 
-// The run's own copy of the lines; the worker lets go of the text at once, so that a
-// finished worker keeps no copy of an old editor text alive.
-tally::LineText takeLines(TextPtr &text);
-
-// The three operations that rework the editor's lines split the captured text themselves,
-// off the window's thread.
-template <class Params,
-          std::optional<tally::OperationResult> (*Run)(const Params &, const tally::LineText &,
-                                                       tally::RunControl &),
-          bool ReportsFinishing>
-class LineOperationWorker : public OperationWorker {
-public:
-    LineOperationWorker(quint64 runId, Params params, TextPtr input)
-        : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)) {}
-
-protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &control) override {
-        return Run(m_params, takeLines(m_input), control);
-    }
-    bool reportsFinishing() const override { return ReportsFinishing; }
-
-private:
-    Params m_params;
-    TextPtr m_input;
-};
-
-using InsertWorker = LineOperationWorker<tally::InsertParams, tally::runInsert, false>;
-// Replace and Update show "..." between their last line and the hand-over.
-using ReplaceWorker = LineOperationWorker<tally::ReplaceParams, tally::runReplace, true>;
-using UpdateWorker = LineOperationWorker<tally::UpdateParams, tally::runUpdate, true>;
-
-// A line operation over part of the editor's text: it reads the text it shares with the undo
-// store in place and hands back the whole text, in which only the part has changed.
+// The three operations that rework the editor's lines read them where the editor holds them.
 template <class Params,
           std::optional<std::int64_t> (*Lines)(const Params &, tally::LineSource &,
                                                tally::LineSink &, tally::RunControl &),
+          std::size_t (*ResultBytes)(const Params &, std::size_t, std::size_t),
           bool ReportsFinishing>
-class PartOperationWorker : public OperationWorker {
+class LineOperationWorker : public OperationWorker {
 public:
-    PartOperationWorker(quint64 runId, Params params, TextPtr input, tally::PartChoice part)
-        : OperationWorker(runId), m_params(std::move(params)), m_input(std::move(input)),
-          m_part(std::move(part)) {}
+    LineOperationWorker(quint64 runId, Params params, RunInput input)
+        : OperationWorker(runId), m_params(std::move(params)), m_input(input) {}
+    std::size_t expectedBytes() const override {
+        return ResultBytes(m_params, m_input.text.size(), m_input.lineCount);
+    }
 
 protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &control) override {
-        const TextPtr text = std::move(m_input);
-        return tally::runOnPart(*text, m_part, 0,
-                                [&](tally::LineSource &source, tally::LineSink &sink) {
-                                    return Lines(m_params, source, sink, control);
-                                });
+    std::optional<std::int64_t> execute(tally::RunControl &control,
+                                        tally::LineSink &output) override {
+        tally::LineTextSource source(m_input.text, m_input.lineCount);
+        return Lines(m_params, source, output, control);
     }
     bool reportsFinishing() const override { return ReportsFinishing; }
 
 private:
     Params m_params;
-    TextPtr m_input;
-    tally::PartChoice m_part;
+    RunInput m_input;
 };
 
-using InsertPartWorker = PartOperationWorker<tally::InsertParams, tally::insertLines, false>;
-using ReplacePartWorker = PartOperationWorker<tally::ReplaceParams, tally::replaceLines, true>;
-// Update on a part notes no numbers found: only the preview names them.
-inline std::optional<std::int64_t> updatePartLines(const tally::UpdateParams &params,
+using InsertWorker =
+    LineOperationWorker<tally::InsertParams, tally::insertLines, tally::insertResultBytes, false>;
+// Replace and Update show "..." between their last line and the hand-over.
+using ReplaceWorker =
+    LineOperationWorker<tally::ReplaceParams, tally::replaceLines, tally::replaceResultBytes, true>;
+// The window's Update notes no numbers found.
+inline std::optional<std::int64_t> updateEveryLine(const tally::UpdateParams &params,
                                                    tally::LineSource &input,
                                                    tally::LineSink &output,
                                                    tally::RunControl &control) {
     return tally::updateLines(params, input, output, control);
 }
-using UpdatePartWorker = PartOperationWorker<tally::UpdateParams, updatePartLines, true>;
+using UpdateWorker =
+    LineOperationWorker<tally::UpdateParams, updateEveryLine, tally::updateResultBytes, true>;
+
+// A line operation over part of the editor's text, read in place: the whole text goes into the
+// result, in which only the part has changed.
+template <class Params,
+          std::optional<std::int64_t> (*Lines)(const Params &, tally::LineSource &,
+                                               tally::LineSink &, tally::RunControl &),
+          std::size_t (*ResultBytes)(const Params &, std::size_t, std::size_t),
+          bool ReportsFinishing>
+class PartOperationWorker : public OperationWorker {
+public:
+    PartOperationWorker(quint64 runId, Params params, RunInput input, tally::PartChoice part)
+        : OperationWorker(runId), m_params(std::move(params)), m_input(input),
+          m_part(std::move(part)) {}
+    std::size_t expectedBytes() const override {
+        const auto partLines = tally::linesInPart(m_part, m_input.lineCount);
+        return m_input.text.size() + ResultBytes(m_params, 0, partLines);
+    }
+
+protected:
+    std::optional<std::int64_t> execute(tally::RunControl &control,
+                                        tally::LineSink &output) override {
+        std::optional<tally::PartOutcome> outcome = tally::runOnPartInto(
+            m_input.text, m_part, output, [&](tally::LineSource &source, tally::LineSink &sink) {
+                return Lines(m_params, source, sink, control);
+            });
+        if (!outcome)
+            return std::nullopt;
+        noteChanged(std::move(outcome->changed));
+        return outcome->count;
+    }
+    bool reportsFinishing() const override { return ReportsFinishing; }
+
+private:
+    Params m_params;
+    RunInput m_input;
+    tally::PartChoice m_part;
+};
+
+using InsertPartWorker = PartOperationWorker<tally::InsertParams, tally::insertLines,
+                                             tally::insertResultBytes, false>;
+using ReplacePartWorker = PartOperationWorker<tally::ReplaceParams, tally::replaceLines,
+                                              tally::replaceResultBytes, true>;
+using UpdatePartWorker =
+    PartOperationWorker<tally::UpdateParams, updateEveryLine, tally::updateResultBytes, true>;
 
 // Generate with its lines put in place of the selection (or at the caret) of the editor's
-// text, which stays as it was around them.
+// text, read in place, which stays as it was around them.
 class GenerateAtCaretWorker : public OperationWorker {
     Q_OBJECT
 public:
-    GenerateAtCaretWorker(quint64 runId, tally::GenerationParams params, TextPtr input,
+    GenerateAtCaretWorker(quint64 runId, tally::GenerationParams params, RunInput input,
                           tally::ByteSpan selection);
+    std::size_t expectedBytes() const override;
 
 protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &control) override;
+    std::optional<std::int64_t> execute(tally::RunControl &control,
+                                        tally::LineSink &output) override;
 
 private:
     tally::GenerationParams m_params;
-    TextPtr m_input;
+    RunInput m_input;
     tally::ByteSpan m_selection;
 };

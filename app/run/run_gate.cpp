@@ -15,7 +15,7 @@ struct PointState {
     int arrivals = 0;
 };
 
-constexpr std::size_t kPoints = 4;
+constexpr std::size_t kPoints = 3;
 
 std::mutex g_mutex;
 std::condition_variable g_changed;

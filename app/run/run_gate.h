@@ -8,10 +8,9 @@
 namespace RunGate {
 
 enum class Point {
-    Copying,  // a large editor text is about to be copied for a run
     Running,  // a worker is about to run its operation
+    Building, // a worker is about to make the editor document its lines go into
     Reported, // a worker has sent its result or failure and is about to end
-    Building, // a large text is about to be built into an editor document
 };
 
 // On the run's threads: waits here while a test holds the point.

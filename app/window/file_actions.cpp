@@ -1,6 +1,7 @@
 #include "file_actions.h"
 
 #include "app_setup.h"
+#include "document_destination.h"
 #include "document_loader.h"
 #include "editor_view.h"
 #include "error_box.h"
@@ -45,17 +46,16 @@ QString droppedFile(const QMimeData *data) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// On the worker: the file read straight into the editor document. A text the memory cannot
+// On the worker: the file read straight into an editor document. A text the memory cannot
 // hold is an error like any other, not an end of the program.
-FileActions::ReadText readText(const QString &path, std::shared_ptr<DocumentLoader> document) {
+FileActions::ReadText readText(const QString &path, const DocumentLoader::Factory &factory) {
     try {
         const std::optional<tally::files::FileStamp> stamp = tally::files::fileStamp(path);
-        tally::files::ReadResult read = tally::files::readTextFile(path);
+        DocumentDestination into(factory);
+        const tally::files::ReadOutcome read = tally::files::readTextFile(path, into);
         if (!read.ok())
             return {nullptr, TextEncoding::Utf8, read.error, std::nullopt};
-        document->append(std::string_view(read.text.utf8.constData(),
-                                          static_cast<std::size_t>(read.text.utf8.size())));
-        return {std::move(document), read.text.encoding, std::nullopt, stamp};
+        return {into.take(), read.encoding, std::nullopt, stamp};
     } catch (const std::bad_alloc &) {
         return {nullptr, TextEncoding::Utf8,
                 tally::files::FileError{tally::files::FileError::Action::Read, path,
@@ -249,8 +249,7 @@ void FileActions::openFile(const QString &path) {
         return;
     m_readingPath = path;
     setReading(true);
-    std::shared_ptr<DocumentLoader> document = DocumentLoader::create(m_editor);
-    m_reading.setFuture(QtConcurrent::run(readText, path, std::move(document)));
+    m_reading.setFuture(QtConcurrent::run(readText, path, DocumentLoader::Factory(m_editor)));
 }
 
 // The window answers while the file is read, but takes no command and no edit until the text

@@ -5,6 +5,7 @@
 #include "file_actions.h"
 #include "generate_page.h"
 #include "help_texts.h"
+#include "operation_control.h"
 #include "quick_add_dialog.h"
 #include "ui_generate_page.h"
 #include "working_set.h"
@@ -67,12 +68,12 @@ void MainWindow::showHelpText() {
 }
 
 // Edits of an opened file are not replaced without asking, as Open asks; the help then
-// stands for no file.
+// stands for no file. The text the help replaces is what Undo brings back.
 void MainWindow::onHelpClicked() {
     if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop())
         return;
     trimWorkingSet();
-    showHelpText();
+    m_control->replaceText(helpText(interfaceLanguage()).toStdString());
     m_files->unbindFile();
     m_files->markUnedited();
 }

@@ -45,11 +45,11 @@ namespace {
 
 // The run over the whole text, or over the part when there is one.
 template <class WholeWorker, class PartWorker, class Params>
-std::unique_ptr<OperationWorker> lineWorker(quint64 runId, Params params, TextPtr text,
+std::unique_ptr<OperationWorker> lineWorker(quint64 runId, Params params, RunInput text,
                                             const std::optional<tally::PartChoice> &part) {
     if (part)
-        return std::make_unique<PartWorker>(runId, std::move(params), std::move(text), *part);
-    return std::make_unique<WholeWorker>(runId, std::move(params), std::move(text));
+        return std::make_unique<PartWorker>(runId, std::move(params), text, *part);
+    return std::make_unique<WholeWorker>(runId, std::move(params), text);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void MainWindow::startOperation(Operation operation) {
     }
     m_control->start(operation,
                      [this, operation, part = runPart()](
-                         quint64 runId, TextPtr editorText) -> std::unique_ptr<OperationWorker> {
+                         quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
                          const std::string addTag = m_generate->addTag();
                          switch (operation) {
                          case Operation::Generate:
@@ -69,13 +69,13 @@ void MainWindow::startOperation(Operation operation) {
                              break;
                          case Operation::Replace:
                              return lineWorker<ReplaceWorker, ReplacePartWorker>(
-                                 runId, m_replace->parameters(addTag), std::move(editorText), part);
+                                 runId, m_replace->parameters(addTag), editorText, part);
                          case Operation::Update:
                              return lineWorker<UpdateWorker, UpdatePartWorker>(
-                                 runId, m_update->parameters(addTag), std::move(editorText), part);
+                                 runId, m_update->parameters(addTag), editorText, part);
                          }
                          return lineWorker<InsertWorker, InsertPartWorker>(
-                             runId, insertParameters(part), std::move(editorText), part);
+                             runId, insertParameters(part), editorText, part);
                      });
 }
 
@@ -84,7 +84,7 @@ void MainWindow::startOperation(Operation operation) {
 void MainWindow::startGenerate() {
     if (!m_generate->atCaret()) {
         m_control->start(Operation::Generate,
-                         [this](quint64 runId, TextPtr) -> std::unique_ptr<OperationWorker> {
+                         [this](quint64 runId, RunInput) -> std::unique_ptr<OperationWorker> {
                              return std::make_unique<GenerateWorker>(runId,
                                                                      m_generate->parameters());
                          });
@@ -93,11 +93,10 @@ void MainWindow::startGenerate() {
     const tally::ByteSpan selection = mainSelection(*m_editor);
     m_control->start(
         Operation::Generate,
-        [this, selection](quint64 runId, TextPtr editorText) -> std::unique_ptr<OperationWorker> {
+        [this, selection](quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
             return std::make_unique<GenerateAtCaretWorker>(runId, m_generate->parameters(),
-                                                           std::move(editorText), selection);
-        },
-        true);
+                                                           editorText, selection);
+        });
 }
 
 // The same parameters a run of the page would take.

@@ -3,6 +3,8 @@
 #include "run_gate.h"
 #include "window_fixture.h"
 
+#include "line_text.h"
+
 #include <QSemaphore>
 
 #include <string>
@@ -15,9 +17,10 @@ public:
     QSemaphore gate;
 
 protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &) override {
+    std::optional<std::int64_t> execute(tally::RunControl &, tally::LineSink &output) override {
         gate.acquire();
-        return tally::OperationResult{tally::LineText::fromText(m_resultText), 0, {}};
+        output.passLines(m_resultText, static_cast<std::int64_t>(tally::lineCountOf(m_resultText)));
+        return 0;
     }
 
 private:
@@ -28,7 +31,7 @@ private:
 // but not yet taken.
 inline void runToQueuedResult(WindowFixture &f, const std::string &resultText) {
     GatedWorker *worker = nullptr;
-    f.window().operationControl().start(Operation::Generate, [&](quint64 runId, TextPtr) {
+    f.window().operationControl().start(Operation::Generate, [&](quint64 runId, RunInput) {
         auto made = std::make_unique<GatedWorker>(runId, resultText);
         worker = made.get();
         return made;

@@ -77,16 +77,17 @@ void HelpAndDialogInWindowTest::helpButtonLoadsTheCurrentLanguage() {
     f.setText("Gen_eCountString", "2");
     f.button("Gen_bGeneration")->click();
     QVERIFY(f.waitIdle());
-    QCOMPARE(f.editorText(), std::string("http://tallyline.example.org/pics/pic00333.jpg\n"
-                                         "http://tallyline.example.org/pics/pic00366.jpg\n"));
+    const std::string generated = "http://tallyline.example.org/pics/pic00333.jpg\n"
+                                  "http://tallyline.example.org/pics/pic00366.jpg\n";
+    QCOMPARE(f.editorText(), generated);
 
     f.button("bHelp")->click();
     QCOMPARE(QString::fromStdString(f.editorText()), helpText(language));
     QCOMPARE(f.status(), QString::number(helpLineCount(language)));
-    // The help is no run: Undo still brings back the text from before the generation.
+    // Undo brings back the text the help replaced.
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();
-    QCOMPARE(f.editorText(), std::string("a\nb\n"));
+    QCOMPARE(f.editorText(), generated);
 }
 
 void HelpAndDialogInWindowTest::examplesCycleInTheCurrentLanguage() {

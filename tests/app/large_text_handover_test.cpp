@@ -2,8 +2,6 @@
 #include "run_gate.h"
 #include "window_fixture.h"
 
-#include "document_build.h"
-
 namespace {
 
 // More than the editor takes at once, so that the text is built on its own thread; CRLF and
@@ -44,23 +42,37 @@ std::string numberedAtTheEnd(const std::string &text) {
     return result;
 }
 
-// Insert's defaults: the first `count` lines that are not empty get their number in front.
-std::string numberedAtTheStart(const std::string &text, int count) {
+// The defaults of Insert, and of Replace searching `replaced` at the start of every line: the
+// first `count` lines that are not empty get their number in front, in place of `replaced`.
+std::string numberedAtTheStart(const std::string &text, int count, std::string_view replaced = {}) {
     std::string result;
     std::size_t start = 0;
     for (int counter = 0; counter < count && start < text.size();) {
-        if (text[start] != '\r' && text[start] != '\n')
-            result += std::to_string(++counter);
         const std::size_t end = text.find('\n', start) + 1;
+        if (text[start] != '\r' && text[start] != '\n') {
+            result += std::to_string(++counter);
+            start += replaced.size();
+        }
         result.append(text, start, end - start);
         start = end;
     }
     return result.append(text, start);
 }
 
-// The abandoned threads of the window's runs have ended and are gone.
-bool buildsGone(WindowFixture &f) {
-    return f.window().operationControl().findChildren<DocumentBuild *>().isEmpty();
+// Update's defaults: the numbers 1 to 20, found in that order, become 20 down to 1.
+std::string numberedDownFrom20(const std::string &text) {
+    std::string result;
+    std::size_t start = 0;
+    for (int number = 0; number <= 20; ++number) {
+        const std::size_t at = text.find("line ", start) + 5;
+        result.append(text, start, at - start);
+        start = text.find_first_of("\r\n", at);
+        if (number == 0)
+            result.append(text, at, start - at);
+        else
+            result += std::to_string(21 - number);
+    }
+    return result.append(text, start);
 }
 
 void postClick(QWidget *button) {
@@ -81,34 +93,55 @@ private slots:
     void undoRestoresTheTextByteForByte_data();
     void undoRestoresTheTextByteForByte();
     void largeResultIsExact();
-    void stopDuringTheCopyKeepsUndoOfTheRunBefore();
+    void stopBeforeTheRunReadsKeepsUndoOfTheRunBefore();
     void editAfterStopDoesNotReachUndo();
-    void stopDuringTheResultsHandOverKeepsTheEditorAndUndo();
-    void stopDuringUndosHandOverGivesUndoBack();
+    void stopWithTheResultUnderWayKeepsTheEditorAndUndo();
+    void runHoldsTheTextItReads();
     void aPressQueuedWhileStopShowedNeverClicksUndo();
     void searchFieldIgnoresASelectionOverSeveralLines();
 };
+
+const char *const kActionButtons[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
+                                      "Update_bUpdate"};
 
 void LargeTextHandOverTest::undoRestoresTheTextByteForByte_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("result");
+    const QByteArray crlfAndEmpty("line 1\r\n\r\nline 2\n\n\r\n");
+    const QByteArray noFinalBreak("line 1\r\nline 2");
     const QByteArray large = QByteArray::fromStdString(largeText());
-    QTest::newRow("small, CRLF and empty lines")
-        << 1 << QByteArray("a\r\n\r\nb\n\n\r\n") << QByteArray("1a\r\n\r\n2b\n\n\r\n");
-    QTest::newRow("no final line break") << 1 << QByteArray("a\r\nb") << QByteArray("1a\r\n2b\r\n");
-    // Copied for the run off the interface thread, built back into a document on one. Insert
-    // numbers the first 20 lines that are not empty ("line 0" to "line 19").
-    const QByteArray numbered = QByteArray::fromStdString(numberedAtTheStart(largeText(), 20));
-    QTest::newRow("large, under Insert") << 1 << large << numbered;
-    // Generate reads no text: Undo swaps the old document back.
+    // Generate reads no text: its defaults make the same lines whatever the editor holds.
     QByteArray generated;
     for (int value = 333; value <= 762; value += 33)
         generated +=
             "http://tallyline.example.org/pics/pic00" + QByteArray::number(value) + ".jpg\n";
-    QTest::newRow("large, under Generate") << 0 << large << generated;
+    QTest::newRow("generate, CRLF and empty lines") << 0 << crlfAndEmpty << generated;
+    QTest::newRow("generate, no final line break") << 0 << noFinalBreak << generated;
+    QTest::newRow("generate, large") << 0 << large << generated;
+    // A last line without a break takes the break of the line before it.
+    QTest::newRow("insert, CRLF and empty lines")
+        << 1 << crlfAndEmpty << QByteArray("1line 1\r\n\r\n2line 2\n\n\r\n");
+    QTest::newRow("insert, no final line break")
+        << 1 << noFinalBreak << QByteArray("1line 1\r\n2line 2\r\n");
+    // Insert numbers the first 20 lines that are not empty ("line 0" to "line 19").
+    QTest::newRow("insert, large")
+        << 1 << large << QByteArray::fromStdString(numberedAtTheStart(largeText(), 20));
+    QTest::newRow("replace, CRLF and empty lines")
+        << 2 << crlfAndEmpty << QByteArray("1 1\r\n\r\n2 2\n\n\r\n");
+    QTest::newRow("replace, no final line break")
+        << 2 << noFinalBreak << QByteArray("1 1\r\n2 2\r\n");
+    QTest::newRow("replace, large")
+        << 2 << large << QByteArray::fromStdString(numberedAtTheStart(largeText(), 20, "line"));
+    QTest::newRow("update, CRLF and empty lines")
+        << 3 << crlfAndEmpty << QByteArray("line 20\r\n\r\nline 19\n\n\r\n");
+    QTest::newRow("update, no final line break")
+        << 3 << noFinalBreak << QByteArray("line 20\r\nline 19\r\n");
+    QTest::newRow("update, large")
+        << 3 << large << QByteArray::fromStdString(numberedDownFrom20(largeText()));
 }
 
+// Every run reads the document it holds and keeps it for Undo, which swaps it back at once.
 void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
     QFETCH(int, page);
     QFETCH(QByteArray, text);
@@ -116,12 +149,13 @@ void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
     WindowFixture f;
     f.setEditor(text.toStdString());
     f.showPage(page);
-    f.button(page == 0 ? "Gen_bGeneration" : "Ins_bInsertToPos")->click();
+    f.setText("Replace_eSearch", "line");
+    f.button(kActionButtons[page])->click();
     QVERIFY(f.waitIdle(60000));
-    QVERIFY(f.editorText() == result.toStdString());
+    QCOMPARE(QByteArray::fromStdString(f.editorText()), result);
 
     f.button("bUndo")->click();
-    QVERIFY(f.waitIdle(60000));
+    QVERIFY(!f.busy());
     QCOMPARE(QByteArray::fromStdString(f.editorText()), text);
     QVERIFY(!f.button("bUndo")->isEnabled());
     QVERIFY(!f.button("bStop")->isVisible());
@@ -130,7 +164,7 @@ void LargeTextHandOverTest::undoRestoresTheTextByteForByte() {
     QCOMPARE(f.editorText().front(), 'z');
 }
 
-// Insert over many of the run's blocks, built into the editor on its own thread: every byte.
+// Insert over many of the run's blocks, written straight into the run's document: every byte.
 void LargeTextHandOverTest::largeResultIsExact() {
     WindowFixture f;
     const std::string text = variedLines();
@@ -147,9 +181,10 @@ void LargeTextHandOverTest::largeResultIsExact() {
     QVERIFY(f.editorText() == text);
 }
 
-// Stop while a large text is still being copied for a run: the run never started, so Undo
-// still brings back the text before the run before.
-void LargeTextHandOverTest::stopDuringTheCopyKeepsUndoOfTheRunBefore() {
+// Stop while the worker makes its document, before it has read any of the large text: the
+// window is idle at once, the text stays held until the worker has ended, and Undo still
+// brings back the text before the run before.
+void LargeTextHandOverTest::stopBeforeTheRunReadsKeepsUndoOfTheRunBefore() {
     WindowFixture f;
     f.setEditor("first\n");
     f.showPage(1);
@@ -159,25 +194,33 @@ void LargeTextHandOverTest::stopDuringTheCopyKeepsUndoOfTheRunBefore() {
 
     const std::string large = largeText();
     f.setEditor(large);
-    QVERIFY(clickAndHold(f.button("Ins_bInsertToPos"), RunGate::Point::Copying));
+    QVERIFY(clickAndHold(f.button("Ins_bInsertToPos"), RunGate::Point::Building));
     QVERIFY(f.busy());
     f.button("bStop")->click();
-    RunGate::open(RunGate::Point::Copying);
     QVERIFY(!f.busy());
+    EditorView *editor = f.editor();
+    QCOMPARE(editor->SendScintilla(QsciScintilla::SCI_GETREADONLY), 1L);
+    RunGate::open(RunGate::Point::Building);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return editor->SendScintilla(QsciScintilla::SCI_GETREADONLY) == 0; }, 60000));
     QVERIFY(f.editorText() == large);
     QVERIFY(f.button("bUndo")->isEnabled());
 
     f.button("bUndo")->click();
-    QVERIFY(f.waitIdle());
     QCOMPARE(f.editorText(), std::string("first\n"));
 }
 
-// Generate keeps the large text's document for Undo; after a Stop it is in the editor again,
-// and an edit of it must not reach what Undo brings back.
+// A stopped run leaves the large text it held in the editor again, writable, and an edit of it
+// must not reach what Undo brings back: the text from before the last good run.
 void LargeTextHandOverTest::editAfterStopDoesNotReachUndo() {
     WindowFixture f;
     const std::string original = largeText();
     f.setEditor(original);
+    f.showPage(1);
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle(60000));
+    const std::string inserted = f.editorText();
+    f.showPage(0);
     f.setText("Gen_eMainEdit", "<c:1|9,1[+,1,1,1]>");
     f.setText("Gen_eCountString", "2000000000");
     RunGate::watch(RunGate::Point::Running);
@@ -190,61 +233,52 @@ void LargeTextHandOverTest::editAfterStopDoesNotReachUndo() {
         [&] { return editor->SendScintilla(QsciScintilla::SCI_GETREADONLY) == 0; }, 60000));
     editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
     QTest::keyClick(editor, Qt::Key_Z);
-    QCOMPARE(f.editorText(), "z" + original);
+    QVERIFY(f.editorText() == "z" + inserted);
 
     f.button("bUndo")->click();
-    QVERIFY(f.waitIdle(60000));
     QVERIFY(f.editorText() == original);
 }
 
-void LargeTextHandOverTest::stopDuringTheResultsHandOverKeepsTheEditorAndUndo() {
+// The result's document is filled and on its way to the window when Stop comes: it is dropped,
+// and the editor and Undo stay as they were.
+void LargeTextHandOverTest::stopWithTheResultUnderWayKeepsTheEditorAndUndo() {
     WindowFixture f;
     f.setEditor("before\r\n");
     f.find<QLabel>("BottomPanel")->setText("status");
     runToQueuedResult(f, largeText());
-    // The result is taken; its document is being built when Stop comes.
-    RunGate::hold(RunGate::Point::Building);
-    QCoreApplication::sendPostedEvents(&f.window().operationControl(), QEvent::MetaCall);
-    QVERIFY(RunGate::waitUntilReached(RunGate::Point::Building));
     QVERIFY(f.busy());
-    QCOMPARE(f.button("bStop")->text(), QString("Stop ..."));
     f.button("bStop")->click();
-    RunGate::open(RunGate::Point::Building);
 
     QVERIFY(!f.busy());
     QVERIFY(!f.button("bStop")->isVisible());
-    // The dropped build ends and goes; nothing it sends reaches the editor.
-    QVERIFY(QTest::qWaitFor([&] { return buildsGone(f); }, 60000));
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(&f.window().operationControl(), QEvent::MetaCall);
     QCOMPARE(f.editorText(), std::string("before\r\n"));
     QCOMPARE(f.status(), QString("status"));
-    QVERIFY(f.button("bUndo")->isEnabled());
-    f.setEditor("edited");
-    f.button("bUndo")->click();
-    QCOMPARE(f.editorText(), std::string("before\r\n"));
+    QVERIFY(!f.button("bUndo")->isEnabled());
 }
 
-void LargeTextHandOverTest::stopDuringUndosHandOverGivesUndoBack() {
+// Typing into the text a run reads is refused until the run has handed its result over.
+void LargeTextHandOverTest::runHoldsTheTextItReads() {
     WindowFixture f;
-    const std::string original = largeText();
-    f.setEditor(original);
-    f.showPage(1);
-    f.button("Ins_bInsertToPos")->click();
-    QVERIFY(f.waitIdle(60000));
-    const std::string inserted = f.editorText();
-
-    QVERIFY(clickAndHold(f.button("bUndo"), RunGate::Point::Building));
-    QVERIFY(f.busy());
-    QVERIFY(f.button("bStop")->isVisible());
-    f.button("bStop")->click();
-    RunGate::open(RunGate::Point::Building);
-    QVERIFY(!f.busy());
-    QVERIFY(f.editorText() == inserted);
-    QVERIFY(f.button("bUndo")->isEnabled());
-
+    f.setEditor("a\nb\n");
+    GatedWorker *worker = nullptr;
+    std::string_view read;
+    f.window().operationControl().start(Operation::Insert, [&](quint64 runId, RunInput input) {
+        read = input.text;
+        auto made = std::make_unique<GatedWorker>(runId, "result\n");
+        worker = made.get();
+        return made;
+    });
+    QCOMPARE(read, std::string_view("a\nb\n"));
+    QTest::keyClick(f.editor(), Qt::Key_Z);
+    QCOMPARE(f.editorText(), std::string("a\nb\n"));
+    worker->gate.release();
+    QVERIFY(f.waitIdle());
+    QCOMPARE(f.editorText(), std::string("result\n"));
     f.button("bUndo")->click();
-    QVERIFY(f.waitIdle(60000));
-    QVERIFY(f.editorText() == original);
+    QCOMPARE(f.editorText(), std::string("a\nb\n"));
+    QTest::keyClick(f.editor(), Qt::Key_Z);
+    QCOMPARE(f.editorText(), std::string("za\nb\n"));
 }
 
 // The press reached the window while Stop still stood over Undo; the window takes it only

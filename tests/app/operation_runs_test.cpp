@@ -49,7 +49,7 @@ public:
     FailingWorker(quint64 runId, int failure) : OperationWorker(runId), m_failure(failure) {}
 
 protected:
-    std::optional<tally::OperationResult> execute(tally::RunControl &control) override {
+    std::optional<std::int64_t> execute(tally::RunControl &control, tally::LineSink &) override {
         control.progress(40);
         if (m_failure == 0)
             throw tally::ResultTooLargeError();
@@ -77,7 +77,11 @@ private slots:
     void anyNumberGreysTheFindFieldsAndRenumbers();
     void undoBringsBackTheTextBeforeTheLatestRun();
     void undoOfARunOnAnEmptyEditorLeavesItEmpty();
-    void clearKeepsTheSnapshot();
+    void failedOrStoppedRunLeavesUndoAsItWas_data();
+    void failedOrStoppedRunLeavesUndoAsItWas();
+    void helpAndClearAreUndone_data();
+    void helpAndClearAreUndone();
+    void clearOfAnEmptyEditorKeepsUndo();
     void stopDiscardsTheRunAndIgnoresLateReports();
     void failureSentBeforeStopShowsNoBox();
     void resultOfAStoppedRunIsNotAppliedToTheNext();
@@ -228,10 +232,8 @@ void OperationRunsTest::failedRunReportsTheFieldAndReturnsToIdle() {
     QCOMPARE(f.editorText(), input);
     QCOMPARE(f.status(), QString("before"));
 
-    // The snapshot is the text the run started from.
-    f.setEditor("edited meanwhile");
-    f.button("bUndo")->click();
-    QCOMPARE(f.editorText(), input);
+    // Nothing to undo before, nothing after.
+    QVERIFY(!f.button("bUndo")->isEnabled());
 }
 
 void OperationRunsTest::failureWithoutAFieldIsReportedToo_data() {
@@ -253,7 +255,7 @@ void OperationRunsTest::failureWithoutAFieldIsReportedToo() {
 
     WindowFixture f(language);
     f.setEditor("kept");
-    f.window().operationControl().start(Operation::Generate, [failure](quint64 runId, TextPtr) {
+    f.window().operationControl().start(Operation::Generate, [failure](quint64 runId, RunInput) {
         return std::make_unique<FailingWorker>(runId, failure);
     });
     QVERIFY(f.waitIdle());
@@ -314,15 +316,80 @@ void OperationRunsTest::undoOfARunOnAnEmptyEditorLeavesItEmpty() {
     QCOMPARE(f.status(), QString("0"));
 }
 
-void OperationRunsTest::clearKeepsTheSnapshot() {
+void OperationRunsTest::failedOrStoppedRunLeavesUndoAsItWas_data() {
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("failed on a field") << false;
+    QTest::newRow("stopped") << true;
+}
+
+// Undo still brings back the text from before the last good run, not the one the failed or
+// stopped run started from.
+void OperationRunsTest::failedOrStoppedRunLeavesUndoAsItWas() {
+    QFETCH(bool, stopped);
+    WindowFixture f;
+    const std::string original = "a\r\n\r\nb";
+    f.setEditor(original);
+    f.showPage(1);
+    f.button("Ins_bInsertToPos")->click();
+    QVERIFY(f.waitIdle());
+    const std::string inserted = f.editorText();
+
+    if (stopped) {
+        f.showPage(0);
+        startEndlessRun(f);
+        QVERIFY(f.busy());
+        f.button("bStop")->click();
+    } else {
+        f.setText("Ins_eTo", "x");
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        QVERIFY(f.errorBox());
+    }
+    QCOMPARE(f.editorText(), inserted);
+    QVERIFY(f.button("bUndo")->isEnabled());
+    // The text is the user's again once the worker has let go of it, and an edit of it is no
+    // part of Undo.
+    QTRY_COMPARE(f.editor()->SendScintilla(QsciScintilla::SCI_GETREADONLY), 0L);
+    f.editor()->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0UL);
+    QTest::keyClick(f.editor(), Qt::Key_Z);
+    QCOMPARE(f.editorText().size(), inserted.size() + 1);
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), original);
+}
+
+void OperationRunsTest::helpAndClearAreUndone_data() {
+    QTest::addColumn<bool>("help");
+    QTest::newRow("clear") << false;
+    QTest::newRow("help") << true;
+}
+
+// What Help or Clear replaced comes back whole, and takes the place of the last run's Undo.
+void OperationRunsTest::helpAndClearAreUndone() {
+    QFETCH(bool, help);
+    WindowFixture f;
+    f.setEditor("before");
+    f.setText("Gen_eMainEdit", "x<c:1|2,1[-,1,1,1]>\r");
+    f.button("Gen_bGeneration")->click();
+    QVERIFY(f.waitIdle());
+    const std::string generated = f.editorText();
+
+    f.button(help ? "bHelp" : "bClear")->click();
+    QVERIFY(f.editorText() != generated);
+    QCOMPARE(f.editorText().empty(), !help);
+    QVERIFY(f.button("bUndo")->isEnabled());
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), generated);
+    QVERIFY(!f.button("bUndo")->isEnabled());
+}
+
+// Clear of an empty editor replaces nothing: Undo keeps what it had.
+void OperationRunsTest::clearOfAnEmptyEditorKeepsUndo() {
     WindowFixture f;
     f.setEditor("before");
     f.button("Gen_bGeneration")->click();
     QVERIFY(f.waitIdle());
+    f.setEditor("");
     f.button("bClear")->click();
-    QCOMPARE(f.editorText(), std::string());
-    QCOMPARE(f.status(), QString("0"));
-    QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), std::string("before"));
 }
@@ -346,7 +413,8 @@ void OperationRunsTest::stopDiscardsTheRunAndIgnoresLateReports() {
     QVERIFY(!f.busy());
     QVERIFY(!f.button("bStop")->isVisible());
     QVERIFY(actionButtonsEnabled(f));
-    QVERIFY(f.button("bUndo")->isEnabled());
+    // Undo stays as it was before the run: there was nothing to undo.
+    QVERIFY(!f.button("bUndo")->isEnabled());
 
     // The worker has ended: whatever it sent is queued by now.
     const QString caption = f.button("bStop")->text();

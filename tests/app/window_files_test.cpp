@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -78,6 +79,25 @@ private slots:
         QTest::newRow("Windows-1251") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\r\n\xe0")
                                       << QByteArray("Привет\r\nа") << "Windows-1251";
         QTest::newRow("empty") << QByteArray() << QByteArray() << "UTF-8";
+        // Found not to be UTF-8 only at its end: read again from the start as Windows-1251.
+        const QByteArray brokenUtf8 = QByteArray("Привет\r\n") + "\xff";
+        QTest::newRow("invalid UTF-8")
+            << brokenUtf8 << QString(QStringDecoder("windows-1251")(brokenUtf8)).toUtf8()
+            << "Windows-1251";
+    }
+
+    // Undo swaps back the document the run started from, and Save writes it byte for byte.
+    void saveAfterUndoWritesTheTextUndoBroughtBack() {
+        const QByteArray bytes("line 1\r\nline 2");
+        writeFile(path("in.txt"), bytes);
+        QVERIFY(openAndWait(path("in.txt")));
+        m_f->showPage(1);
+        m_f->button("Ins_bInsertToPos")->click();
+        QVERIFY(m_f->waitIdle());
+        QVERIFY(QByteArray::fromStdString(m_f->editorText()) != bytes);
+        m_f->button("bUndo")->click();
+        QVERIFY(files().saveTo(path("out.txt")));
+        QCOMPARE(fileBytes(path("out.txt")), bytes);
     }
     void roundTripKeepsTheBytes() {
         QFETCH(QByteArray, bytes);

@@ -44,7 +44,8 @@ namespace {
 const QByteArray kHelloUtf8 = QByteArray("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82");
 const QByteArray kHello1251 = QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2");
 
-// The validator works on 1 MiB chunks: a character across a chunk edge must still be whole.
+// Files are read and checked in 1 MiB blocks: a character across a block edge must still be
+// whole.
 constexpr qsizetype kChunk = qsizetype{1} << 20;
 
 QByteArray fileBytes(const QString &path) {
@@ -148,6 +149,14 @@ void TextFileTest::roundTripKeepsBytes_data() {
     QTest::newRow("Windows-1251 CRLF, no final break")
         << kHello1251 + "\r\n" + kHello1251 << TextEncoding::Windows1251
         << kHelloUtf8 + "\r\n" + kHelloUtf8;
+    // The file is read in 1 MiB blocks: a character across their edge stays whole, and a file
+    // found not to be UTF-8 only after a block has gone on is read again from its start.
+    QTest::newRow("UTF-8 character across a block edge")
+        << QByteArray(kChunk - 1, 'a') + kHelloUtf8 << TextEncoding::Utf8
+        << QByteArray(kChunk - 1, 'a') + kHelloUtf8;
+    QTest::newRow("Windows-1251 byte after the first block")
+        << QByteArray(kChunk + 3, 'a') + kHello1251 + "\r\n"
+        << TextEncoding::Windows1251 << QByteArray(kChunk + 3, 'a') + kHelloUtf8 + "\r\n";
     QTest::newRow("Windows-1251 every byte")
         << all1251Bytes() << TextEncoding::Windows1251
         << QString(QStringDecoder("windows-1251")(all1251Bytes())).toUtf8();
@@ -176,6 +185,13 @@ void TextFileTest::utf8Validity_data() {
 
     const QByteArray euro("\xe2\x82\xac");
     QTest::newRow("ASCII") << QByteArray("plain\n") << true;
+    // ASCII is passed eight bytes at a time: what follows a run of it is still checked.
+    QTest::newRow("character after a run of ASCII")
+        << QByteArray(13, 'a') + euro + QByteArray(9, 'b') << true;
+    QTest::newRow("bad byte after a run of ASCII")
+        << QByteArray(13, 'a') + "\x80" + QByteArray(9, 'b') << false;
+    QTest::newRow("sequence broken by ASCII")
+        << QByteArray("\xe2\x82") + QByteArray(9, 'a') << false;
     QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x98\x80") << true;
     QTest::newRow("character across a chunk edge")
         << QByteArray(kChunk - 1, 'a') + euro + "b" << true;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "document_loader.h"
+#include "line_sink.h"
+#include "run_error.h"
+
+#include <cstddef>
+
+// Hands a run's lines straight into an editor document, within the window's byte limit: the
+// result is written once, where the editor will show it.
+class DocumentSink final : public tally::LineSink {
+public:
+    DocumentSink(DocumentLoader &document, std::size_t byteLimit)
+        : LineSink(kDefaultBlockSize, byteLimit), m_document(document), m_byteLimit(byteLimit) {}
+
+    // 1 when what was handed on ends in a line without a break, which no count includes.
+    std::int64_t unbrokenLines() const { return m_lastByte && m_lastByte != '\n' ? 1 : 0; }
+
+private:
+    void drain(std::string_view lines, std::int64_t) override {
+        if (lines.size() >= m_byteLimit - m_bytes)
+            throw tally::ResultTooLargeError();
+        m_document.append(lines);
+        m_bytes += lines.size();
+        if (!lines.empty())
+            m_lastByte = lines.back();
+    }
+
+    DocumentLoader &m_document;
+    std::size_t m_byteLimit;
+    std::size_t m_bytes = 0;
+    char m_lastByte = 0;
+};
