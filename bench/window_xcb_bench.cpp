@@ -4,11 +4,11 @@
 // with the longest time the event loop was held (the worst lateness of a 10 ms timer) and the
 // process's memory. Prints one "name value" line per figure. With "edits" after the line count
 // it measures Insert, Replace and Update over a generated text instead, each numbering every
-// line and each with its Undo; with "open" it opens a file of the generated text; with "part" it measures Insert on the middle
-// half of a text twice the line count ("Selection only") against the same Insert over a text of
-// the line count. Every timed
-// window figure comes with the machine's load and with the same work done in the same run by
-// tallyline-cli (or `cat` for Open), so that a busy machine shows in the ratio.
+// line and each with its Undo; with "open" it opens a file of the generated text; with "part" it
+// measures Insert on the middle half of a text twice the line count ("Selection only") against the
+// same Insert over a text of the line count. Every timed window figure comes with the machine's
+// load and with the same work done in the same run by tallyline-cli (or `cat` for Open), so that a
+// busy machine shows in the ratio.
 #include "app_setup.h"
 #include "editor_view.h"
 #include "main_window.h"
@@ -33,7 +33,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -104,6 +106,25 @@ void reportAgainst(const std::string &name, double windowMs, double baselineMs) 
     report(name + "_baseline_ms", baselineMs);
     report(name + "_ratio", baselineMs > 0 ? windowMs / baselineMs : -1);
     report(name + "_load", machineLoad());
+}
+
+// Milliseconds to write `bytes` of memory the process did not have: every new document of that
+// size must, and on a virtual machine its page faults are most of a large run's time, which no
+// program that holds its text in memory avoids (the command line streams through a small block).
+double freshMemoryMs(std::size_t bytes) {
+    QElapsedTimer timer;
+    timer.start();
+    const auto block = std::make_unique<char[]>(bytes);
+    std::memset(block.get(), 1, bytes);
+    asm volatile("" : : "r"(block.get()) : "memory");
+    return static_cast<double>(timer.elapsed());
+}
+
+// A window figure against the time to write its result into fresh memory.
+void reportAgainstFreshMemory(const std::string &name, double windowMs, std::size_t bytes) {
+    const double freshMs = freshMemoryMs(bytes);
+    report(name + "_fresh_memory_ms", freshMs);
+    report(name + "_to_fresh_memory_ratio", freshMs > 0 ? windowMs / freshMs : -1);
 }
 
 // The worst lateness of a 10 ms timer while `until` is false, and how long that took.
@@ -178,8 +199,10 @@ public:
             "generate", static_cast<double>(run.elapsedMs),
             timedProgram(cliProgram(), {QStringLiteral("generate"), QStringLiteral("--count"),
                                         QString::number(m_lines), generateTemplate()}));
-        report("run_longest_stall_ms", static_cast<double>(run.longestStallMs));
         report("run_peak_mb", mb(statusKb("VmHWM:")));
+        reportAgainstFreshMemory("generate", static_cast<double>(run.elapsedMs),
+                                 editor()->bytesView().size());
+        report("run_longest_stall_ms", static_cast<double>(run.longestStallMs));
         spin([] { return false; }, 300);
         report("rss_idle_after_run_mb", mb(statusKb("VmRSS:")));
 
@@ -268,6 +291,8 @@ public:
                       timedProgram(QStringLiteral("cat"), {path}));
         report("open_longest_stall_ms", static_cast<double>(phase.longestStallMs));
         report("open_peak_delta_mb", mb(statusKb("VmHWM:") - startKb));
+        reportAgainstFreshMemory("open", static_cast<double>(elapsed),
+                                 static_cast<std::size_t>(QFileInfo(path).size()));
         report("open_lines", static_cast<double>(editor()->lineCountOfList()));
     }
 
@@ -341,6 +366,8 @@ private:
         report(name + "_result_mb", resultMb);
         reportAgainst(name, static_cast<double>(run.elapsedMs),
                       timedProgram(cliProgram(), cli, input));
+        reportAgainstFreshMemory(name, static_cast<double>(run.elapsedMs),
+                                 editor()->bytesView().size());
         report(name + "_longest_stall_ms", static_cast<double>(run.longestStallMs));
         report(name + "_peak_delta_mb", mb(peakKb - startKb));
         report(name + "_budget_mb", resultMb + 80);
