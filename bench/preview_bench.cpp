@@ -74,15 +74,23 @@ void BM_PreviewUpdate(benchmark::State &state) {
 }
 BENCHMARK(BM_PreviewUpdate)->Unit(benchmark::kMillisecond);
 
-// Ten million lines cannot be counted within the budget: the first lines and a bound.
-void BM_PreviewGenerateTenMillion(benchmark::State &state) {
-    const tally::GenerationParams params{kTenMillionLines, "10000000"};
+// A ten-million-line Generate: counted from its tags at once, beside its first lines; and
+// with a list that may leave lines empty, which only a run can count, so the preview gives a
+// bound within its budget. The second one's time is the budget the first one no longer spends.
+void BM_PreviewGenerateTenMillion(benchmark::State &state, const char *templateText) {
+    const tally::GenerationParams params{templateText, "10000000"};
+    PreviewResult result;
     for (auto _ : state) {
-        PreviewResult result = computePreview({params, {}, true}, kNotCancelled);
+        result = computePreview({params, {}, true}, kNotCancelled);
         benchmark::DoNotOptimize(result.lines.data());
     }
+    state.counters["line_count"] = double(result.lineCount);
+    state.counters["exact"] = result.lineCountExact ? 1 : 0;
 }
-BENCHMARK(BM_PreviewGenerateTenMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewGenerateTenMillion, countedFromItsTags, kTenMillionLines)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PreviewGenerateTenMillion, boundWithinTheBudget, "<c:add(pic,,jpg)[+,1]>")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -538,16 +538,16 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <translation>Регулярное выражение</translation>
     </message>
     <message>
-        <source>Restart at:</source>
-        <translation>Сброс на:</translation>
-    </message>
-    <message>
         <source>A line that contains this text is left as it is, and the counter starts again from From on the next line (outline numbering: headings restart it). Empty: no restart.</source>
         <translation>Строка, в которой есть этот текст, остается как есть, а счетчик начинается снова с &quot;От&quot; со следующей строки (нумерация по разделам: заголовки ее сбрасывают). Пусто: сброса нет.</translation>
     </message>
     <message>
         <source>Restart at</source>
         <translation>Сброс на</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart at:</source>
+        <translation>С&amp;брос на:</translation>
     </message>
 </context>
 <context>
@@ -1013,10 +1013,6 @@ Examples: Chapter (\d+) renumbers only the number behind Chapter; \d+ replaces e
         <translation>текст &lt;s&gt; текст</translation>
     </message>
     <message>
-        <source>From:</source>
-        <translation>От:</translation>
-    </message>
-    <message>
         <source>Not repeat</source>
         <translation>Не повторять</translation>
     </message>
@@ -1054,15 +1050,11 @@ Examples: Chapter (\d+) renumbers only the number behind Chapter; \d+ replaces e
     </message>
     <message>
         <source>After the te&amp;xt:</source>
-        <translation>После &amp;текста:</translation>
+        <translation>Пос&amp;ле текста:</translation>
     </message>
     <message>
         <source>S&amp;kip counter:</source>
         <translation>П&amp;ропустить:</translation>
-    </message>
-    <message>
-        <source>  &amp;Add text:</source>
-        <translation>&amp;Добавить:</translation>
     </message>
     <message>
         <source>Adds the add text to each counter</source>
@@ -1167,16 +1159,24 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
         <translation>Искать любое число</translation>
     </message>
     <message>
-        <source>Restart at:</source>
-        <translation>Сброс на:</translation>
-    </message>
-    <message>
         <source>A line that contains this text is left as it is, and both counters start again on the next line (outline numbering: headings restart it). Empty: no restart.</source>
         <translation>Строка, в которой есть этот текст, остается как есть, а оба счетчика начинаются снова со следующей строки (нумерация по разделам: заголовки ее сбрасывают). Пусто: сброса нет.</translation>
     </message>
     <message>
         <source>Restart at</source>
         <translation>Сброс на</translation>
+    </message>
+    <message>
+        <source>  A&amp;dd text:</source>
+        <translation>&amp;Добавить:</translation>
+    </message>
+    <message>
+        <source>Fro&amp;m:</source>
+        <translation>О&amp;т:</translation>
+    </message>
+    <message>
+        <source>Restart &amp;at:</source>
+        <translation>С&amp;брос на:</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr QSize kClientSize{317, 308};
 constexpr int kRowGap = 4;
 constexpr int kBoxInnerMargin = 4;
 constexpr QRect kTypeBoxPlace{5, 4, 179, 42};
@@ -50,7 +49,7 @@ QuickAddDialog::QuickAddDialog(const QuickAddTargets &targets, QWidget *parent)
       ui(std::make_unique<Ui::QuickAddDialog>()), m_targets(targets) {
     ui->setupUi(this);
     rememberDefaultTexts(*this);
-    setFixedSize(kClientSize);
+    setFixedSize(size());  // as the form lays it out
     setFont(windowFont()); // a window of its own does not take the main window's font
 
     m_marks = new QButtonGroup(this);

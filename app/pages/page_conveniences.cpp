@@ -62,15 +62,19 @@ void keepRowGaps(QWidget &page) {
         std::stable_sort(controls.begin(), controls.end(), [](QWidget *a, QWidget *b) {
             return a->property(kBaseLeft).toInt() < b->property(kBaseLeft).toInt();
         });
-        int reached = std::numeric_limits<int>::min();
+        int end = std::numeric_limits<int>::min() / 2; // of the last control placed
+        bool afterCaption = false;
         for (QWidget *control : controls) {
+            const bool caption = qobject_cast<QLabel *>(control) != nullptr;
+            // A caption keeps a gap on both sides; fields that share a border line, as the tag
+            // fields do, may keep sharing it.
+            const int reached = end + (caption || afterCaption ? kCaptionGap : -1);
             const int left = std::max(control->property(kBaseLeft).toInt(), reached);
             control->move(left, control->y());
             if (control->isHidden())
                 continue;
-            // Fields that share a border line, as the tag fields do, may keep sharing it.
-            reached = qobject_cast<QLabel *>(control) ? left + control->width() + kCaptionGap
-                                                      : left + control->width() - 1;
+            end = left + control->width();
+            afterCaption = caption;
         }
     }
 }

@@ -83,7 +83,7 @@ void UpdatePage::applyDeleteMode(bool on) {
     const Qt::GlobalColor color = on ? Qt::red : Qt::black;
     setTextColor(*ui->Update_lReplace, color);
     setTextColor(*ui->Update_lAddText, color);
-    ui->Update_lAddText->setText(on ? tr("     &Delete:") : tr("  &Add text:"));
+    ui->Update_lAddText->setText(on ? tr("     &Delete:") : tr("  A&dd text:"));
     fitCaptions(*this);
     ui->Update_eAddText->setText(on ? QString::fromLatin1(kDeleteCountsDefault)
                                     : tr("text <s> text"));

@@ -1,5 +1,6 @@
 #include "preview_computation.h"
 
+#include "generated_line_count.h"
 #include "line_text.h"
 #include "number_text.h"
 #include "run_control.h"
@@ -81,31 +82,44 @@ std::optional<tally::LineText> boundedGeneration(tally::GenerationParams params,
     }
 }
 
-// The first lines of a run that cannot be counted in time, from ever longer bounded runs
-// while time is left; the longest finished one gives the bound.
+// The first lines of a long run, from ever longer bounded runs while time is left, up to
+// `longestBound` lines of the run. The longest finished one gives the bound on the count; a
+// run whose count is known stops as soon as it holds the lines the preview shows.
 PreviewResult boundedGenerationResult(const tally::GenerationParams &params,
+                                      std::int64_t longestBound,
+                                      std::optional<std::int64_t> certainCount,
                                       const std::atomic<bool> &cancelled,
                                       std::chrono::milliseconds budget) {
-    const std::int64_t lineCount = tally::requireSignedNumber(params.lineCount, "line count");
+    const std::size_t enoughLines = certainCount ? kPreviewGeneratedLines : SIZE_MAX;
     PreviewControl control(cancelled, Clock::now() + budget);
     std::optional<tally::LineText> longest;
-    for (std::int64_t bound = 64; bound < lineCount; bound *= 2) {
-        std::optional<tally::LineText> lines = boundedGeneration(params, bound, control);
+    for (std::int64_t bound = 64; longestBound > 0; bound *= 2) {
+        const std::int64_t runLines = std::min(bound, longestBound);
+        std::optional<tally::LineText> lines = boundedGeneration(params, runLines, control);
         if (!lines)
             break;
         longest = std::move(lines);
+        if (runLines == longestBound || longest->lineCount() >= enoughLines)
+            break;
     }
     if (control.cancelled())
         return cancelledResult();
     if (!longest)
         longest = tally::LineText();
-    return generatedResult(*longest, false);
+    PreviewResult result = generatedResult(*longest, certainCount.has_value());
+    if (certainCount)
+        result.lineCount = *certainCount;
+    return result;
 }
 
-// The whole run when it ends within the budget (the count is then exact), else a bound.
+// Where the tags tell the count, it is given at once beside the run's first lines; else the
+// whole run when it ends within the budget (the count is then exact too), else a bound.
 PreviewResult generationPreview(tally::GenerationParams params, const std::atomic<bool> &cancelled,
                                 std::chrono::milliseconds budget) {
     params.resultByteLimit = kPreviewByteLimit;
+    const std::int64_t lineCount = tally::requireSignedNumber(params.lineCount, "line count");
+    if (const std::optional<std::int64_t> certainCount = tally::certainLineCount(params))
+        return boundedGenerationResult(params, lineCount, certainCount, cancelled, budget);
     std::optional<tally::LineText> whole;
     {
         PreviewControl control(cancelled, Clock::now() + budget);
@@ -118,7 +132,7 @@ PreviewResult generationPreview(tally::GenerationParams params, const std::atomi
     }
     if (whole)
         return generatedResult(*whole, true);
-    return boundedGenerationResult(params, cancelled, budget);
+    return boundedGenerationResult(params, lineCount - 1, std::nullopt, cancelled, budget);
 }
 
 // The first lines the run changes, before and after, side by side. A result with more lines

@@ -142,10 +142,10 @@ void MainWindow::buildFrame() {
     bold.setBold(true);
     m_bLang->setFont(bold);
     m_bDefaults = addButton(m_topPanel, "bDefaults", {299, top, 90, 21});
-    m_bCopyCommand = addButton(m_topPanel, "bCopyCommand", {392, top, 112, 21});
+    m_bCopyCommand = addButton(m_topPanel, "bCopyCommand", {392, top, 120, 21});
     m_selectionOnly = new QCheckBox(m_topPanel);
     m_selectionOnly->setObjectName(QStringLiteral("CheckSelectionOnly"));
-    m_selectionOnly->setGeometry(510, top, 118, 21);
+    m_selectionOnly->setGeometry(518, top, 110, 21);
     m_buttonRow = {m_bLang,         m_bHelp,  m_bDefaults, m_bCopyCommand,
                    m_selectionOnly, m_bClear, m_bUndo};
     m_bUndo->setEnabled(false);

@@ -95,10 +95,11 @@ private slots:
         QCOMPARE(preview.lineCount, std::int64_t(whole.lineCount()));
     }
 
-    // Too many lines to count in the budget: the first lines still come from the run, and
-    // the count is a bound that the run reaches.
+    // Too many lines to count in the budget, and lines that may come out empty (and be
+    // dropped): the first lines still come from the run, and the count is a bound that the
+    // run reaches.
     void aLongRunGivesItsFirstLinesAndABound() {
-        const auto params = generation("pic<c:1|2000000000,1[+,1,1,8]>.jpg", "2000000000");
+        const auto params = generation("<c:add(pic,,jpg)[+,1]>", "2000000000");
         const PreviewResult preview = computePreview({params, {}, true}, kNotCancelled);
         QCOMPARE(int(preview.kind), int(PreviewResult::Kind::Generated));
         QVERIFY(!preview.lineCountExact);
@@ -106,8 +107,35 @@ private slots:
         QVERIFY(preview.lineCount < 2000000000);
         tally::NullRunControl control;
         const tally::LineText head =
-            *tally::runGeneration(generation(params.templateText, "8"), control);
+            *tally::runGeneration(generation(params.templateText, "12"), control);
         QCOMPARE(preview.lines, firstLines(head, kPreviewGeneratedLines));
+    }
+
+    // Where the tags tell how many lines a long run makes, the preview says exactly that
+    // many, at once, beside the run's first lines.
+    void aLongRunOfACertainCountGivesItExactly_data() {
+        QTest::addColumn<std::string>("templateText");
+        QTest::addColumn<qint64>("lines");
+        QTest::newRow("fixed count")
+            << std::string("pic<c:1|2000000000,1[+,1,1,8]>.jpg") << qint64(20000000);
+        QTest::newRow("a counter that stops")
+            << std::string("n<c:1|3000000,1[-,1,2,1]>") << qint64(6000000);
+        QTest::newRow("a late start") << std::string("<c:1|9,1[*,5,1,1]>") << qint64(19999996);
+    }
+    void aLongRunOfACertainCountGivesItExactly() {
+        QFETCH(std::string, templateText);
+        QFETCH(qint64, lines);
+        const auto params = generation(templateText, "20000000");
+        const PreviewResult preview =
+            computePreview({params, {}, true}, kNotCancelled, std::chrono::milliseconds(0));
+        QCOMPARE(int(preview.kind), int(PreviewResult::Kind::Generated));
+        QVERIFY(preview.lineCountExact);
+        QCOMPARE(preview.lineCount, lines);
+        tally::NullRunControl control;
+        const tally::LineText head = *tally::runGeneration(generation(templateText, "20"), control);
+        QCOMPARE(preview.lines, firstLines(head, kPreviewGeneratedLines));
+        QCOMPARE(previewSummary(Operation::Generate, preview, InterfaceLanguage::English),
+                 QString("Lines in all: %1").arg(lines));
     }
 
     void changedLinesAreTheRunsLines_data() {

@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), common.last());
     }
 
-    // Every caption's Alt letter is its own on the page, beside the common buttons, and takes
-    // the focus to the caption's field.
+    // Every caption of a field has an Alt letter, its own on the page beside the common
+    // buttons, and it takes the focus to the caption's field.
     void altLettersReachTheirFields_data() { pagesInBothLanguages(); }
     void altLettersReachTheirFields() {
         QFETCH(int, page);
@@ -178,7 +178,12 @@ private slots:
         }
         for (QLabel *label : pageWidget->findChildren<QLabel *>()) {
             const QChar letter = mnemonicOf(label->text());
-            if (letter.isNull() || !label->isVisible())
+            if (!label->isVisible())
+                continue;
+            // A caption tied to a field has a letter to reach it by.
+            QVERIFY2(!letter.isNull() || !label->buddy(),
+                     qPrintable(label->objectName() + " has no Alt letter"));
+            if (letter.isNull())
                 continue;
             QVERIFY2(label->buddy(), qPrintable(label->objectName()));
             if (!label->buddy()->isEnabled())

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextEdit>
@@ -25,9 +27,10 @@ void resizeClient(WindowFixture &f, int width) {
     QCoreApplication::processEvents();
 }
 
-// Room for a button's caption inside its frame.
+// Room for a button's caption inside its frame: the frame's bevel and a few pixels of air on
+// each side, so the caption does not touch it.
 int captionRoom(const QWidget &control) {
-    return control.width() - 4;
+    return control.width() - 14;
 }
 
 QString captionOf(const QWidget &control) {
@@ -92,6 +95,58 @@ int textRoom(const QLineEdit &field) {
     return contents.width() - margins.left() - margins.right() - 2 * kInnerMargin;
 }
 
+// The captions among the direct children of `container` that are not drawn whole: a caption
+// fits its own control, ends before the next control of its row with a gap and stays inside
+// the container; each list shows its longest item whole and each number field five characters.
+QStringList captionFaults(const QWidget &container) {
+    QStringList faults;
+    const QList<QWidget *> controls =
+        container.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        const QString name = control->objectName();
+        // The arrows stand a pixel above the page's top on purpose.
+        if (control->geometry().bottom() >= container.height() ||
+            control->geometry().right() >= container.width())
+            faults << name + " leaves " + container.objectName();
+        const QString caption = captionOf(*control);
+        const int needed = control->fontMetrics().horizontalAdvance(caption);
+        if (qobject_cast<QLabel *>(control)) {
+            if (needed > control->width())
+                faults << name + " is cut";
+            for (QWidget *other : controls) {
+                const QRect there = other->geometry();
+                if (other == control || !other->isVisibleTo(&container) ||
+                    !overlapsVertically(control->geometry(), there))
+                    continue;
+                if (there.left() >= control->x() &&
+                    control->x() + needed + kCaptionGap > there.left())
+                    faults << name + " runs into " + other->objectName();
+                if (there.left() < control->x() && there.right() + 1 + kCaptionGap > control->x())
+                    faults << other->objectName() + " touches " + name;
+            }
+        } else if (qobject_cast<QCheckBox *>(control) || qobject_cast<QRadioButton *>(control)) {
+            // The size a check box asks for holds its box, the gap and its caption.
+            if (control->sizeHint().width() > control->width())
+                faults << name + " is cut";
+        } else if (auto *sign = qobject_cast<QToolButton *>(control); sign && sign->autoRaise()) {
+            // A flat sign draws its glyph edge to edge, as the sign label did.
+            if (needed > control->width())
+                faults << name + " is cut";
+        } else if (!caption.isEmpty() && needed > captionRoom(*control)) {
+            faults << name + " has no room for its caption";
+        }
+        if (auto *field = qobject_cast<QLineEdit *>(control);
+            field && isNumberField(*field) &&
+            textRoom(*field) < field->fontMetrics().horizontalAdvance("-1000"))
+            faults << name + " shows " + QString::number(textRoom(*field)) + " pixels";
+        // The size a combo box asks for to show its longest item whole.
+        if (auto *combo = qobject_cast<QComboBox *>(control);
+            combo && combo->sizeHint().width() > combo->width())
+            faults << name + " needs " + QString::number(combo->sizeHint().width());
+    }
+    return faults;
+}
+
 // Whole lines the editor and the preview show.
 std::pair<int, int> linesOfEditorAndPreview(const WindowFixture &f) {
     auto *editor = f.editor();
@@ -115,6 +170,23 @@ QList<QWidget *> directChildren(QWidget *parent) {
     return parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// The controls of a group that its frame's top line or its title runs through. A group's
+// contents begin on that line, which Fusion draws two pixels thick: a control begins a pixel
+// below it.
+QStringList groupFrameFaults(QGroupBox &group) {
+    constexpr int kLineAndGap = 3;
+    const int firstFree = group.contentsRect().top() + kLineAndGap;
+    QStringList faults;
+    for (QWidget *control : directChildren(&group))
+        if (control->y() < firstFree)
+            faults << QString("%1 begins at %2 under the frame of %3 (free from %4)")
+                          .arg(control->objectName())
+                          .arg(control->y())
+                          .arg(group.objectName())
+                          .arg(firstFree);
+    return faults;
+}
+
 } // namespace
 
 class WindowLayoutTest : public QObject {
@@ -132,6 +204,8 @@ private slots:
     void nothingOverlapsAtTheMinimumSize();
     void swapButtonReadsAsAnArrow_data();
     void swapButtonReadsAsAnArrow();
+    void quickAddDialogShowsEveryTextWhole_data();
+    void quickAddDialogShowsEveryTextWhole();
 };
 
 void WindowLayoutTest::rightAnchoring_data() {
@@ -238,45 +312,10 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
     if (page == 3)
         f.button("Update_CheckDelete")->click(); // the longer delete-mode caption
     QWidget *pageWidget = f.find(kPages[page]);
-    const QList<QWidget *> controls =
-        pageWidget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *control : controls) {
-        const QString name = control->objectName();
-        // The arrows stand a pixel above the page's top on purpose.
-        QVERIFY2(control->geometry().bottom() < pageWidget->height() &&
-                     control->geometry().right() < pageWidget->width(),
-                 qPrintable(name));
-        const QString caption = captionOf(*control);
-        const int needed = control->fontMetrics().horizontalAdvance(caption);
-        if (qobject_cast<QLabel *>(control)) {
-            QVERIFY2(needed <= control->width(), qPrintable(name));
-            for (QWidget *other : controls) {
-                const QRect there = other->geometry();
-                if (other == control || !overlapsVertically(control->geometry(), there) ||
-                    there.left() < control->x())
-                    continue;
-                QVERIFY2(control->x() + needed + kCaptionGap <= there.left(),
-                         qPrintable(name + " runs into " + other->objectName()));
-            }
-        } else if (qobject_cast<QCheckBox *>(control)) {
-            // The size a check box asks for holds its box, the gap and its caption.
-            QVERIFY2(control->sizeHint().width() <= control->width(), qPrintable(name));
-        } else if (auto *sign = qobject_cast<QToolButton *>(control); sign && sign->autoRaise()) {
-            // A flat sign draws its glyph edge to edge, as the sign label did.
-            QVERIFY2(needed <= control->width(), qPrintable(name));
-        } else if (!caption.isEmpty()) {
-            QVERIFY2(needed <= captionRoom(*control), qPrintable(name));
-        }
-        if (auto *field = qobject_cast<QLineEdit *>(control); field && isNumberField(*field))
-            QVERIFY2(textRoom(*field) >= field->fontMetrics().horizontalAdvance("-1000"),
-                     qPrintable(name + " " + QString::number(textRoom(*field))));
-        // The size a combo box asks for to show its longest item whole.
-        if (auto *combo = qobject_cast<QComboBox *>(control))
-            QVERIFY2(combo->sizeHint().width() <= combo->width(),
-                     qPrintable(name + " " + QString::number(combo->sizeHint().width())));
-    }
-    for (const char *name :
-         {"bLang", "bHelp", "bOpen", "bDefaults", "bClear", "bUndo", kActionButtons[page]}) {
+    const QStringList faults = captionFaults(*pageWidget);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    for (const char *name : {"bLang", "bHelp", "bOpen", "bDefaults", "bCopyCommand", "bClear",
+                             "bUndo", kActionButtons[page]}) {
         const QWidget *button = f.find(name);
         QVERIFY2(button->fontMetrics().horizontalAdvance(captionOf(*button)) <=
                      captionRoom(*button),
@@ -302,7 +341,7 @@ void WindowLayoutTest::startsAsDesigned() {
     QCOMPARE(f.edit("Gen_eCountString")->text(), QString("20"));
     QVERIFY(!f.edit("Ins_eStartFrom")->isEnabled());
     QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(148, -1, 11, 21));
-    QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(62, 33, 12, 34));
+    QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(60, 33, 12, 34));
     QCOMPARE(f.status(), QString()); // the help loaded at start is no edit
     QTRY_VERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
 }
@@ -366,6 +405,26 @@ void WindowLayoutTest::swapButtonReadsAsAnArrow() {
             caption->x() + caption->fontMetrics().horizontalAdvance(shownCaption(caption->text()));
         QVERIFY2(textEnd <= f.find(field)->x(), label);
     }
+}
+
+void WindowLayoutTest::quickAddDialogShowsEveryTextWhole_data() {
+    swapButtonReadsAsAnArrow_data();
+}
+
+// The quick-add dialog at its one size: each group's title and first row clear of its frame,
+// every caption whole, nothing drawn over anything else.
+void WindowLayoutTest::quickAddDialogShowsEveryTextWhole() {
+    QFETCH(InterfaceLanguage, language);
+    WindowFixture f(language);
+    f.button("Gen_bAddCount")->click();
+    QTRY_VERIFY(f.find("QuickAdd")->isVisible());
+    QWidget *background = f.find("Q_pBackground");
+    QStringList faults = captionFaults(*background) + layoutFaults(directChildren(background));
+    for (QGroupBox *group : background->findChildren<QGroupBox *>()) {
+        faults += captionFaults(*group) + layoutFaults(directChildren(group));
+        faults += groupFrameFaults(*group);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 WINDOW_TEST_MAIN(WindowLayoutTest)

@@ -1,6 +1,8 @@
 // Fields: template, line count (at most 2000), start tag, end tag. The estimate of the template
-// must end in a number or a field error; the run is checked like the line operations'.
+// must end in a number or a field error; a count given without running must be the run's; the
+// run is checked like the line operations'.
 #include "fuzz_check.h"
+#include "generated_line_count.h"
 #include "generation_run.h"
 #include "line_count_estimate.h"
 #include "number_text.h"
@@ -29,6 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::require(tally::estimateLineCount(params.templateText, params.startTag) >= 0,
                       "the estimate is not negative");
     } catch (const tally::FieldError &) {
+    }
+    if (const std::optional<std::int64_t> certain = tally::certainLineCount(params)) {
+        tally::NullRunControl control;
+        std::optional<tally::LineText> lines;
+        try {
+            lines = tally::runGeneration(params, control);
+        } catch (const tally::ResultTooLargeError &) {
+        }
+        fuzz::require(!lines || *certain == static_cast<std::int64_t>(lines->lineCount()),
+                      "the count without running is the run's");
     }
     fuzz::checkStreamedEqualsCollected(
         fields, "", tally::generationFieldsValid(params),
