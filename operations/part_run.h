@@ -19,6 +19,9 @@ namespace tally {
 struct PartChoice {
     std::optional<TextPart> lines;
     std::vector<ByteSpan> pieces;
+    // Where the lines stand, when the caller knows: `lines` then count from its start. Saves
+    // counting line breaks from the start of the text.
+    std::optional<ByteSpan> lineBytes;
 };
 
 // Collects a run's bytes into a text exactly as they come, counting its lines by their breaks.
@@ -35,6 +38,8 @@ private:
 
 // Where the part of a held text begins and ends.
 inline ByteSpan spanOfPart(std::string_view text, const PartChoice &part) {
+    if (part.lines && part.lineBytes)
+        return *part.lineBytes;
     if (part.lines)
         return spanOfLines(text, part.lines->lines);
     if (!part.pieces.empty())
@@ -50,6 +55,24 @@ inline std::size_t linesInPart(const PartChoice &part, std::size_t textLines) {
     const std::int64_t last = std::min(part.lines->lines.last.value_or(total), total);
     const std::int64_t first = part.lines->lines.first;
     return last < first ? 0 : static_cast<std::size_t>(last - first + 1);
+}
+
+// The part's lines numbered from the start of `text`, as the command line's --lines counts
+// them; none for a part of several pieces.
+inline std::optional<TextPart> numberedLines(std::string_view text, const PartChoice &part) {
+    if (!part.lines || !part.lineBytes)
+        return part.lines;
+    const ByteSpan span = *part.lineBytes;
+    const std::string_view lines = text.substr(span.begin, span.end - span.begin);
+    const auto breaksBefore = std::count(text.begin(), text.begin() + span.begin, '\n');
+    const auto linesInSpan = std::count(lines.begin(), lines.end(), '\n') +
+                             (!lines.empty() && lines.back() != '\n' ? 1 : 0);
+    TextPart numbered = *part.lines;
+    const std::int64_t first = breaksBefore + 1;
+    numbered.lines.first = first + part.lines->lines.first - 1;
+    numbered.lines.last =
+        first + part.lines->lines.last.value_or(std::max<std::int64_t>(linesInSpan, 1)) - 1;
+    return numbered;
 }
 
 // Bytes that stay as they were go to `out` whole, without passing through its block.

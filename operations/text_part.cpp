@@ -74,6 +74,17 @@ ByteSpan blockOfLine(std::string_view line, const PartRange &columns) {
     return {begin, begin + utf8ByteOffset(rest, width)};
 }
 
+ByteSpan linesTouched(std::string_view text, std::size_t start, std::size_t end) {
+    end = std::min(end, text.size());
+    start = std::min(start, end);
+    const std::size_t before = start == 0 ? std::string_view::npos : text.rfind('\n', start - 1);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    if (end > start && text[end - 1] == '\n')
+        return {begin, end};
+    const std::size_t after = text.find('\n', end);
+    return {begin, after == std::string_view::npos ? text.size() : after + 1};
+}
+
 std::vector<ByteSpan> piecesOfSelections(std::string_view text, std::vector<ByteSpan> selections) {
     std::sort(selections.begin(), selections.end(),
               [](const ByteSpan &a, const ByteSpan &b) { return a.begin < b.begin; });

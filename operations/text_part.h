@@ -43,6 +43,11 @@ struct ByteSpan {
 // end for lines the text does not have.
 ByteSpan spanOfLines(std::string_view text, const PartRange &lines);
 
+// The whole lines, by "\n" as runs count them, that the selection [start, end) touches, their
+// breaks included: a selection that ends just behind a line break leaves the next line out,
+// and a caret takes its line.
+ByteSpan linesTouched(std::string_view text, std::size_t start, std::size_t end);
+
 // The bytes of `line` (without its break) that the block `columns` covers.
 ByteSpan blockOfLine(std::string_view line, const PartRange &columns);
 

@@ -19,6 +19,37 @@ long lineStart(const QsciScintilla &editor, long line) {
     return send(editor, QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
 }
 
+char charAt(const QsciScintilla &editor, long position) {
+    return static_cast<char>(
+        send(editor, QsciScintilla::SCI_GETCHARAT, static_cast<unsigned long>(position)));
+}
+
+// The start of the line, by "\n" as runs count lines, that holds the editor's line `line`: a
+// lone CR shows as a break in the editor but ends no line for a run or the command line.
+long runLineStart(const QsciScintilla &editor, long line) {
+    long start = lineStart(editor, line);
+    while (line > 0 && charAt(editor, start - 1) == '\r')
+        start = lineStart(editor, --line);
+    return start;
+}
+
+// Just behind the "\n" that ends the run's line holding the editor's line `line`, or the end.
+long runLineEnd(const QsciScintilla &editor, long line) {
+    for (;;) {
+        const long next = lineStart(editor, ++line);
+        // Past the last line Scintilla answers -1.
+        if (next < 0)
+            return send(editor, QsciScintilla::SCI_GETLENGTH);
+        if (charAt(editor, next - 1) != '\r')
+            return next;
+    }
+}
+
+tally::ByteSpan runLines(const QsciScintilla &editor, long firstLine, long lastLine) {
+    return {static_cast<std::size_t>(runLineStart(editor, firstLine)),
+            static_cast<std::size_t>(runLineEnd(editor, lastLine))};
+}
+
 // Characters from the start of the position's line, virtual space after its end included.
 long columnOf(const QsciScintilla &editor, long position, long virtualSpace) {
     const long start = lineStart(editor, lineOf(editor, position));
@@ -59,15 +90,15 @@ std::optional<tally::PartChoice> rectangularPart(const QsciScintilla &editor) {
     const long caretColumn = columnOf(
         editor, caret, send(editor, QsciScintilla::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE));
     if (anchorColumn == caretColumn)
-        return tally::PartChoice{std::nullopt,
-                                 tally::piecesOfSelections(textOf(editor), selectionSpans(editor))};
+        return tally::PartChoice{
+            std::nullopt, tally::piecesOfSelections(textOf(editor), selectionSpans(editor)), {}};
     const long anchorLine = lineOf(editor, anchor);
     const long caretLine = lineOf(editor, caret);
     const auto [firstLine, lastLine] = std::minmax(anchorLine, caretLine);
     const auto [leftColumn, rightColumn] = std::minmax(anchorColumn, caretColumn);
-    tally::TextPart part{{firstLine + 1, lastLine + 1},
+    tally::TextPart part{{1, std::nullopt},
                          tally::PartRange{leftColumn + 1, static_cast<std::int64_t>(rightColumn)}};
-    return tally::PartChoice{part, {}};
+    return tally::PartChoice{part, {}, runLines(editor, firstLine, lastLine)};
 }
 
 } // namespace
@@ -76,14 +107,17 @@ tally::PartChoice selectedPart(const QsciScintilla &editor) {
     if (auto block = rectangularPart(editor))
         return *block;
     if (send(editor, QsciScintilla::SCI_GETSELECTIONS) > 1)
-        return {std::nullopt, tally::piecesOfSelections(textOf(editor), selectionSpans(editor))};
+        return {
+            std::nullopt, tally::piecesOfSelections(textOf(editor), selectionSpans(editor)), {}};
     const long start = send(editor, QsciScintilla::SCI_GETSELECTIONSTART);
     const long end = send(editor, QsciScintilla::SCI_GETSELECTIONEND);
     const long firstLine = lineOf(editor, start);
     long lastLine = lineOf(editor, end);
     if (end > start && lastLine > firstLine && lineStart(editor, lastLine) == end)
         --lastLine;
-    return {tally::TextPart{{firstLine + 1, lastLine + 1}, std::nullopt}, {}};
+    return {tally::TextPart{{1, std::nullopt}, std::nullopt},
+            {},
+            runLines(editor, firstLine, lastLine)};
 }
 
 bool isCaretsOnly(const tally::PartChoice &part) {
@@ -93,6 +127,8 @@ bool isCaretsOnly(const tally::PartChoice &part) {
 }
 
 long firstLineOf(const QsciScintilla &editor, const tally::PartChoice &part) {
+    if (part.lines && part.lineBytes)
+        return lineOf(editor, static_cast<long>(part.lineBytes->begin));
     if (part.lines)
         return static_cast<long>(part.lines->lines.first - 1);
     if (part.pieces.empty())

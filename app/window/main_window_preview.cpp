@@ -19,6 +19,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+#include <algorithm>
+
 void MainWindow::createPreview() {
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("EditorSplitter"));
@@ -69,6 +71,16 @@ namespace {
 // The part as it stands in an excerpt of the editor's text that begins with its first line.
 tally::PartChoice partInExcerpt(const tally::PartChoice &part, const EditorPrefix &excerpt) {
     tally::PartChoice inExcerpt;
+    if (part.lines && part.lineBytes) {
+        inExcerpt.lines = part.lines;
+        const std::size_t excerptEnd = excerpt.start + excerpt.text.size();
+        const auto inside = [&](std::size_t position) {
+            return std::clamp(position, excerpt.start, excerptEnd) - excerpt.start;
+        };
+        inExcerpt.lineBytes =
+            tally::ByteSpan{inside(part.lineBytes->begin), inside(part.lineBytes->end)};
+        return inExcerpt;
+    }
     if (part.lines) {
         tally::TextPart lines = *part.lines;
         if (lines.lines.last)

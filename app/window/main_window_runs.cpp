@@ -104,7 +104,8 @@ void MainWindow::startGenerate() {
 std::string MainWindow::pageCommand(Operation operation) const {
     const std::string addTag = m_generate->addTag();
     const std::optional<tally::PartChoice> part = runPart();
-    const std::optional<tally::TextPart> lines = part ? part->lines : std::nullopt;
+    const std::optional<tally::TextPart> lines =
+        part ? tally::numberedLines(m_editor->bytesView(), *part) : std::nullopt;
     switch (operation) {
     case Operation::Generate:
         return tally::generateCommand(m_generate->parameters());

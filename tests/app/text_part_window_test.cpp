@@ -97,6 +97,13 @@ private slots:
             << QByteArray("id\tname\tqty\r\n7\tвишня1\t12\r\n8\tгруша2\r\n\r\n9\tслива3\t3")
             << Spans{{15, 26}, {33, 44}, {46, 46}, {50, 61}} << "In all: 5  Added: 3"
             << QStringList{"insert", "--position", "0", "--lines", "2-5", "--columns", "3-7"};
+        // A lone CR shows as a break in the editor but ends no line for a run or the command
+        // line: the caret on "c3" takes that line, the second one.
+        QTest::newRow("loneCrEndsNoLine")
+            << 1 << Fields{{"Ins_ePosition", "0"}} << QByteArray("a1\rb2\nc3\nd4\n")
+            << Selecting::Stream << Spans{{6, 6}} << QByteArray("a1\rb2\nc31\nd4\n")
+            << Spans{{6, 10}} << "In all: 3  Added: 1"
+            << QStringList{"insert", "--position", "0", "--lines", "2-2"};
         QTest::newRow("severalSelectionsRunOn")
             << 2 << Fields{{"Replace_eSearch", "x"}} << QByteArray("ax ax\nax\n")
             << Selecting::Several << Spans{{6, 8}, {0, 2}, {3, 5}} << QByteArray("a1 a2\na3\n")

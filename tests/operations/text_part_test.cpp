@@ -108,11 +108,11 @@ LinesRun deleteNumbers() {
 
 PartChoice lines(std::int64_t first, std::optional<std::int64_t> last,
                  std::optional<PartRange> columns = std::nullopt) {
-    return {TextPart{{first, last}, columns}, {}};
+    return {TextPart{{first, last}, columns}, {}, {}};
 }
 
 PartChoice selections(const std::string &text, std::vector<ByteSpan> spans) {
-    return {std::nullopt, tally::piecesOfSelections(text, std::move(spans))};
+    return {std::nullopt, tally::piecesOfSelections(text, std::move(spans)), {}};
 }
 
 struct PartCase {
@@ -183,6 +183,33 @@ INSTANTIATE_TEST_SUITE_P(
                  insertAtCarets(), "a#1 b\n#2 cd#3 \n", 3}));
 
 // What a run made, and where it stands, for the window to select afterwards.
+struct TouchedCase {
+    const char *name;
+    std::string text;
+    std::size_t start;
+    std::size_t end;
+    ByteSpan lines;
+};
+
+class LinesTouched : public ::testing::TestWithParam<TouchedCase> {};
+
+TEST_P(LinesTouched, areWholeLinesByTheirNewlines) {
+    const TouchedCase &c = GetParam();
+    EXPECT_EQ(tally::linesTouched(c.text, c.start, c.end), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, LinesTouched,
+    ::testing::Values(TouchedCase{"caretTakesItsLine", "ab\ncd\nef\n", 4, 4, {3, 6}},
+                      TouchedCase{
+                          "endJustBehindABreakLeavesTheNextLineOut", "ab\ncd\nef\n", 1, 6, {0, 6}},
+                      TouchedCase{"endInsideALineTakesItWhole", "ab\ncd\nef", 1, 7, {0, 8}},
+                      TouchedCase{"loneCrEndsNoLine", "a1\rb2\nc3\n", 4, 4, {0, 6}},
+                      TouchedCase{"crLfEndsItsLine", "a\r\nb\r\n", 3, 3, {3, 6}},
+                      TouchedCase{"caretBehindTheLastBreakTakesNothing", "ab\n", 3, 3, {3, 3}},
+                      TouchedCase{"lastLineWithoutABreak", "ab\ncd", 5, 5, {3, 5}}),
+    [](const ::testing::TestParamInfo<TouchedCase> &info) { return std::string(info.param.name); });
+
 TEST(RunOnPartChanged, coversEachPieceOrTheLines) {
     const std::string text = "a b\nc d\ne\n";
     const auto pieces =
@@ -216,7 +243,7 @@ TEST(LinePartStream, matchesTheHeldTextRun) {
     EXPECT_EQ(insertFramed("1")(source, sink), 3);
     EXPECT_EQ(streamed.lineCount(), 5u);
 
-    const auto held = tally::runOnPart(text, {part, {}}, 0, insertFramed("1"));
+    const auto held = tally::runOnPart(text, {part, {}, {}}, 0, insertFramed("1"));
     ASSERT_TRUE(held);
     EXPECT_EQ(streamed.text(), held->lines.text());
     EXPECT_EQ(streamed.text(), "1 a\r\n2 [1]b\n3 [2]c\n4 [3]d\n5 e\n");
