@@ -14,7 +14,7 @@ public:
         : LineSink(kDefaultBlockSize, byteLimit), m_document(document), m_byteLimit(byteLimit) {}
 
     // 1 when what was handed on ends in a line without a break, which no count includes.
-    std::int64_t unbrokenLines() const { return m_lastByte && m_lastByte != '\n' ? 1 : 0; }
+    std::int64_t unbrokenLines() const { return m_endsUnbroken ? 1 : 0; }
 
 private:
     void drain(std::string_view lines, std::int64_t) override {
@@ -23,11 +23,11 @@ private:
         m_document.append(lines);
         m_bytes += lines.size();
         if (!lines.empty())
-            m_lastByte = lines.back();
+            m_endsUnbroken = lines.back() != '\n';
     }
 
     DocumentLoader &m_document;
     std::size_t m_byteLimit;
     std::size_t m_bytes = 0;
-    char m_lastByte = 0;
+    bool m_endsUnbroken = false;
 };
