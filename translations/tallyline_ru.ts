@@ -800,7 +800,7 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     </message>
     <message>
         <source>Repeat for &amp;each:</source>
-        <translation>Повтор &amp;каджого:</translation>
+        <translation>Повтор &amp;каждого:</translation>
     </message>
     <message>
         <source>F&amp;ormat:</source>

@@ -301,7 +301,7 @@ private slots:
         field("Q_GBListText_eText")->setText(QStringLiteral("mine"));
         m_dialog->setLanguage(InterfaceLanguage::Russian);
         QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("Q_lRepeat"))->text(),
-                 QStringLiteral("Повтор &каджого:"));
+                 QStringLiteral("Повтор &каждого:"));
         QCOMPARE(field("Q_GBListText_eText")->text(), QStringLiteral("mine"));
     }
 
