@@ -1,6 +1,7 @@
 #include "editor_view.h"
 
 #include "document_loader.h"
+#include "editor_accessibility.h"
 #include "primary_selection.h"
 #include "utf8_text.h"
 
@@ -11,6 +12,7 @@
 #include <QThreadPool>
 
 EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
+    preferPlainEditorAccessibleWhileUnused();
     setUtf8(true);
     setWrapMode(WrapNone);
     setEolMode(EolUnix);
@@ -196,9 +198,13 @@ void EditorView::selectSpans(const std::vector<tally::ByteSpan> &spans) {
     // a caret or a view far into a new document has the whole text before it styled on the
     // interface thread, a second for millions of lines.
     SendScintilla(SCI_SETSELECTION, spans.front().begin, static_cast<long>(spans.front().end));
-    for (std::size_t i = 1; i < spans.size(); ++i)
-        SendScintilla(SCI_ADDSELECTION, spans[i].begin, static_cast<long>(spans[i].end));
-    SendScintilla(SCI_SETMAINSELECTION, 0UL);
+    if (spans.size() > 1) {
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            SendScintilla(SCI_ADDSELECTION, spans[i].begin, static_cast<long>(spans[i].end));
+        // Far into a large document this holds the interface thread (150 ms with the first
+        // selection 2.5 million lines in), so only several selections pay for it.
+        SendScintilla(SCI_SETMAINSELECTION, 0UL);
+    }
     const bool selected = SendScintilla(SCI_GETSELECTIONEMPTY) == 0;
     emit QSCN_SELCHANGED(selected);
     if (selected)
