@@ -75,7 +75,8 @@ void OperationWorker::runIntoDocument() {
     if (reportsFinishing())
         emit progressed(m_runId, kFinishingMarker);
     // A text on part of which a run worked may end without a break: its last line counts too.
-    const std::int64_t lineCount = sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines());
+    const std::int64_t lineCount =
+        sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines());
     emit succeeded(m_runId, std::make_shared<RunOutcome>(RunOutcome{
                                 std::move(m_document), lineCount, *count, std::move(m_changed)}));
 }

@@ -179,10 +179,10 @@ private:
     tally::PartChoice m_part;
 };
 
-using InsertPartWorker = PartOperationWorker<tally::InsertParams, tally::insertLines,
-                                             tally::insertResultBytes, false>;
-using ReplacePartWorker = PartOperationWorker<tally::ReplaceParams, tally::replaceLines,
-                                              tally::replaceResultBytes, true>;
+using InsertPartWorker =
+    PartOperationWorker<tally::InsertParams, tally::insertLines, tally::insertResultBytes, false>;
+using ReplacePartWorker =
+    PartOperationWorker<tally::ReplaceParams, tally::replaceLines, tally::replaceResultBytes, true>;
 using UpdatePartWorker =
     PartOperationWorker<tally::UpdateParams, updateEveryLine, tally::updateResultBytes, true>;
 
