@@ -1,6 +1,7 @@
 #include "shown_caption.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -47,6 +48,7 @@ public slots:
     void openUrl(const QUrl &url) { m_opened.append(url); }
 
 private slots:
+    void theEditorIsAPlainAccessibleWhileNoOneListens();
     void linkOpensTheWebAddress();
     void clickInTheFirstLinePicksThePosition_data();
     void clickInTheFirstLinePicksThePosition();
@@ -367,4 +369,16 @@ void EditorConveniencesTest::deleteModeTurnsTheAddTextIntoCounts() {
 }
 
 WINDOW_TEST_MAIN(EditorConveniencesTest)
+// QScintilla's own accessible counts the characters up to the caret at every caret move:
+// seconds of a frozen window far into a large text, whether anyone listens or not.
+void EditorConveniencesTest::theEditorIsAPlainAccessibleWhileNoOneListens() {
+    QVERIFY(!QAccessible::isActive());
+    WindowFixture f(InterfaceLanguage::English);
+    QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(f.editor());
+    QVERIFY(editor);
+    QVERIFY(!editor->textInterface());
+    QCOMPARE(editor->role(), QAccessible::EditableText);
+    QCOMPARE(editor->text(QAccessible::Name), f.editor()->accessibleName());
+}
+
 #include "editor_conveniences_test.moc"
