@@ -54,6 +54,9 @@ void WindowCommandLine::answerHelpAndVersion() {
     }
     if (m_parser.isSet(QStringLiteral("help")))
         m_parser.showHelp(0);
+    // The parser alone prints it, with Qt's own options once there is an application.
+    if (m_parser.isSet(QStringLiteral("help-all")))
+        m_parser.process(QStringList{QStringLiteral("tallyline"), QStringLiteral("--help-all")});
 }
 
 // A relative path is taken from the folder the window was started in.

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The window's command line answers without a display: a wrong option prints its error and
-# ends with status 64, --help and --version print; Qt's own options are left for Qt to take.
+# ends with status 64, --help, --help-all and --version print; Qt's own options are left for Qt to take.
 set -u
 program=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -29,6 +29,7 @@ expect 64 "tallyline: Unknown option 'bogus'." notes.txt --bogus
 expect 64 "tallyline: Unknown options: b, o, g, u, s." -bogus
 expect 64 "tallyline: Unknown option 'bogus'." -platform xcb -style=Fusion --display :9 --bogus
 expect 0 "Usage:" --help
+expect 0 "--help-all" --help-all
 expect 0 "tallyline 0." --version
 expect 0 "tallyline 0." -platform offscreen -reverse -v
 # Qt, not the window's parser, takes -platform: a platform that does not exist is Qt's error.
