@@ -104,15 +104,20 @@ std::optional<PartOutcome> runOnPartInto(std::string_view text, const PartChoice
         if (!count)
             return;
         out.flush();
-        const ByteSpan made{span.begin, out.bytesMade()};
-        if (part.lines && !part.lines->columns)
-            outcome.changed.push_back(made);
-        else if (source.recordedEveryPiece())
+        if (source.recordedEveryPiece())
             outcome.changed = source.resultPieces();
         else
-            outcome.changed.push_back(made);
+            outcome.changed.push_back({span.begin, out.bytesMade()});
     };
-    if (part.lines) {
+    if (part.lines && !part.lines->columns) {
+        // Whole lines: the run reads them straight, as it reads a text of its own.
+        out.countBreaksInText();
+        count = run(spanLines, out);
+        if (count) {
+            out.flush();
+            outcome.changed.push_back({span.begin, out.bytesMade()});
+        }
+    } else if (part.lines) {
         const std::int64_t lineCount = spanLines.knownLineCount().value_or(0);
         TextPart inSpan{{1, lineCount}, part.lines->columns};
         LinePartSource source(spanLines, out, inSpan);
