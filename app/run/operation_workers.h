@@ -101,6 +101,7 @@ private:
 };
 
 // The three operations that rework the editor's lines read them where the editor holds them.
+// Given a part, only the part is run and the rest of the text goes into the result as it was.
 template <class Params,
           std::optional<std::int64_t> (*Lines)(const Params &, tally::LineSource &,
                                                tally::LineSink &, tally::RunControl &),
@@ -108,23 +109,40 @@ template <class Params,
           bool ReportsFinishing>
 class LineOperationWorker : public OperationWorker {
 public:
-    LineOperationWorker(quint64 runId, Params params, RunInput input)
-        : OperationWorker(runId), m_params(std::move(params)), m_input(input) {}
+    LineOperationWorker(quint64 runId, Params params, RunInput input,
+                        std::optional<tally::PartChoice> part = std::nullopt)
+        : OperationWorker(runId), m_params(std::move(params)), m_input(input),
+          m_part(std::move(part)) {}
     std::size_t expectedBytes() const override {
-        return ResultBytes(m_params, m_input.text.size(), m_input.lineCount);
+        if (!m_part)
+            return ResultBytes(m_params, m_input.text.size(), m_input.lineCount);
+        return m_input.text.size() +
+               ResultBytes(m_params, 0, tally::linesInPart(*m_part, m_input.lineCount));
     }
 
 protected:
     std::optional<std::int64_t> execute(tally::RunControl &control,
                                         tally::LineSink &output) override {
-        tally::LineTextSource source(m_input.text, m_input.lineCount);
-        return Lines(m_params, source, output, control);
+        const auto run = [&](tally::LineSource &source, tally::LineSink &sink) {
+            return Lines(m_params, source, sink, control);
+        };
+        if (!m_part) {
+            tally::LineTextSource source(m_input.text, m_input.lineCount);
+            return run(source, output);
+        }
+        std::optional<tally::PartOutcome> outcome =
+            tally::runOnPartInto(m_input.text, *m_part, output, run);
+        if (!outcome)
+            return std::nullopt;
+        noteChanged(std::move(outcome->changed));
+        return outcome->count;
     }
     bool reportsFinishing() const override { return ReportsFinishing; }
 
 private:
     Params m_params;
     RunInput m_input;
+    std::optional<tally::PartChoice> m_part;
 };
 
 using InsertWorker =
@@ -141,50 +159,6 @@ inline std::optional<std::int64_t> updateEveryLine(const tally::UpdateParams &pa
 }
 using UpdateWorker =
     LineOperationWorker<tally::UpdateParams, updateEveryLine, tally::updateResultBytes, true>;
-
-// A line operation over part of the editor's text, read in place: the whole text goes into the
-// result, in which only the part has changed.
-template <class Params,
-          std::optional<std::int64_t> (*Lines)(const Params &, tally::LineSource &,
-                                               tally::LineSink &, tally::RunControl &),
-          std::size_t (*ResultBytes)(const Params &, std::size_t, std::size_t),
-          bool ReportsFinishing>
-class PartOperationWorker : public OperationWorker {
-public:
-    PartOperationWorker(quint64 runId, Params params, RunInput input, tally::PartChoice part)
-        : OperationWorker(runId), m_params(std::move(params)), m_input(input),
-          m_part(std::move(part)) {}
-    std::size_t expectedBytes() const override {
-        const auto partLines = tally::linesInPart(m_part, m_input.lineCount);
-        return m_input.text.size() + ResultBytes(m_params, 0, partLines);
-    }
-
-protected:
-    std::optional<std::int64_t> execute(tally::RunControl &control,
-                                        tally::LineSink &output) override {
-        std::optional<tally::PartOutcome> outcome = tally::runOnPartInto(
-            m_input.text, m_part, output, [&](tally::LineSource &source, tally::LineSink &sink) {
-                return Lines(m_params, source, sink, control);
-            });
-        if (!outcome)
-            return std::nullopt;
-        noteChanged(std::move(outcome->changed));
-        return outcome->count;
-    }
-    bool reportsFinishing() const override { return ReportsFinishing; }
-
-private:
-    Params m_params;
-    RunInput m_input;
-    tally::PartChoice m_part;
-};
-
-using InsertPartWorker =
-    PartOperationWorker<tally::InsertParams, tally::insertLines, tally::insertResultBytes, false>;
-using ReplacePartWorker =
-    PartOperationWorker<tally::ReplaceParams, tally::replaceLines, tally::replaceResultBytes, true>;
-using UpdatePartWorker =
-    PartOperationWorker<tally::UpdateParams, updateEveryLine, tally::updateResultBytes, true>;
 
 // Generate with its lines put in place of the selection (or at the caret) of the editor's
 // text, read in place, which stays as it was around them.

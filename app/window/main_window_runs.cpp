@@ -42,42 +42,29 @@ MainWindow::insertParameters(const std::optional<tally::PartChoice> &part) const
     return params;
 }
 
-namespace {
-
-// The run over the whole text, or over the part when there is one.
-template <class WholeWorker, class PartWorker, class Params>
-std::unique_ptr<OperationWorker> lineWorker(quint64 runId, Params params, RunInput text,
-                                            const std::optional<tally::PartChoice> &part) {
-    if (part)
-        return std::make_unique<PartWorker>(runId, std::move(params), text, *part);
-    return std::make_unique<WholeWorker>(runId, std::move(params), text);
-}
-
-} // namespace
-
 void MainWindow::startOperation(Operation operation) {
     if (operation == Operation::Generate) {
         startGenerate();
         return;
     }
-    m_control->start(operation,
-                     [this, operation, part = runPart()](
-                         quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
-                         const std::string addTag = m_generate->addTag();
-                         switch (operation) {
-                         case Operation::Generate:
-                         case Operation::Insert:
-                             break;
-                         case Operation::Replace:
-                             return lineWorker<ReplaceWorker, ReplacePartWorker>(
-                                 runId, m_replace->parameters(addTag), editorText, part);
-                         case Operation::Update:
-                             return lineWorker<UpdateWorker, UpdatePartWorker>(
-                                 runId, m_update->parameters(addTag), editorText, part);
-                         }
-                         return lineWorker<InsertWorker, InsertPartWorker>(
-                             runId, insertParameters(part), editorText, part);
-                     });
+    m_control->start(
+        operation,
+        [this, operation,
+         part = runPart()](quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
+            const std::string addTag = m_generate->addTag();
+            switch (operation) {
+            case Operation::Generate:
+            case Operation::Insert:
+                break;
+            case Operation::Replace:
+                return std::make_unique<ReplaceWorker>(runId, m_replace->parameters(addTag),
+                                                       editorText, part);
+            case Operation::Update:
+                return std::make_unique<UpdateWorker>(runId, m_update->parameters(addTag),
+                                                      editorText, part);
+            }
+            return std::make_unique<InsertWorker>(runId, insertParameters(part), editorText, part);
+        });
 }
 
 // At the caret the lines go into the text in place of the selection; otherwise they replace
