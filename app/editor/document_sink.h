@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document_feed.h"
 #include "document_loader.h"
 #include "line_sink.h"
 #include "run_error.h"
@@ -7,11 +8,18 @@
 #include <cstddef>
 
 // Hands a run's lines straight into an editor document, within the window's byte limit: the
-// result is written once, where the editor will show it.
+// result is written once, where the editor will show it, and taken in by the editor's side
+// while the run goes on.
 class DocumentSink final : public tally::LineSink {
 public:
     DocumentSink(DocumentLoader &document, std::size_t byteLimit)
         : LineSink(kDefaultBlockSize, byteLimit), m_document(document), m_byteLimit(byteLimit) {}
+
+    // After the run: returns once the document holds every line.
+    void finish() {
+        flush();
+        m_document.finish();
+    }
 
     // 1 when what was handed on ends in a line without a break, which no count includes.
     std::int64_t unbrokenLines() const { return m_endsUnbroken ? 1 : 0; }
@@ -26,7 +34,7 @@ private:
             m_endsUnbroken = lines.back() != '\n';
     }
 
-    DocumentLoader &m_document;
+    DocumentFeed m_document;
     std::size_t m_byteLimit;
     std::size_t m_bytes = 0;
     bool m_endsUnbroken = false;

@@ -66,17 +66,25 @@ void OperationWorker::runIntoDocument() {
     const std::size_t expected = expectedBytes();
     RunGate::pass(RunGate::Point::Building);
     m_document = m_factory->create(expected <= limit ? expected : kRoomPastTheLimit);
-    DocumentSink sink(*m_document, limit);
-    const std::optional<std::int64_t> count = execute(*this, sink);
+    std::optional<std::int64_t> count;
+    std::int64_t lineCount = 0;
+    {
+        // The sink fills the document from a thread of its own, which ends with it.
+        DocumentSink sink(*m_document, limit);
+        count = execute(*this, sink);
+        if (count) {
+            if (reportsFinishing())
+                emit progressed(m_runId, kFinishingMarker);
+            sink.finish();
+            // A text on part of which a run worked may end without a break: its last line
+            // counts too.
+            lineCount = sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines());
+        }
+    }
     if (!count) {
         m_document.reset();
         return;
     }
-    if (reportsFinishing())
-        emit progressed(m_runId, kFinishingMarker);
-    // A text on part of which a run worked may end without a break: its last line counts too.
-    const std::int64_t lineCount =
-        sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines());
     emit succeeded(m_runId, std::make_shared<RunOutcome>(RunOutcome{
                                 std::move(m_document), lineCount, *count, std::move(m_changed)}));
 }

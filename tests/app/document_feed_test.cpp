@@ -1,0 +1,83 @@
+#include "document_feed.h"
+#include "document_loader.h"
+#include "editor_view.h"
+
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Pieces of every kind of size, so that they end inside, exactly at and far past the feed's
+// blocks of 1 MiB; CRLF split between pieces included.
+std::vector<std::string> pieces(const std::vector<std::size_t> &sizes) {
+    std::vector<std::string> result;
+    int line = 0;
+    for (std::size_t size : sizes) {
+        std::string piece;
+        while (piece.size() < size) {
+            ++line;
+            piece += "line " + std::to_string(line) + (line % 4 == 0 ? "\r\n" : "\n");
+        }
+        piece.resize(size);
+        result.push_back(std::move(piece));
+    }
+    return result;
+}
+
+} // namespace
+
+// A document filled from its own thread holds every byte handed to it, in order.
+class DocumentFeedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fillsEveryByteInOrder_data();
+    void fillsEveryByteInOrder();
+    void droppedFeedLeavesItsDocumentToBeFreed();
+};
+
+void DocumentFeedTest::fillsEveryByteInOrder_data() {
+    QTest::addColumn<std::vector<std::size_t>>("sizes");
+    constexpr std::size_t mib = std::size_t{1} << 20;
+    QTest::newRow("nothing") << std::vector<std::size_t>{};
+    QTest::newRow("small pieces") << std::vector<std::size_t>(50000, 97);
+    QTest::newRow("exact blocks") << std::vector<std::size_t>{mib, mib, 0, mib};
+    QTest::newRow("around the blocks") << std::vector<std::size_t>{mib - 1, 2, mib + 1, 1};
+    QTest::newRow("one piece of many blocks") << std::vector<std::size_t>{1, 9 * mib + 3, 5};
+}
+
+void DocumentFeedTest::fillsEveryByteInOrder() {
+    QFETCH(std::vector<std::size_t>, sizes);
+    const std::vector<std::string> parts = pieces(sizes);
+    std::string expected;
+    EditorView editor;
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(editor, 1 << 20);
+    {
+        DocumentFeed feed(*document);
+        for (const std::string &part : parts) {
+            feed.append(part);
+            expected += part;
+        }
+        feed.finish();
+    }
+    editor.showDocument(*document);
+    QVERIFY(editor.bytes() == expected);
+}
+
+// Stop drops the feed before its end: what waited is not filled in, and nothing hangs.
+void DocumentFeedTest::droppedFeedLeavesItsDocumentToBeFreed() {
+    EditorView editor;
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(editor);
+    const std::vector<std::string> parts = pieces(std::vector<std::size_t>(64, 1 << 20));
+    {
+        DocumentFeed feed(*document);
+        for (const std::string &part : parts)
+            feed.append(part);
+    }
+    document.reset();
+    QVERIFY(editor.bytes().empty());
+}
+
+QTEST_MAIN(DocumentFeedTest)
+#include "document_feed_test.moc"
