@@ -6,9 +6,9 @@
 // it measures Insert, Replace and Update over a generated text instead, each numbering every
 // line and each with its Undo; with "open" it opens a file of the generated text; with "part" it
 // measures Insert on the middle half of a text twice the line count ("Selection only") against the
-// same Insert over a text of the line count. Every timed window figure comes with the machine's
-// load and with the same work done in the same run by tallyline-cli (or `cat` for Open), so that a
-// busy machine shows in the ratio.
+// same Insert over a text of the line count and over all of the text twice as long. Every timed
+// window figure comes with the machine's load and with the same work done in the same run by
+// tallyline-cli (or `cat` for Open), so that a busy machine shows in the ratio.
 #include "app_setup.h"
 #include "editor_view.h"
 #include "main_window.h"
@@ -260,16 +260,21 @@ public:
     }
 
     // Insert over the whole of a text of the line count, then over the same number of lines
-    // in the middle of a text twice as long, each undone; the ratio is the part's cost.
+    // in the middle of a text twice as long, then over all of that longer text, each undone;
+    // the ratios are the part's cost against a text of its size and against its whole text.
     void partOfATextTwiceAsLong() {
         edit("Ins_ePosition")->setText(QStringLiteral("3"));
-        edit("Ins_eTo")->setText(QString::number(m_lines));
-        const Phase whole = insertOver(m_lines, false);
-        const Phase part = insertOver(2 * m_lines, true);
+        edit("Ins_eTo")->setText(QString::number(2 * m_lines));
+        const Phase whole = insertOver(m_lines, false, "whole");
+        const Phase part = insertOver(2 * m_lines, true, "part");
+        const Phase all = insertOver(2 * m_lines, false, "all_of_its_text");
         report("whole_click_to_summary_ms", static_cast<double>(whole.elapsedMs));
         report("part_click_to_summary_ms", static_cast<double>(part.elapsedMs));
+        report("all_of_its_text_click_to_summary_ms", static_cast<double>(all.elapsedMs));
         report("part_to_whole_ratio",
                static_cast<double>(part.elapsedMs) / static_cast<double>(whole.elapsedMs));
+        report("part_to_all_of_its_text_ratio",
+               static_cast<double>(part.elapsedMs) / static_cast<double>(all.elapsedMs));
     }
 
     // Open of a file of the generated text, against `cat` of the same file.
@@ -304,7 +309,7 @@ public:
     }
 
 private:
-    Phase insertOver(long lines, bool middleHalf) {
+    Phase insertOver(long lines, bool middleHalf, const std::string &name) {
         QTabWidget *tabs = m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"));
         tabs->setCurrentIndex(0);
         edit("Gen_eMainEdit")
@@ -320,7 +325,6 @@ private:
         }
         tabs->setCurrentIndex(1);
         spin([] { return false; }, 300);
-        const std::string name = middleHalf ? "part" : "whole";
         const long startKb = statusKb("VmRSS:");
         resetPeak();
         const Phase run = clickAndSpin(button("Ins_bInsertToPos"), [this] { return idle(); });
