@@ -1,6 +1,7 @@
 #include "insert_operation.h"
 
 #include "add_frame.h"
+#include "counter_text_bytes.h"
 #include "insert_counter.h"
 #include "line_builder.h"
 #include "line_loop.h"
@@ -143,7 +144,9 @@ InsertParams atCarets(InsertParams params) {
 std::size_t insertResultBytes(const InsertParams &params, std::size_t inputBytes,
                               std::size_t lineCount) {
     const std::size_t frame = params.addEnabled ? params.addText.size() : 0;
-    return inputBytes + lineCount * numberBytesPerLine(lineCount, frame);
+    const bool startsAgain = params.resetAtBreak || !params.restartAt.empty();
+    return inputBytes + counterTextBytes(params.counter, lineCount, startsAgain) +
+           lineCount * frame;
 }
 
 bool insertFieldsValid(const InsertParams &params) {
