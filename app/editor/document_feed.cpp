@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 // Enough for the writer to keep going while a block is filled in, and little memory.
 constexpr std::size_t kBlocksWaiting = 4;
 

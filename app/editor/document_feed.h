@@ -14,10 +14,12 @@
 
 // Fills a document on a thread of its own from the bytes handed to it, so that making a text
 // and Scintilla's taking of it (a look at every byte and an entry per line) run side by side.
-// The bytes are copied into a few blocks of 1 MiB; a writer that gets ahead waits for a free
+// The bytes are copied into a few small blocks; a writer that gets ahead waits for a free
 // one. What the filling throws (std::bad_alloc) comes back from the next call.
 class DocumentFeed {
 public:
+    static constexpr std::size_t kBlockBytes = std::size_t{512} << 10;
+
     explicit DocumentFeed(DocumentLoader &document);
     // Without `finish`, what is still waiting is dropped, not filled in.
     ~DocumentFeed();

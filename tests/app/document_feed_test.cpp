@@ -10,7 +10,7 @@
 namespace {
 
 // Pieces of every kind of size, so that they end inside, exactly at and far past the feed's
-// blocks of 1 MiB; CRLF split between pieces included.
+// blocks; CRLF split between pieces included.
 std::vector<std::string> pieces(const std::vector<std::size_t> &sizes) {
     std::vector<std::string> result;
     int line = 0;
@@ -39,12 +39,12 @@ private slots:
 
 void DocumentFeedTest::fillsEveryByteInOrder_data() {
     QTest::addColumn<std::vector<std::size_t>>("sizes");
-    constexpr std::size_t mib = std::size_t{1} << 20;
+    constexpr std::size_t block = DocumentFeed::kBlockBytes;
     QTest::newRow("nothing") << std::vector<std::size_t>{};
     QTest::newRow("small pieces") << std::vector<std::size_t>(50000, 97);
-    QTest::newRow("exact blocks") << std::vector<std::size_t>{mib, mib, 0, mib};
-    QTest::newRow("around the blocks") << std::vector<std::size_t>{mib - 1, 2, mib + 1, 1};
-    QTest::newRow("one piece of many blocks") << std::vector<std::size_t>{1, 9 * mib + 3, 5};
+    QTest::newRow("exact blocks") << std::vector<std::size_t>{block, block, 0, block};
+    QTest::newRow("around the blocks") << std::vector<std::size_t>{block - 1, 2, block + 1, 1};
+    QTest::newRow("one piece of many blocks") << std::vector<std::size_t>{1, 9 * block + 3, 5};
 }
 
 void DocumentFeedTest::fillsEveryByteInOrder() {
