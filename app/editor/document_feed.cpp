@@ -10,9 +10,12 @@ constexpr std::size_t kBlocksWaiting = 4;
 
 } // namespace
 
-DocumentFeed::DocumentFeed(DocumentLoader &document) : m_document(document) {
+DocumentFeed::DocumentFeed(DocumentLoader &document)
+    : DocumentFeed([&document](std::string_view bytes) { document.append(bytes); }) {}
+
+DocumentFeed::DocumentFeed(Fill fill) : m_fill(std::move(fill)) {
     m_filling.reserve(kBlockBytes);
-    m_thread = std::thread([this] { fill(); });
+    m_thread = std::thread([this] { takeBlocksIn(); });
 }
 
 DocumentFeed::~DocumentFeed() {
@@ -64,7 +67,7 @@ void DocumentFeed::handOn() {
     m_filling.reserve(kBlockBytes);
 }
 
-void DocumentFeed::fill() {
+void DocumentFeed::takeBlocksIn() {
     std::unique_lock lock(m_mutex);
     while (true) {
         m_changed.wait(lock, [this] { return m_closing || !m_full.empty(); });
@@ -76,7 +79,7 @@ void DocumentFeed::fill() {
         lock.unlock();
         std::exception_ptr failure;
         try {
-            m_document.append(block);
+            m_fill(block);
         } catch (...) {
             failure = std::current_exception();
         }

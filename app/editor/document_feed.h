@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -20,7 +21,11 @@ class DocumentFeed {
 public:
     static constexpr std::size_t kBlockBytes = std::size_t{512} << 10;
 
+    // Takes each block in, on the feed's thread; what it throws ends the feed.
+    using Fill = std::function<void(std::string_view)>;
+
     explicit DocumentFeed(DocumentLoader &document);
+    explicit DocumentFeed(Fill fill);
     // Without `finish`, what is still waiting is dropped, not filled in.
     ~DocumentFeed();
     DocumentFeed(const DocumentFeed &) = delete;
@@ -32,10 +37,10 @@ public:
 
 private:
     void handOn();
-    void fill();
+    void takeBlocksIn();
     void throwIfFailed();
 
-    DocumentLoader &m_document;
+    Fill m_fill;
     std::string m_filling;
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <new>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ private slots:
     void fillsEveryByteInOrder_data();
     void fillsEveryByteInOrder();
     void droppedFeedLeavesItsDocumentToBeFreed();
+    void failedFillingComesBackToTheWriter_data();
+    void failedFillingComesBackToTheWriter();
 };
 
 void DocumentFeedTest::fillsEveryByteInOrder_data() {
@@ -77,6 +81,40 @@ void DocumentFeedTest::droppedFeedLeavesItsDocumentToBeFreed() {
     }
     document.reset();
     QVERIFY(editor.bytes().empty());
+}
+
+void DocumentFeedTest::failedFillingComesBackToTheWriter_data() {
+    QTest::addColumn<int>("failingBlock");
+    QTest::addColumn<std::size_t>("written");
+    const std::size_t block = DocumentFeed::kBlockBytes;
+    QTest::newRow("the first block, found by finish") << 0 << block / 2;
+    QTest::newRow("the first block, found by a later write") << 0 << 40 * block;
+    QTest::newRow("a later block") << 7 << 40 * block;
+}
+
+// A document without memory for a block: the writer gets the failure, whether it is still
+// writing or waits for the end, and is never left waiting.
+void DocumentFeedTest::failedFillingComesBackToTheWriter() {
+    QFETCH(int, failingBlock);
+    QFETCH(std::size_t, written);
+    int blocks = 0;
+    std::size_t filled = 0;
+    DocumentFeed feed([&](std::string_view bytes) {
+        if (blocks++ == failingBlock)
+            throw std::bad_alloc();
+        filled += bytes.size();
+    });
+    const std::string piece(4096, 'x');
+    bool failed = false;
+    try {
+        for (std::size_t done = 0; done < written; done += piece.size())
+            feed.append(piece);
+        feed.finish();
+    } catch (const std::bad_alloc &) {
+        failed = true;
+    }
+    QVERIFY(failed);
+    QCOMPARE(filled, static_cast<std::size_t>(failingBlock) * DocumentFeed::kBlockBytes);
 }
 
 QTEST_MAIN(DocumentFeedTest)
