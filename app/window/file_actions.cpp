@@ -46,8 +46,15 @@ QString droppedFile(const QMimeData *data) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+FileActions::ReadText readFailure(const QString &path, const QString &reason) {
+    return {nullptr, TextEncoding::Utf8,
+            tally::files::FileError{tally::files::FileError::Action::Read, path, reason},
+            std::nullopt};
+}
+
 // On the worker: the file read straight into an editor document. A text the memory cannot
-// hold is an error like any other, not an end of the program.
+// hold, or a thread the system will not start to fill it, is an error like any other: the
+// window waits for a result, so nothing may leave here as an exception.
 FileActions::ReadText readText(const QString &path, const DocumentLoader::Factory &factory) {
     try {
         const std::optional<tally::files::FileStamp> stamp = tally::files::fileStamp(path);
@@ -57,10 +64,9 @@ FileActions::ReadText readText(const QString &path, const DocumentLoader::Factor
             return {nullptr, TextEncoding::Utf8, read.error, std::nullopt};
         return {into.take(), read.encoding, std::nullopt, stamp};
     } catch (const std::bad_alloc &) {
-        return {nullptr, TextEncoding::Utf8,
-                tally::files::FileError{tally::files::FileError::Action::Read, path,
-                                        FileActions::tr("there is not enough memory for it")},
-                std::nullopt};
+        return readFailure(path, FileActions::tr("there is not enough memory for it"));
+    } catch (const std::exception &error) {
+        return readFailure(path, QString::fromLocal8Bit(error.what()));
     }
 }
 
