@@ -2,6 +2,7 @@
 
 #include "counter_notation.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,14 @@ void appendCounterText(std::string &out, std::int64_t value, CounterFormat forma
 char *writeCounterText(char *out, std::int64_t value, CounterFormat format);
 constexpr std::size_t kMaxCounterTextLength = 72;
 std::string counterText(std::int64_t value, CounterFormat format);
+
+// How many decimal digits `value` takes.
+inline std::size_t decimalDigits(std::uint64_t value) {
+    std::size_t digits = 1;
+    for (; value >= 10; value /= 10)
+        ++digits;
+    return digits;
+}
 
 // Room the counter text of a 32-bit value takes at most under the zeros text `zerosText`, read
 // or not: only binary needs more than a decimal's room.

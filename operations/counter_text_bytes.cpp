@@ -11,13 +11,6 @@ namespace tally {
 
 namespace {
 
-std::size_t decimalDigits(std::uint64_t value) {
-    std::size_t digits = 1;
-    for (; value >= 10; value /= 10)
-        ++digits;
-    return digits;
-}
-
 struct DecimalCounter {
     std::int64_t from;
     std::int64_t to;

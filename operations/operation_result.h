@@ -1,6 +1,7 @@
 #pragma once
 
 #include "line_text.h"
+#include "number_text.h"
 #include "text_part.h"
 
 #include <cstdint>
@@ -22,10 +23,7 @@ struct OperationResult {
 // line count and the add text around it. The result's room is made from it, where too much
 // costs memory that is written for nothing and too little one copy as the result grows.
 inline std::size_t numberBytesPerLine(std::size_t lineCount, std::size_t frameBytes) {
-    std::size_t digits = 1;
-    for (; lineCount >= 10; lineCount /= 10)
-        ++digits;
-    return digits + frameBytes;
+    return decimalDigits(lineCount) + frameBytes;
 }
 
 // Runs an operation over the lines of `input`, collecting its lines in memory as the window

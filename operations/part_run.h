@@ -65,8 +65,7 @@ inline std::optional<TextPart> numberedLines(std::string_view text, const PartCh
     const ByteSpan span = *part.lineBytes;
     const std::string_view lines = text.substr(span.begin, span.end - span.begin);
     const auto breaksBefore = std::count(text.begin(), text.begin() + span.begin, '\n');
-    const auto linesInSpan = std::count(lines.begin(), lines.end(), '\n') +
-                             (!lines.empty() && lines.back() != '\n' ? 1 : 0);
+    const auto linesInSpan = static_cast<std::int64_t>(lineCountOf(lines));
     TextPart numbered = *part.lines;
     const std::int64_t first = breaksBefore + 1;
     numbered.lines.first = first + part.lines->lines.first - 1;

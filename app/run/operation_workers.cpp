@@ -46,16 +46,12 @@ void OperationWorker::runAndReport() {
     try {
         runIntoDocument();
     } catch (const tally::FieldError &error) {
-        m_document.reset();
         emit failed(m_runId, fieldFailure(error));
     } catch (const tally::ResultTooLargeError &error) {
-        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::TooLarge, {}, {}, error.what()});
     } catch (const std::bad_alloc &) {
-        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"});
     } catch (const std::exception &error) {
-        m_document.reset();
         emit failed(m_runId, {RunFailure::Kind::Other, {}, {}, error.what()});
     }
 }
@@ -65,28 +61,29 @@ void OperationWorker::runIntoDocument() {
     constexpr std::size_t limit = tally::LineText::kDefaultByteLimit;
     const std::size_t expected = expectedBytes();
     RunGate::pass(RunGate::Point::Building);
-    m_document = m_factory->create(expected <= limit ? expected : kRoomPastTheLimit);
-    std::optional<std::int64_t> count;
-    std::int64_t lineCount = 0;
-    {
-        // The sink fills the document from a thread of its own, which ends with it.
-        DocumentSink sink(*m_document, limit);
-        count = execute(*this, sink);
-        if (count) {
-            if (reportsFinishing())
-                emit progressed(m_runId, kFinishingMarker);
-            sink.finish();
-            // A text on part of which a run worked may end without a break: its last line
-            // counts too.
-            lineCount = sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines());
-        }
-    }
-    if (!count) {
-        m_document.reset();
+    std::unique_ptr<DocumentLoader> document =
+        m_factory->create(expected <= limit ? expected : kRoomPastTheLimit);
+    const std::optional<FilledDocument> filled = fillDocument(*document, limit);
+    if (!filled)
         return;
-    }
-    emit succeeded(m_runId, std::make_shared<RunOutcome>(RunOutcome{
-                                std::move(m_document), lineCount, *count, std::move(m_changed)}));
+    emit succeeded(m_runId,
+                   std::make_shared<RunOutcome>(RunOutcome{std::move(document), filled->lineCount,
+                                                           filled->count, std::move(m_changed)}));
+}
+
+// The sink fills the document from a thread of its own, which has ended when this returns.
+std::optional<OperationWorker::FilledDocument>
+OperationWorker::fillDocument(DocumentLoader &document, std::size_t byteLimit) {
+    DocumentSink sink(document, byteLimit);
+    const std::optional<std::int64_t> count = execute(*this, sink);
+    if (!count)
+        return std::nullopt;
+    if (reportsFinishing())
+        emit progressed(m_runId, kFinishingMarker);
+    sink.finish();
+    // A text on part of which a run worked may end without a break: its last line counts too.
+    return FilledDocument{*count,
+                          sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines())};
 }
 
 GenerateWorker::GenerateWorker(quint64 runId, tally::GenerationParams params)

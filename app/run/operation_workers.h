@@ -76,13 +76,18 @@ private:
     // Runs the operation and sends its result or failure.
     void runAndReport();
     void runIntoDocument();
+    struct FilledDocument {
+        std::int64_t count;
+        std::int64_t lineCount;
+    };
+    // Runs the operation into `document`; nothing when stopped.
+    std::optional<FilledDocument> fillDocument(DocumentLoader &document, std::size_t byteLimit);
     bool stopRequested() const override;
     void progress(int percent) override;
 
     const quint64 m_runId;
     std::atomic<bool> m_stopRequested{false};
     std::optional<DocumentLoader::Factory> m_factory;
-    std::unique_ptr<DocumentLoader> m_document;
     std::vector<tally::ByteSpan> m_changed;
 };
 
