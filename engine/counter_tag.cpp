@@ -2,6 +2,8 @@
 
 #include "utf8_text.h"
 
+#include <algorithm>
+
 namespace tally {
 
 namespace {
@@ -135,7 +137,8 @@ std::vector<FoundTag> findTags(std::string_view templateText, std::string_view s
         FoundTag tag;
         tag.begin = begin;
         const std::size_t body = begin + opening.size();
-        tag.isList = templateText.compare(body, 3, "add") == 0;
+        tag.kind = tagKindOf(templateText.substr(body));
+        tag.isList = tag.kind == TagKind::List || tag.kind == TagKind::NamedList;
         const std::size_t endTagAt = endTag.empty() ? npos : templateText.find(endTag, body);
         tag.end = endTagAt == npos ? npos : endTagAt + endTag.size();
         tag.place = {tags.size() + 1, beginIndex.charIndex(begin),
@@ -183,6 +186,111 @@ ListTagText splitListTag(std::string_view tagText, std::size_t openingLength,
         fieldBetween(tagText, startLineBegin, "[", findFrom(tagText, ']', startLineBegin), "]");
     fields.gap = firstListGap(tagText, openingLength);
     fields.place = place;
+    return fields;
+}
+
+namespace {
+
+struct KindWord {
+    TagKind kind;
+    std::string_view word; // with its "("
+};
+
+constexpr KindWord kKindWords[] = {
+    {TagKind::Date, "date("},
+    {TagKind::Time, "time("},
+    {TagKind::Expression, "expr("},
+    {TagKind::NamedList, "list("},
+};
+
+// Where a kind tag's body ends: the last ")" before the block's "[".
+std::size_t bodyClose(std::string_view text, std::size_t bodyBegin, std::size_t bracket) {
+    if (bracket == npos)
+        return npos;
+    const std::size_t close = text.substr(0, bracket).rfind(')');
+    return close == npos || close < bodyBegin ? npos : close;
+}
+
+std::optional<TagGap> firstKindGap(std::string_view head, std::string_view text,
+                                   std::size_t bracket, std::size_t close) {
+    if (bracket == npos)
+        return gapAt(CounterField::Mark, "[");
+    if (close == npos)
+        return gapAt(CounterField::Mark, ")");
+    const std::size_t bar = head.find('|');
+    if (bar == npos)
+        return gapAt(CounterField::To, "|");
+    if (head.find(',', bar + 1) == npos)
+        return gapAt(CounterField::Step, ",");
+    const std::size_t startLine = startLineAfterMark(text, bracket);
+    if (!startLineSeparated(text, startLine))
+        return gapAt(CounterField::StartLine, ",");
+    const std::size_t second = findFrom(text, ',', startLine);
+    const std::size_t end = findFrom(text, ']', startLine);
+    if (second == npos || (end != npos && second > end))
+        return gapAt(CounterField::Repeat, ",");
+    const std::size_t third = findFrom(text, ',', second + 1);
+    if (third == npos || (end != npos && third > end))
+        return gapAt(CounterField::Zeros, ",");
+    if (findFrom(text, ']', third) == npos)
+        return gapAt(CounterField::Zeros, "]");
+    return std::nullopt;
+}
+
+} // namespace
+
+TagKind tagKindOf(std::string_view body) {
+    if (body.substr(0, 3) == "add")
+        return TagKind::List;
+    for (const KindWord &kind : kKindWords) {
+        if (body.substr(0, kind.word.size()) == kind.word)
+            return kind.kind;
+    }
+    return TagKind::Counter;
+}
+
+std::size_t kindWordLength(TagKind kind) {
+    for (const KindWord &word : kKindWords) {
+        if (word.kind == kind)
+            return word.word.size();
+    }
+    return 0;
+}
+
+KindTagText splitKindTag(std::string_view tagText, std::size_t openingLength, TagKind kind,
+                         const TagPlace &place) {
+    KindTagText fields;
+    fields.kind = kind;
+    fields.place = place;
+    const std::size_t bodyBegin = std::min(tagText.size(), openingLength + kindWordLength(kind));
+    const std::size_t bracket = findFrom(tagText, '[', bodyBegin);
+    const std::size_t close = bodyClose(tagText, bodyBegin, bracket);
+    const std::size_t bodyEnd = close == npos ? std::min(bracket, tagText.size()) : close;
+    // Fields are views into the whole tag, so their offsets stay the tag's.
+    std::string_view head = tagText.substr(0, bodyEnd);
+    if (kind == TagKind::Expression) {
+        const std::size_t semicolon = findFrom(head, ';', bodyBegin);
+        fields.formula = fieldBetween(tagText, after(semicolon), ";", bodyEnd, ")");
+        if (semicolon != npos)
+            head = head.substr(0, semicolon);
+    }
+    CounterTagText &counter = fields.counter;
+    const std::size_t bar = findFrom(head, '|', bodyBegin);
+    const std::size_t comma = findFrom(head, ',', after(bar));
+    counter.from = fieldBetween(head, bodyBegin, "", bar, "|");
+    counter.to = fieldBetween(head, after(bar), "|", comma, ",");
+    counter.step = fieldBetween(head, after(comma), ",", head.size(), ")");
+    counter.mark = markAfter(tagText, bracket);
+    const std::size_t startLineBegin = startLineAfterMark(tagText, bracket);
+    const std::size_t second = findFrom(tagText, ',', startLineBegin);
+    counter.startLine = fieldBetween(tagText, startLineBegin, "[", second, ",");
+    const std::size_t third = findFrom(tagText, ',', after(second));
+    counter.repeat = fieldBetween(tagText, after(second), ",", third, ",");
+    counter.zeros =
+        fieldBetween(tagText, after(third), ",", findFrom(tagText, ']', after(third)), "]");
+    counter.gap = firstKindGap(head.substr(std::min(bodyBegin, head.size())), tagText, bracket,
+                               close);
+    counter.place = place;
     return fields;
 }
 

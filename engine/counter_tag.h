@@ -13,12 +13,20 @@ namespace tally {
 // Where one tag stands in the template. `end` is one past its end tag, or npos when the end
 // tag does not follow the tag's start. `place` gives the same in characters for error reports;
 // without an end tag to look for, a tag's place ends with the first "]" after its start.
+// The kinds of tag, told by the text right after the opening sequence: "add" starts a list,
+// a kind word and "(" one of the later kinds, anything else a number counter.
+enum class TagKind { Counter, List, Date, Time, Expression, NamedList };
+
 struct FoundTag {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool isList = false;
+    TagKind kind = TagKind::Counter;
     TagPlace place;
 };
+
+// The kind a tag's body (the text after its opening sequence) starts.
+TagKind tagKindOf(std::string_view body);
 
 // Every opening sequence (start tag and ":") from left to right, the search resuming one
 // character after the start of the previous one; the tags are numbered in this order. An empty
@@ -61,12 +69,31 @@ struct ListTagText {
     TagField startLine;
     std::optional<TagGap> gap;
     TagPlace place;
+    // The items field names a ready list instead of holding the items.
+    bool named = false;
 };
 
 // Takes a tag apart; `tagText` runs from the opening sequence (of length `openingLength`).
 CounterTagText splitCounterTag(std::string_view tagText, std::size_t openingLength,
                                const TagPlace &place);
 ListTagText splitListTag(std::string_view tagText, std::size_t openingLength,
+                         const TagPlace &place);
+
+// A tag with a kind word, `KIND(from|to,step)[mark,start line,repeat each,format]`, or with
+// ";formula" after the step for an expression. The body runs to the last ")" before the block,
+// so a formula may hold brackets; the format runs from the block's third "," to its "]", so it
+// may hold commas.
+struct KindTagText {
+    TagKind kind = TagKind::Date;
+    CounterTagText counter; // from, to, step, mark, start line, repeat each and format as zeros
+    TagField formula;
+    TagPlace place;
+};
+
+// The number of bytes of the kind word and its "(".
+std::size_t kindWordLength(TagKind kind);
+
+KindTagText splitKindTag(std::string_view tagText, std::size_t openingLength, TagKind kind,
                          const TagPlace &place);
 
 // n commas give n + 1 items; "" is one empty item.

@@ -1,6 +1,7 @@
 #include "generation_run.h"
 
 #include "counter_tag.h"
+#include "kind_counter.h"
 #include "number_text.h"
 #include "run_error.h"
 #include "tag_counter.h"
@@ -13,7 +14,7 @@ namespace tally {
 
 namespace {
 
-using TagState = std::variant<TagCounter, TagList>;
+using TagState = std::variant<TagCounter, TagList, CalendarCounter, FormulaCounter>;
 
 constexpr std::size_t kCopyBlock = 8;
 constexpr std::size_t kCopyPadding = kCopyBlock;
@@ -61,6 +62,27 @@ private:
     std::size_t m_lineRoom = 0;
 };
 
+// Each kind of tag with the state that yields its values.
+TagState tagState(const FoundTag &found, std::string_view tagText, std::size_t openingLength) {
+    switch (found.kind) {
+    case TagKind::Counter:
+        break;
+    case TagKind::List:
+        return TagList(splitListTag(tagText, openingLength, found.place));
+    case TagKind::NamedList: {
+        ListTagText fields = splitListTag(tagText, openingLength, found.place);
+        fields.named = true;
+        return TagList(fields);
+    }
+    case TagKind::Date:
+    case TagKind::Time:
+        return CalendarCounter(splitKindTag(tagText, openingLength, found.kind, found.place));
+    case TagKind::Expression:
+        return FormulaCounter(splitKindTag(tagText, openingLength, found.kind, found.place));
+    }
+    return TagCounter(splitCounterTag(tagText, openingLength, found.place));
+}
+
 WorkingTemplate::WorkingTemplate(const GenerationParams &params)
     : m_params(params), m_text(params.templateText + std::string(kCopyPadding, '\0')),
       m_textLength(params.templateText.size()),
@@ -74,13 +96,8 @@ WorkingTemplate::WorkingTemplate(const GenerationParams &params)
         const FoundTag &found = m_found[k];
         const std::size_t end = std::min(found.end, text.size());
         const std::string_view tagText = text.substr(found.begin, end - found.begin);
-        WorkingTag tag{
-            found.isList
-                ? TagState(TagList(splitListTag(tagText, openingLength, found.place)))
-                : TagState(TagCounter(splitCounterTag(tagText, openingLength, found.place))),
-            found.begin >= coveredUntil,
-            {},
-            false};
+        WorkingTag tag{tagState(found, tagText, openingLength), found.begin >= coveredUntil, {},
+                       false};
         coveredUntil = std::max(coveredUntil, end);
         const std::size_t nextBegin = k + 1 < m_found.size() ? m_found[k + 1].begin : text.size();
         if (nextBegin > coveredUntil)
@@ -150,8 +167,12 @@ char *WorkingTemplate::assembleLine(char *out) const {
         if (tag.showsValue && tag.hasPlace) {
             if (const auto *counter = std::get_if<TagCounter>(&tag.state))
                 out = counter->writeValue(out);
+            else if (const auto *list = std::get_if<TagList>(&tag.state))
+                out = copyPiece(out, list->value());
+            else if (const auto *calendar = std::get_if<CalendarCounter>(&tag.state))
+                out = calendar->writeValue(out);
             else
-                out = copyPiece(out, std::get<TagList>(tag.state).value());
+                out = std::get<FormulaCounter>(tag.state).writeValue(out);
         }
         out = copyPiece(out, tag.textAfter);
     }
@@ -182,6 +203,11 @@ bool generateFrom(WorkingTemplate &working, std::int64_t lineCount, RunControl &
 } // namespace
 
 bool generationFieldsValid(const GenerationParams &params) {
+    // A formula may find no value on some line (a division by zero), so only a run can tell.
+    for (const FoundTag &found : findTags(params.templateText, params.startTag, params.endTag)) {
+        if (found.kind == TagKind::Expression)
+            return false;
+    }
     try {
         requireSignedNumber(params.lineCount, "line count");
         WorkingTemplate(params).checkFields();
@@ -207,10 +233,15 @@ std::size_t WorkingTemplate::likelyLineLength() const {
     std::size_t length = m_textBefore.size() + 1;
     for (const WorkingTag &tag : m_tags) {
         length += tag.textAfter.size();
-        if (const auto *counter = std::get_if<TagCounter>(&tag.state))
-            length += counter->likelyValueLength();
+        if (const auto *list = std::get_if<TagList>(&tag.state))
+            length += list->maxValueLength();
         else
-            length += std::get<TagList>(tag.state).maxValueLength();
+            std::visit(
+                [&](const auto &state) {
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(state)>, TagList>)
+                        length += state.likelyValueLength();
+                },
+                tag.state);
     }
     return length;
 }

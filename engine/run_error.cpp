@@ -26,6 +26,8 @@ std::string problemWords(FieldProblem problem, const std::string &lookedFor) {
         return "is not a range A-B or A- of numbers from 1";
     case FieldProblem::BadPattern:
         return "is not a pattern that can be used";
+    case FieldProblem::BadValue:
+        return "cannot be used";
     }
     return "is not valid";
 }
@@ -83,7 +85,17 @@ FieldError FieldError::badPattern(std::string field, std::string text, std::stri
     return error;
 }
 
+FieldError FieldError::badValue(std::string field, std::string text, std::string reason,
+                                std::optional<TagPlace> tag) {
+    FieldError error(std::move(field), std::move(text), FieldProblem::BadValue, {}, tag);
+    static_cast<RunError &>(error) = RunError(std::string(error.what()) + ": " + reason);
+    error.m_reason = std::move(reason);
+    return error;
+}
+
 FieldError FieldError::inTag(const TagPlace &place) const {
+    if (m_problemKind == FieldProblem::BadValue)
+        return badValue(m_field, m_text, m_reason, place);
     return FieldError(m_field, m_text, m_problemKind, m_lookedFor, place);
 }
 

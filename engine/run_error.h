@@ -25,6 +25,7 @@ enum class FieldProblem {
     Empty,
     NotRange, // not "A-B" or "A-" with 1 <= A <= B
     BadPattern, // a pattern that does not compile or is not supported: reason() says why
+    BadValue,   // a date, step, format or formula that cannot be used: reason() says why
 };
 
 // Where a tag stands in the template: its number (1 for the first) and its characters, code
@@ -67,6 +68,9 @@ public:
 
     static FieldError badPattern(std::string field, std::string text, std::string reason,
                                  FieldPlace place);
+    // "tag 1 (characters 1-30), step: "3q" cannot be used: not a number and a unit (d, m, ...)"
+    static FieldError badValue(std::string field, std::string text, std::string reason,
+                               std::optional<TagPlace> tag);
 
 private:
     std::string m_field;

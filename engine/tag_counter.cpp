@@ -15,6 +15,13 @@ bool outOfRange(std::int64_t value) {
            value > std::numeric_limits<std::int32_t>::max();
 }
 
+// One growing step from `value` up or down: a positive value grows up by multiplying, a
+// negative one by dividing towards 0, and the other way round downwards; 0 stays 0.
+std::int64_t grown(std::int64_t value, bool downward, std::int64_t factor) {
+    const bool multiply = (value > 0) != downward;
+    return multiply ? value * factor : value / factor;
+}
+
 // Start line and repeat each below 1 act as 1.
 std::int64_t atLeastOne(std::int64_t value) {
     return value < 1 ? 1 : value;
@@ -65,7 +72,8 @@ void TagCounter::checkFields() const {
     tagNumber(m_fields, CounterField::From);
     tagCounterFormat(m_fields);
     tagNumber(m_fields, CounterField::To);
-    tagNumber(m_fields, CounterField::Step);
+    if (!tagGrowthFactor(m_fields))
+        tagNumber(m_fields, CounterField::Step);
     tagNumber(m_fields, CounterField::Repeat);
 }
 
@@ -89,7 +97,10 @@ void TagCounter::activate() {
 
 void TagCounter::readMovingFields() {
     m_to = tagNumber(m_fields, CounterField::To);
-    m_step = tagNumber(m_fields, CounterField::Step);
+    if (const std::optional<std::int32_t> factor = tagGrowthFactor(m_fields))
+        m_factor = *factor;
+    else
+        m_step = tagNumber(m_fields, CounterField::Step);
     m_repeatEach = static_cast<std::int32_t>(atLeastOne(tagNumber(m_fields, CounterField::Repeat)));
     m_mode = endModeOfMark(m_fields.mark);
     m_legEnd = m_to;
@@ -99,8 +110,9 @@ void TagCounter::readMovingFields() {
 
 bool TagCounter::advance() {
     const bool downward = m_legEnd < m_value;
-    const std::int64_t next =
-        downward ? std::int64_t{m_value} - m_step : std::int64_t{m_value} + m_step;
+    const std::int64_t next = m_factor != 0 ? grown(m_value, downward, m_factor)
+                              : downward    ? std::int64_t{m_value} - m_step
+                                            : std::int64_t{m_value} + m_step;
     if (m_repeatCountdown != 1) {
         --m_repeatCountdown;
         return true;
@@ -129,6 +141,8 @@ bool TagCounter::advance() {
 
 // Turns an Inversion counter back; false when the new value would leave the 32-bit range.
 bool TagCounter::turn() {
+    if (m_factor != 0)
+        return turnGrowing();
     const bool rising = m_to >= m_from;
     const std::int64_t step = m_step;
     std::int64_t value = 0;
@@ -142,6 +156,24 @@ bool TagCounter::turn() {
         value = rising ? m_from + step : m_from - step;
         if (!rising && value <= 0)
             value = m_from + step;
+        m_legEnd = m_to;
+        m_phase = Phase::FirstLeg;
+    }
+    if (outOfRange(value))
+        return false;
+    m_value = static_cast<std::int32_t>(value);
+    return true;
+}
+
+// A growing counter turns back by one step of its own towards the other end.
+bool TagCounter::turnGrowing() {
+    std::int64_t value = 0;
+    if (m_phase == Phase::FirstLeg) {
+        value = grown(m_value, m_from < m_value, m_factor);
+        m_legEnd = m_from;
+        m_phase = Phase::SecondLeg;
+    } else {
+        value = grown(m_from, m_to < m_from, m_factor);
         m_legEnd = m_to;
         m_phase = Phase::FirstLeg;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar_names.h"
 #include "counter_modes.h"
 #include "counter_tag.h"
 #include "number_text.h"
@@ -28,6 +29,8 @@ public:
     // Writes the value; `out` has room for maxValueLength() characters.
     char *writeValue(char *out) const;
     std::size_t maxValueLength() const { return counterTextRoom(m_fields.zeros.text); }
+    // The value shown on the latest line.
+    std::int32_t value() const { return m_value; }
     // About the longest value it shows: a decimal value is at most a 32-bit number with its
     // sign, unless its zeros ask for more; a result's room is made from it.
     std::size_t likelyValueLength() const;
@@ -40,6 +43,7 @@ private:
     void readMovingFields();
     bool advance();
     bool turn();
+    bool turnGrowing();
 
     CounterTagText m_fields;
     bool m_active = false;
@@ -49,6 +53,8 @@ private:
     std::int32_t m_from = 0;
     std::int32_t m_to = 0;
     std::int32_t m_step = 0;
+    // A growing counter multiplies by its factor instead of adding its step; 0 when it adds.
+    std::int32_t m_factor = 0;
     std::int32_t m_repeatEach = 1;
     CounterFormat m_format;
     CounterEndMode m_mode = CounterEndMode::NoRepeat;
@@ -67,7 +73,10 @@ public:
     bool removed() const { return m_removed; }
     void checkFields() const;
     std::string_view value() const { return m_items[m_shown]; }
-    std::size_t maxValueLength() const { return m_fields.items.text.size(); }
+    std::size_t maxValueLength() const {
+        return m_fields.named ? namedListItems(m_fields.items.text).size()
+                              : m_fields.items.text.size();
+    }
 
 private:
     bool waitForStart(std::int64_t line);

@@ -1,5 +1,6 @@
 #include "tag_fields.h"
 
+#include "calendar_names.h"
 #include "number_text.h"
 
 namespace tally {
@@ -94,14 +95,44 @@ CounterFormat tagCounterFormat(const CounterTagText &tag) {
     return convertTagField(tag, CounterField::Zeros, tag.zeros, requireCounterFormat);
 }
 
+std::optional<std::int32_t> tagGrowthFactor(const CounterTagText &tag) {
+    std::string_view step = tag.step.text;
+    if (!tag.step.found)
+        return std::nullopt;
+    if (step.substr(0, 2) == "\u00d7")
+        step.remove_prefix(2);
+    else if (!step.empty() && (step.front() == 'x' || step.front() == '*'))
+        step.remove_prefix(1);
+    else
+        return std::nullopt;
+    // A marker alone stays a step that is not a number, as it always was.
+    if (step.empty() || step.front() < '0' || step.front() > '9')
+        return std::nullopt;
+    const std::optional<std::int32_t> factor = parsePlainNumber(step);
+    if (!factor || *factor < 2)
+        throw FieldError::badValue("step", std::string(tag.step.text),
+                                   "a growing step is \u00d7 and a whole number 2 or more",
+                                   tag.place);
+    return factor;
+}
+
 std::int32_t listStartLine(const ListTagText &tag) {
     return convertTagField(tag, ListField::StartLine, tag.startLine, requirePlainNumber);
 }
 
 std::vector<std::string_view> listItems(const ListTagText &tag) {
-    return convertTagField(
-        tag, ListField::Items, tag.items,
-        [](std::string_view items, const char *) { return splitListItems(items); });
+    return convertTagField(tag, ListField::Items, tag.items,
+                           [&](std::string_view items, const char *) {
+                               if (!tag.named)
+                                   return splitListItems(items);
+                               const std::string_view named = namedListItems(items);
+                               if (named.empty())
+                                   throw FieldError::badValue(
+                                       "items", std::string(items),
+                                       "not a ready list: " + std::string(namedListNames()),
+                                       tag.place);
+                               return splitListItems(named);
+                           });
 }
 
 FieldError tagFieldError(const CounterTagText &tag, CounterField field, FieldProblem problem) {

@@ -5,6 +5,7 @@
 #include "run_error.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace tally {
 std::int32_t tagNumber(const CounterTagText &tag, CounterField field);
 std::int32_t tagPlainNumber(const CounterTagText &tag, CounterField field);
 CounterFormat tagCounterFormat(const CounterTagText &tag);
+// The factor of a step written "×F", "xF" or "*F", F a whole number 2 or more; nothing for a
+// step written otherwise.
+std::optional<std::int32_t> tagGrowthFactor(const CounterTagText &tag);
 std::int32_t listStartLine(const ListTagText &tag);
 std::vector<std::string_view> listItems(const ListTagText &tag);
 
