@@ -1,6 +1,7 @@
 #include "generated_line_count.h"
 
 #include "counter_tag.h"
+#include "kind_counter.h"
 #include "number_text.h"
 #include "tag_counter.h"
 #include "tag_fields.h"
@@ -46,11 +47,21 @@ std::optional<TagLife> counterLife(const CounterTagText &fields) {
     life.start = std::max(1, tagPlainNumber(fields, CounterField::StartLine));
     const std::int64_t from = tagNumber(fields, CounterField::From);
     const std::int64_t to = tagNumber(fields, CounterField::To);
-    const std::int64_t step = tagNumber(fields, CounterField::Step);
+    const std::optional<std::int32_t> factor = tagGrowthFactor(fields);
+    const std::int64_t step = factor ? 1 : tagNumber(fields, CounterField::Step);
     const std::int64_t repeatEach = std::max(1, tagNumber(fields, CounterField::Repeat));
     const CounterEndMode mode = endModeOfMark(fields.mark);
     if (mode == CounterEndMode::Repeat || step == 0)
         return life;
+    if (factor) {
+        if (mode == CounterEndMode::Inversion)
+            return std::nullopt;
+        const std::optional<std::int64_t> values = growingValueCount(
+            static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), *factor);
+        if (values)
+            life.gone = lineAfterValues(life.start, *values, repeatEach);
+        return life;
+    }
     if (mode == CounterEndMode::Inversion) {
         // It turns back for ever, unless a turn would leave the 32-bit range.
         if (step > 0 && std::min(from, to) - step >= kMin32 && std::max(from, to) + step <= kMax32)
@@ -61,6 +72,19 @@ std::optional<TagLife> counterLife(const CounterTagText &fields) {
     return life;
 }
 
+TagLife calendarLife(const CalendarCounter &counter) {
+    const CalendarCounter::Life pass = counter.life();
+    TagLife life;
+    life.start = pass.start;
+    if (pass.mode == CounterEndMode::NoRepeat)
+        life.gone = lineAfterValues(pass.start, pass.values, pass.repeatEach);
+    return life;
+}
+
+// The life of any kind of tag; nothing where only a run can tell.
+std::optional<TagLife> tagLife(const FoundTag &tag, std::string_view tagText,
+                               std::size_t openingLength);
+
 TagLife listLife(const ListTagText &fields) {
     TagLife life;
     life.start = std::max(1, listStartLine(fields));
@@ -70,6 +94,27 @@ TagLife listLife(const ListTagText &fields) {
     if (endModeOfMark(fields.mark) == CounterEndMode::NoRepeat)
         life.gone = life.start + static_cast<std::int64_t>(items.size());
     return life;
+}
+
+std::optional<TagLife> tagLife(const FoundTag &tag, std::string_view tagText,
+                               std::size_t openingLength) {
+    switch (tag.kind) {
+    case TagKind::Counter:
+        break;
+    case TagKind::List:
+    case TagKind::NamedList: {
+        ListTagText fields = splitListTag(tagText, openingLength, tag.place);
+        fields.named = tag.kind == TagKind::NamedList;
+        return listLife(fields);
+    }
+    case TagKind::Date:
+    case TagKind::Time:
+        return calendarLife(
+            CalendarCounter(splitKindTag(tagText, openingLength, tag.kind, tag.place)));
+    case TagKind::Expression:
+        return std::nullopt; // a formula may end the run on any line
+    }
+    return counterLife(splitCounterTag(tagText, openingLength, tag.place));
 }
 
 // The template split as a run splits it: the lives of its tags, those of the tags with a place
@@ -90,9 +135,7 @@ std::optional<TemplateLives> templateLives(const GenerationParams &params) {
         const std::string_view tagText = text.substr(tag.begin, end - tag.begin);
         if (tagText.find('\n') != std::string_view::npos)
             return std::nullopt; // a break inside an item or a field: only a run can count it
-        const std::optional<TagLife> life =
-            tag.isList ? listLife(splitListTag(tagText, openingLength, tag.place))
-                       : counterLife(splitCounterTag(tagText, openingLength, tag.place));
+        const std::optional<TagLife> life = tagLife(tag, tagText, openingLength);
         if (!life)
             return std::nullopt;
         lives.all.push_back(*life);

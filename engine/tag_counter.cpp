@@ -40,6 +40,20 @@ CounterEndMode endModeOfMark(char mark) {
     }
 }
 
+std::optional<std::int64_t> growingValueCount(std::int32_t from, std::int32_t to,
+                                              std::int32_t factor) {
+    std::int64_t value = from;
+    for (std::int64_t count = 1;; ++count) {
+        const bool downward = to < value;
+        const std::int64_t next = grown(value, downward, factor);
+        if (outOfRange(next) || (downward ? next < to : next > to))
+            return count;
+        if (next == value)
+            return std::nullopt;
+        value = next;
+    }
+}
+
 bool TagCounter::settle(std::int64_t line) {
     if (m_removed)
         return false;

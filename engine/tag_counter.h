@@ -6,6 +6,7 @@
 #include "number_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@
 namespace tally {
 
 CounterEndMode endModeOfMark(char mark);
+
+// How many values a growing counter shows from `from` until its next one would pass `to`;
+// nothing when it comes to a value it cannot leave (0, or a division down to the same value).
+std::optional<std::int64_t> growingValueCount(std::int32_t from, std::int32_t to,
+                                              std::int32_t factor);
 
 // The number a counter tag shows line by line. Fields are converted when first needed, so a
 // bad field fails the run only on the line that uses it.
