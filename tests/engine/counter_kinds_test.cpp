@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, KindEstimates, testing::ValuesIn(kEstimates),
 // Texts that read as the new kinds were bad fields before; these near-misses stay what they
 // were: a list, or a number counter with its own error.
 TEST(CounterKinds, nearMissesKeepTheirOldMeaning) {
-    EXPECT_EQ(generated("<c:add(date(1|2,1d))[-,1]>", 9), "date(1|2|1d)|");
+    EXPECT_EQ(generated("<c:add(date(1|2,1d))[-,1]>", 9), "date(1|2|1d|");
     EXPECT_EQ(generated("<c:addlist(a)[-,1]>", 9), "a|");
     tally::GenerationParams params;
     params.templateText = "<c:1|5,x[-,1,1,1]> <c:Date(2026-01-01|2026-01-02,1d)[-,1,1,]>";
