@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 std::string manyTagTemplate() {
@@ -55,6 +57,46 @@ void BM_OneCounterTenMillionStreamed(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * lines);
 }
 
+double streamedSeconds(const char *templateText) {
+    tally::GenerationParams params;
+    params.templateText = templateText;
+    params.lineCount = "10000000";
+    tally::NullRunControl control;
+    DroppingSink sink;
+    const auto start = std::chrono::steady_clock::now();
+    tally::generateLines(params, control, sink);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A date tag against a number tag over the same 10,000,000 streamed lines, side by side in
+// each iteration so that both meet the same load; "date/number" is the ratio of their times.
+void BM_DateAgainstNumberStreamed(benchmark::State &state) {
+    double date = 0;
+    double number = 0;
+    for (auto _ : state) {
+        number += streamedSeconds("pic<c:1|10000000,1[+,1,1,8]>.jpg");
+        date += streamedSeconds("pic<c:date(2000-01-01|2999-12-31,1d)[+,1,1,]>.jpg");
+    }
+    state.counters["number_s"] = number / static_cast<double>(state.iterations());
+    state.counters["date_s"] = date / static_cast<double>(state.iterations());
+    state.counters["date/number"] = date / number;
+}
+
+// A date with a time and names, a formula and a growing step, each over 10,000,000 lines.
+void BM_DateWithNamesTenMillionStreamed(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            streamedSeconds("<c:date(2026-01-01 00:00|2045-12-31 00:00,1min)[+,1,1,ddd d MMM "
+                            "yyyy HH:mm]>"));
+    state.SetItemsProcessed(state.iterations() * 10000000);
+}
+
+void BM_FormulaTenMillionStreamed(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(streamedSeconds("<c:expr(1|10000000,1;v*v+i)[+,1,1,1]>"));
+    state.SetItemsProcessed(state.iterations() * 10000000);
+}
+
 void BM_OneCounterTenMillion(benchmark::State &state) {
     generate(state, "pic<c:1|10000000,1[+,1,1,8]>.jpg", "10000000");
 }
@@ -82,3 +124,6 @@ BENCHMARK(BM_OneHexCounterTenMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneCounterTenMillionStreamed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortyTwoTags)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreeLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DateAgainstNumberStreamed)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DateWithNamesTenMillionStreamed)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FormulaTenMillionStreamed)->Unit(benchmark::kMillisecond)->Iterations(1);

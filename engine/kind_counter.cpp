@@ -81,6 +81,9 @@ CalendarCounter::Reading CalendarCounter::read() const {
     hasSeconds = hasSeconds || (step->unit == CalendarUnit::Seconds && step->amount % 60 != 0);
     reading.direction = end >= reading.origin ? 1 : -1;
     reading.lastStep = stepsWithin(reading.origin, end, reading.step);
+    if (step->unit == CalendarUnit::Seconds || step->unit == CalendarUnit::Days)
+        reading.fixedSeconds =
+            reading.direction * step->amount * (step->unit == CalendarUnit::Days ? kDay : 1);
     const TagField &formatText = present(m_fields, CounterField::Zeros, m_fields.counter.zeros);
     std::string_view format = formatText.text;
     const bool named = format.substr(0, 3) == "ru:" || format.substr(0, 3) == "en:";
@@ -130,7 +133,11 @@ bool CalendarCounter::settle(std::int64_t line) {
 
 void CalendarCounter::showStep(std::int64_t step) {
     m_step = step;
-    m_value = *stepsFrom(m_reading->origin, m_reading->step, step, m_reading->direction);
+    // Every step up to the last lies within the years, so a fixed step needs no checks.
+    if (m_reading->fixedSeconds != 0)
+        m_value = m_reading->origin + step * m_reading->fixedSeconds;
+    else
+        m_value = *stepsFrom(m_reading->origin, m_reading->step, step, m_reading->direction);
 }
 
 bool CalendarCounter::advance() {

@@ -44,6 +44,8 @@ private:
         CalendarStep step;
         int direction = 1;
         std::int64_t lastStep = 0;
+        // Seconds a step moves for steps of fixed length (seconds to weeks), else 0.
+        std::int64_t fixedSeconds = 0;
         DateFormat format;
     };
     Reading read() const;
