@@ -8,15 +8,9 @@ namespace tally {
 
 namespace {
 
-constexpr CalendarSeconds kDay = 86400;
 
 std::int64_t atLeastOne(std::int64_t value) {
     return value < 1 ? 1 : value;
-}
-
-FieldError refused(const KindTagText &fields, const char *field, const TagField &text,
-                   std::string reason) {
-    return FieldError::badValue(field, std::string(text.text), std::move(reason), fields.place);
 }
 
 // A field's text, or the error of the delimiter it lacks.
@@ -24,26 +18,6 @@ const TagField &present(const KindTagText &fields, CounterField which, const Tag
     if (!field.found || (fields.counter.gap && fields.counter.gap->order <= static_cast<int>(which) + 1))
         tagNumber(fields.counter, which); // throws the missing delimiter's error
     return field;
-}
-
-CalendarSeconds readPoint(const KindTagText &fields, CounterField which, const char *name,
-                          bool &hasTime, bool &hasSeconds) {
-    const TagField &field =
-        present(fields, which, which == CounterField::From ? fields.counter.from : fields.counter.to);
-    if (fields.kind == TagKind::Time) {
-        const std::optional<CalendarSeconds> time = readClockTime(field.text);
-        if (!time)
-            throw refused(fields, name, field, "not a time written 08:30 or 08:30:15");
-        hasSeconds = hasSeconds || field.text.size() > 5;
-        return *time;
-    }
-    const std::optional<ReadDate> date = readDate(field.text);
-    if (!date)
-        throw refused(fields, name, field,
-                      "not a date written 2026-01-31 or 2026-01-31 08:30, years 1 to 9999");
-    hasTime = hasTime || date->hasTime;
-    hasSeconds = hasSeconds || field.text.size() > 16;
-    return date->seconds;
 }
 
 } // namespace
@@ -58,51 +32,15 @@ CalendarCounter::CalendarCounter(const KindTagText &fields) : m_fields(fields) {
         m_room = read->maxLength();
 }
 
-CalendarCounter::Reading CalendarCounter::read() const {
-    Reading reading;
-    bool hasTime = false;
-    bool hasSeconds = false;
-    reading.origin = readPoint(m_fields, CounterField::From, "from", hasTime, hasSeconds);
-    CalendarSeconds end = readPoint(m_fields, CounterField::To, "to", hasTime, hasSeconds);
-    const TagField &stepText = present(m_fields, CounterField::Step, m_fields.counter.step);
-    const std::optional<CalendarStep> step = readCalendarStep(stepText.text);
-    if (!step)
-        throw refused(m_fields, "step", stepText,
-                      "not a whole number 1 or more and a unit: d, w, m, y, wd, h, min or s");
-    reading.step = *step;
-    if (m_fields.kind == TagKind::Time) {
-        if (step->unit != CalendarUnit::Seconds)
-            throw refused(m_fields, "step", stepText, "a time steps in h, min or s");
-        // The clock runs on across midnight.
-        if (end < reading.origin)
-            end += kDay;
-    }
-    hasTime = hasTime || step->unit == CalendarUnit::Seconds;
-    hasSeconds = hasSeconds || (step->unit == CalendarUnit::Seconds && step->amount % 60 != 0);
-    reading.direction = end >= reading.origin ? 1 : -1;
-    reading.lastStep = stepsWithin(reading.origin, end, reading.step);
-    if (step->unit == CalendarUnit::Seconds || step->unit == CalendarUnit::Days)
-        reading.fixedSeconds =
-            reading.direction * step->amount * (step->unit == CalendarUnit::Days ? kDay : 1);
-    const TagField &formatText = present(m_fields, CounterField::Zeros, m_fields.counter.zeros);
-    std::string_view format = formatText.text;
-    const bool named = format.substr(0, 3) == "ru:" || format.substr(0, 3) == "en:";
-    std::string written;
-    if (format.size() == (named ? 3u : 0u)) {
-        written = std::string(format);
-        if (m_fields.kind == TagKind::Date)
-            written += hasTime ? "yyyy-MM-dd HH:mm" : "yyyy-MM-dd";
-        else
-            written += "HH:mm";
-        if (hasTime && hasSeconds)
-            written += ":ss";
-        format = written;
-    }
-    const std::optional<DateFormat> dateFormat = DateFormat::read(format);
-    if (!dateFormat)
-        throw refused(m_fields, "format", formatText, "a quote ' is not closed");
-    reading.format = *dateFormat;
-    return reading;
+CalendarSequence CalendarCounter::read() const {
+    const CounterTagText &counter = m_fields.counter;
+    const std::string_view from = present(m_fields, CounterField::From, counter.from).text;
+    const std::string_view to = present(m_fields, CounterField::To, counter.to).text;
+    const std::string_view step = present(m_fields, CounterField::Step, counter.step).text;
+    const std::string_view format = present(m_fields, CounterField::Zeros, counter.zeros).text;
+    return CalendarSequence(m_fields.kind == TagKind::Time ? CalendarSequence::Kind::Time
+                                                           : CalendarSequence::Kind::Date,
+                            from, to, step, format, m_fields.place);
 }
 
 void CalendarCounter::checkFields() const {
@@ -133,11 +71,7 @@ bool CalendarCounter::settle(std::int64_t line) {
 
 void CalendarCounter::showStep(std::int64_t step) {
     m_step = step;
-    // Every step up to the last lies within the years, so a fixed step needs no checks.
-    if (m_reading->fixedSeconds != 0)
-        m_value = m_reading->origin + step * m_reading->fixedSeconds;
-    else
-        m_value = *stepsFrom(m_reading->origin, m_reading->step, step, m_reading->direction);
+    m_value = m_reading->valueAt(step);
 }
 
 bool CalendarCounter::advance() {
@@ -146,7 +80,7 @@ bool CalendarCounter::advance() {
         return true;
     }
     m_repeatCountdown = m_repeatEach;
-    const std::int64_t last = m_reading->lastStep;
+    const std::int64_t last = m_reading->lastStep();
     const std::int64_t next = m_step + m_walk;
     if (next >= 0 && next <= last) {
         showStep(next);
@@ -170,13 +104,13 @@ bool CalendarCounter::advance() {
 }
 
 char *CalendarCounter::writeValue(char *out) const {
-    return m_reading->format.write(out, m_value);
+    return m_reading->format().write(out, m_value);
 }
 
 CalendarCounter::Life CalendarCounter::life() const {
     Life life;
     life.start = atLeastOne(tagPlainNumber(m_fields.counter, CounterField::StartLine));
-    life.values = read().lastStep + 1;
+    life.values = read().lastStep() + 1;
     life.repeatEach = atLeastOne(tagNumber(m_fields.counter, CounterField::Repeat));
     life.mode = endModeOfMark(m_fields.counter.mark);
     return life;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar_sequence.h"
 #include "counter_formula.h"
 #include "counter_modes.h"
 #include "counter_tag.h"
@@ -38,23 +39,13 @@ public:
     Life life() const;
 
 private:
-    // What a counter's fields come to once read.
-    struct Reading {
-        CalendarSeconds origin = 0;
-        CalendarStep step;
-        int direction = 1;
-        std::int64_t lastStep = 0;
-        // Seconds a step moves for steps of fixed length (seconds to weeks), else 0.
-        std::int64_t fixedSeconds = 0;
-        DateFormat format;
-    };
-    Reading read() const;
+    CalendarSequence read() const;
     bool advance();
     void showStep(std::int64_t step);
 
     KindTagText m_fields;
     std::size_t m_room = 0;
-    std::optional<Reading> m_reading;
+    std::optional<CalendarSequence> m_reading;
     bool m_active = false;
     bool m_removed = false;
     std::int64_t m_startCountdown = 0;
