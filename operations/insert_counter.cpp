@@ -7,11 +7,40 @@
 
 namespace tally {
 
+namespace {
+
+std::optional<CalendarSequence> calendarOf(const CounterFields &fields) {
+    const std::optional<CalendarSequence::Kind> kind = CalendarSequence::kindOf(fields.from);
+    if (!kind)
+        return std::nullopt;
+    const bool digits = fields.zeros.find_first_not_of("0123456789") == std::string::npos;
+    return CalendarSequence(*kind, fields.from, fields.to, fields.step,
+                            digits ? std::string_view() : std::string_view(fields.zeros),
+                            std::nullopt, "zeros");
+}
+
+// The numbers a date counter walks: the count of steps from its From.
+CounterFields stepCounting(const CounterFields &fields, const CalendarSequence &calendar) {
+    return CounterFields{std::string(1, '0'), std::to_string(calendar.lastStep()),
+                         std::string(1, '1'), fields.mode,
+                         std::string(1, '1'), fields.repeat};
+}
+
+} // namespace
+
 InsertCounter::InsertCounter(const CounterFields &fields)
+    : InsertCounter(fields, calendarOf(fields)) {}
+
+InsertCounter::InsertCounter(const CounterFields &given, std::optional<CalendarSequence> calendar)
+    : InsertCounter(calendar ? stepCounting(given, *calendar) : given, std::move(calendar), 0) {}
+
+InsertCounter::InsertCounter(const CounterFields &fields,
+                             std::optional<CalendarSequence> calendar, int)
     : m_from(requireSignedNumber(fields.from, "from")), m_to(requireSignedNumber(fields.to, "to")),
       m_legStart(m_from), m_legEnd(m_to), m_step(requireSignedNumber(fields.step, "step")),
       m_repeat(requireSignedNumber(fields.repeat, "repeat each")), m_mode(fields.mode),
-      m_zeros(fields.zeros, "zeros"), m_value(m_from), m_countdown(m_repeat) {}
+      m_zeros(fields.zeros, "zeros"), m_value(m_from), m_countdown(m_repeat),
+      m_calendar(std::move(calendar)) {}
 
 bool InsertCounter::afterNumberedLine() {
     return m_countdown != 1 || advance();

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "calendar_sequence.h"
 #include "counter_fields.h"
 #include "zero_fill.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tally {
 
-// The counter of an Insert run. A From equal to To is constant; rising and falling legs are
+// The counter of an Insert run. A From written as a date or a time ("2026-01-31", "08:30")
+// makes a date or time counter: To the same, Step a number and a unit ("1d"), and a Zeros
+// field of digits (as its default "1") the ISO form, any other text a date format. A From equal to To is constant; rising and falling legs are
 // tested one after the other, so an Inversion turn on a rising leg already takes the first
 // step down; the repeat countdown runs down on every line that does not end the run.
 class InsertCounter {
@@ -16,7 +20,12 @@ public:
     // Reads from, to, step and repeat each; the zeros text waits for the first number.
     explicit InsertCounter(const CounterFields &fields);
 
-    void appendText(std::string &out) { m_zeros.appendText(out, m_value); }
+    void appendText(std::string &out) {
+        if (m_calendar)
+            m_calendar->append(out, m_value);
+        else
+            m_zeros.appendText(out, m_value);
+    }
 
     // After a line received a number. False when a NoRepeat end stops the run.
     bool afterNumberedLine();
@@ -28,6 +37,9 @@ public:
     void restart();
 
 private:
+    InsertCounter(const CounterFields &given, std::optional<CalendarSequence> calendar);
+    InsertCounter(const CounterFields &fields, std::optional<CalendarSequence> calendar, int);
+
     bool advance();
     // Moves along the current leg; past its end the end mode decides, and an Inversion turn
     // moves the value by `turnBack`. False when the counter ends.
@@ -43,6 +55,8 @@ private:
     ZeroFill m_zeros;
     std::int64_t m_value;
     std::int64_t m_countdown;
+    // A From written as a date or a time: the counter walks the count of steps from it.
+    std::optional<CalendarSequence> m_calendar;
 };
 
 } // namespace tally

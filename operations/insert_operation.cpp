@@ -153,7 +153,9 @@ bool insertFieldsValid(const InsertParams &params) {
     try {
         InsertCounter counter(params.counter);
         InsertionPoint point(params);
-        ZeroFill(params.counter.zeros, "zeros").check();
+        // A date counter writes its Zeros field as a date format, which the counter has read.
+        if (!CalendarSequence::kindOf(params.counter.from))
+            ZeroFill(params.counter.zeros, "zeros").check();
     } catch (const FieldError &) {
         return false;
     }
