@@ -1,35 +1,16 @@
 #include "insert_counter.h"
 
 #include "counter_range.h"
+#include "dated_counter.h"
 #include "number_text.h"
 
 #include <utility>
 
 namespace tally {
 
-namespace {
-
-std::optional<CalendarSequence> calendarOf(const CounterFields &fields) {
-    const std::optional<CalendarSequence::Kind> kind = CalendarSequence::kindOf(fields.from);
-    if (!kind)
-        return std::nullopt;
-    const bool digits = fields.zeros.find_first_not_of("0123456789") == std::string::npos;
-    return CalendarSequence(*kind, fields.from, fields.to, fields.step,
-                            digits ? std::string_view() : std::string_view(fields.zeros),
-                            std::nullopt, "zeros");
-}
-
-// The numbers a date counter walks: the count of steps from its From.
-CounterFields stepCounting(const CounterFields &fields, const CalendarSequence &calendar) {
-    return CounterFields{std::string(1, '0'), std::to_string(calendar.lastStep()),
-                         std::string(1, '1'), fields.mode,
-                         std::string(1, '1'), fields.repeat};
-}
-
-} // namespace
 
 InsertCounter::InsertCounter(const CounterFields &fields)
-    : InsertCounter(fields, calendarOf(fields)) {}
+    : InsertCounter(fields, datedCounter(fields)) {}
 
 InsertCounter::InsertCounter(const CounterFields &given, std::optional<CalendarSequence> calendar)
     : InsertCounter(calendar ? stepCounting(given, *calendar) : given, std::move(calendar), 0) {}

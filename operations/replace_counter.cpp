@@ -1,11 +1,20 @@
 #include "replace_counter.h"
 
+#include "dated_counter.h"
 #include "number_text.h"
 
 namespace tally {
 
 ReplaceCounter::ReplaceCounter(const CounterFields &fields)
-    : m_step(0), m_repeat(0), m_mode(fields.mode), m_zeros(fields.zeros, "zeros") {
+    : ReplaceCounter(fields, datedCounter(fields)) {}
+
+ReplaceCounter::ReplaceCounter(const CounterFields &given, std::optional<CalendarSequence> dates)
+    : ReplaceCounter(dates ? stepCounting(given, *dates) : given, std::move(dates), 0) {}
+
+ReplaceCounter::ReplaceCounter(const CounterFields &fields,
+                               std::optional<CalendarSequence> dates, int)
+    : m_step(0), m_repeat(0), m_mode(fields.mode), m_zeros(fields.zeros, "zeros"),
+      m_dates(std::move(dates)) {
     m_legs.start(requireSignedNumber(fields.from, "from"));
     m_legs.legEnd = requireSignedNumber(fields.to, "to");
     m_step = requireSignedNumber(fields.step, "step");

@@ -132,7 +132,9 @@ bool replaceFieldsValid(const ReplaceParams &params) {
         requireSkipCount(params.skip, "skip");
         if (params.afterText.empty())
             requireSignedNumber(params.position, "position");
-        ZeroFill(params.counter.zeros, "zeros").check();
+        // A date counter writes its Zeros field as a date format, which the counter has read.
+        if (!CalendarSequence::kindOf(params.counter.from))
+            ZeroFill(params.counter.zeros, "zeros").check();
         if (params.regex) {
             checkPattern(params.searchText, "search text");
             checkPattern(params.afterText, "after text");

@@ -1,4 +1,5 @@
 #include "insert_operation.h"
+#include "replace_operation.h"
 #include "run_error.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,20 @@ const DatedCase kCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Counters, DatedInsert, testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Replace takes the same counter: each found text becomes the next date.
+TEST(DatedReplace, replacesFoundTextWithDates) {
+    tally::ReplaceParams params;
+    params.searchText = "DATE";
+    params.counter = {"2026-02-27", "2026-03-02", "1d", CounterEndMode::NoRepeat, "d.M"};
+    params.numbering = tally::NumberingMode::InRow;
+    tally::NullRunControl control;
+    const auto result =
+        tally::runReplace(params, tally::LineText::fromText("DATE DATE\nDATE\n"), control);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->lines.text(), "27.2 28.2\n1.3\n");
+    EXPECT_TRUE(tally::replaceFieldsValid(params));
+}
 
 TEST(DatedInsert, badDateNamesItsField) {
     tally::InsertParams params;
