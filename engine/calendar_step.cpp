@@ -63,12 +63,11 @@ sys_days addWorkdays(sys_days day, std::int64_t count, int direction) {
 
 sys_days addMonths(sys_days day, std::int64_t count) {
     const year_month_day date{day};
-    const std::int64_t monthIndex =
-        static_cast<std::int64_t>(static_cast<int>(date.year())) * 12 +
-        static_cast<unsigned>(date.month()) - 1 + count;
-    const year_month target{year{static_cast<int>(floorDiv(monthIndex, 12))},
-                            month{static_cast<unsigned>(monthIndex - floorDiv(monthIndex, 12) * 12) +
-                                  1}};
+    const std::int64_t monthIndex = static_cast<std::int64_t>(static_cast<int>(date.year())) * 12 +
+                                    static_cast<unsigned>(date.month()) - 1 + count;
+    const year_month target{
+        year{static_cast<int>(floorDiv(monthIndex, 12))},
+        month{static_cast<unsigned>(monthIndex - floorDiv(monthIndex, 12) * 12) + 1}};
     const year_month_day_last last{target / std::chrono::last};
     return date.day() > last.day() ? sys_days{last} : sys_days{target / date.day()};
 }

@@ -288,8 +288,8 @@ KindTagText splitKindTag(std::string_view tagText, std::size_t openingLength, Ta
     counter.repeat = fieldBetween(tagText, after(second), ",", third, ",");
     counter.zeros =
         fieldBetween(tagText, after(third), ",", findFrom(tagText, ']', after(third)), "]");
-    counter.gap = firstKindGap(head.substr(std::min(bodyBegin, head.size())), tagText, bracket,
-                               close);
+    counter.gap =
+        firstKindGap(head.substr(std::min(bodyBegin, head.size())), tagText, bracket, close);
     counter.place = place;
     return fields;
 }

@@ -78,7 +78,8 @@ std::optional<DateFormat> DateFormat::read(std::string_view text) {
             at = close + 1;
             continue;
         }
-        if ((c == 'A' || c == 'a') && at + 1 < text.size() && text[at + 1] == (c == 'A' ? 'P' : 'p')) {
+        if ((c == 'A' || c == 'a') && at + 1 < text.size() &&
+            text[at + 1] == (c == 'A' ? 'P' : 'p')) {
             format.add(c == 'A' ? Piece::AmPm : Piece::AmPmLower);
             at += 2;
             continue;
@@ -134,7 +135,8 @@ std::optional<DateFormat> DateFormat::read(std::string_view text) {
             format.m_maxLength += longest(names.weekdays);
             break;
         case Piece::MonthShort:
-            format.m_maxLength += std::max(longest(names.monthsShort), longest(names.monthsAfterDayShort));
+            format.m_maxLength +=
+                std::max(longest(names.monthsShort), longest(names.monthsAfterDayShort));
             break;
         case Piece::MonthName:
             format.m_maxLength += std::max(longest(names.months), longest(names.monthsAfterDay));

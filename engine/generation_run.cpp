@@ -96,8 +96,8 @@ WorkingTemplate::WorkingTemplate(const GenerationParams &params)
         const FoundTag &found = m_found[k];
         const std::size_t end = std::min(found.end, text.size());
         const std::string_view tagText = text.substr(found.begin, end - found.begin);
-        WorkingTag tag{tagState(found, tagText, openingLength), found.begin >= coveredUntil, {},
-                       false};
+        WorkingTag tag{
+            tagState(found, tagText, openingLength), found.begin >= coveredUntil, {}, false};
         coveredUntil = std::max(coveredUntil, end);
         const std::size_t nextBegin = k + 1 < m_found.size() ? m_found[k + 1].begin : text.size();
         if (nextBegin > coveredUntil)

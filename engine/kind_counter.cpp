@@ -8,14 +8,14 @@ namespace tally {
 
 namespace {
 
-
 std::int64_t atLeastOne(std::int64_t value) {
     return value < 1 ? 1 : value;
 }
 
 // A field's text, or the error of the delimiter it lacks.
 const TagField &present(const KindTagText &fields, CounterField which, const TagField &field) {
-    if (!field.found || (fields.counter.gap && fields.counter.gap->order <= static_cast<int>(which) + 1))
+    if (!field.found ||
+        (fields.counter.gap && fields.counter.gap->order <= static_cast<int>(which) + 1))
         tagNumber(fields.counter, which); // throws the missing delimiter's error
     return field;
 }

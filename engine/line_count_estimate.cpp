@@ -2,8 +2,8 @@
 
 #include "counter_tag.h"
 #include "kind_counter.h"
-#include "tag_counter.h"
 #include "run_error.h"
+#include "tag_counter.h"
 #include "tag_fields.h"
 
 #include <algorithm>
@@ -18,8 +18,7 @@ namespace {
 std::int64_t counterNeed(const CounterTagText &fields) {
     const std::int64_t from = tagNumber(fields, CounterField::From);
     const std::int64_t to = tagNumber(fields, CounterField::To);
-    const std::int64_t step =
-        tagGrowthFactor(fields) ? 1 : tagNumber(fields, CounterField::Step);
+    const std::int64_t step = tagGrowthFactor(fields) ? 1 : tagNumber(fields, CounterField::Step);
     const std::int64_t startLine = std::max(1, tagPlainNumber(fields, CounterField::StartLine));
     const std::int64_t repeatEach = std::max(1, tagNumber(fields, CounterField::Repeat));
     if (const std::optional<std::int32_t> factor = tagGrowthFactor(fields)) {
@@ -27,8 +26,7 @@ std::int64_t counterNeed(const CounterTagText &fields) {
             static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), *factor);
         if (!values)
             throw FieldError::badValue("step", std::string(fields.step.text),
-                                       "this growing counter never reaches its end",
-                                       fields.place);
+                                       "this growing counter never reaches its end", fields.place);
         return *values * repeatEach + (startLine - 1);
     }
     if (step == 0)
@@ -60,8 +58,7 @@ std::int64_t tagNeed(std::string_view tagText, std::size_t openingLength, const 
         return namedListNeed(tagText, openingLength, tag.place);
     case TagKind::Date:
     case TagKind::Time:
-        return CalendarCounter(splitKindTag(tagText, openingLength, tag.kind, tag.place))
-            .onePass();
+        return CalendarCounter(splitKindTag(tagText, openingLength, tag.kind, tag.place)).onePass();
     case TagKind::Expression:
         return counterNeed(splitKindTag(tagText, openingLength, tag.kind, tag.place).counter);
     }

@@ -23,7 +23,7 @@ enum class FieldProblem {
     MustNotBeZero,
     Missing, // a delimiter of the tag was not found: lookedFor() names it
     Empty,
-    NotRange, // not "A-B" or "A-" with 1 <= A <= B
+    NotRange,   // not "A-B" or "A-" with 1 <= A <= B
     BadPattern, // a pattern that does not compile or is not supported: reason() says why
     BadValue,   // a date, step, format or formula that cannot be used: reason() says why
 };

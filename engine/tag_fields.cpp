@@ -121,18 +121,17 @@ std::int32_t listStartLine(const ListTagText &tag) {
 }
 
 std::vector<std::string_view> listItems(const ListTagText &tag) {
-    return convertTagField(tag, ListField::Items, tag.items,
-                           [&](std::string_view items, const char *) {
-                               if (!tag.named)
-                                   return splitListItems(items);
-                               const std::string_view named = namedListItems(items);
-                               if (named.empty())
-                                   throw FieldError::badValue(
-                                       "items", std::string(items),
-                                       "not a ready list: " + std::string(namedListNames()),
-                                       tag.place);
-                               return splitListItems(named);
-                           });
+    return convertTagField(
+        tag, ListField::Items, tag.items, [&](std::string_view items, const char *) {
+            if (!tag.named)
+                return splitListItems(items);
+            const std::string_view named = namedListItems(items);
+            if (named.empty())
+                throw FieldError::badValue("items", std::string(items),
+                                           "not a ready list: " + std::string(namedListNames()),
+                                           tag.place);
+            return splitListItems(named);
+        });
 }
 
 FieldError tagFieldError(const CounterTagText &tag, CounterField field, FieldProblem problem) {

@@ -8,15 +8,14 @@
 
 namespace tally {
 
-
 InsertCounter::InsertCounter(const CounterFields &fields)
     : InsertCounter(fields, datedCounter(fields)) {}
 
 InsertCounter::InsertCounter(const CounterFields &given, std::optional<CalendarSequence> calendar)
     : InsertCounter(calendar ? stepCounting(given, *calendar) : given, std::move(calendar), 0) {}
 
-InsertCounter::InsertCounter(const CounterFields &fields,
-                             std::optional<CalendarSequence> calendar, int)
+InsertCounter::InsertCounter(const CounterFields &fields, std::optional<CalendarSequence> calendar,
+                             int)
     : m_from(requireSignedNumber(fields.from, "from")), m_to(requireSignedNumber(fields.to, "to")),
       m_legStart(m_from), m_legEnd(m_to), m_step(requireSignedNumber(fields.step, "step")),
       m_repeat(requireSignedNumber(fields.repeat, "repeat each")), m_mode(fields.mode),

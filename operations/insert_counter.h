@@ -12,9 +12,10 @@ namespace tally {
 
 // The counter of an Insert run. A From written as a date or a time ("2026-01-31", "08:30")
 // makes a date or time counter: To the same, Step a number and a unit ("1d"), and a Zeros
-// field of digits (as its default "1") the ISO form, any other text a date format. A From equal to To is constant; rising and falling legs are
-// tested one after the other, so an Inversion turn on a rising leg already takes the first
-// step down; the repeat countdown runs down on every line that does not end the run.
+// field of digits (as its default "1") the ISO form, any other text a date format. A From equal to
+// To is constant; rising and falling legs are tested one after the other, so an Inversion turn on a
+// rising leg already takes the first step down; the repeat countdown runs down on every line that
+// does not end the run.
 class InsertCounter {
 public:
     // Reads from, to, step and repeat each; the zeros text waits for the first number.

@@ -11,8 +11,8 @@ ReplaceCounter::ReplaceCounter(const CounterFields &fields)
 ReplaceCounter::ReplaceCounter(const CounterFields &given, std::optional<CalendarSequence> dates)
     : ReplaceCounter(dates ? stepCounting(given, *dates) : given, std::move(dates), 0) {}
 
-ReplaceCounter::ReplaceCounter(const CounterFields &fields,
-                               std::optional<CalendarSequence> dates, int)
+ReplaceCounter::ReplaceCounter(const CounterFields &fields, std::optional<CalendarSequence> dates,
+                               int)
     : m_step(0), m_repeat(0), m_mode(fields.mode), m_zeros(fields.zeros, "zeros"),
       m_dates(std::move(dates)) {
     m_legs.start(requireSignedNumber(fields.from, "from"));

@@ -11,7 +11,8 @@
 
 namespace tally {
 
-// The counter of a Find and replace run; a From written as a date or a time counts dates. Its repeat countdown moves only with replacements.
+// The counter of a Find and replace run; a From written as a date or a time counts dates. Its
+// repeat countdown moves only with replacements.
 class ReplaceCounter {
 public:
     // Reads from, to, step and repeat each; the zeros text waits for the first number.

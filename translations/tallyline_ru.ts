@@ -259,6 +259,70 @@
         <source>is not a pattern that can be used: %1 (%2)</source>
         <translation>не шаблон, который можно использовать: %1 (%2)</translation>
     </message>
+    <message>
+        <source>date format</source>
+        <translation>формат даты</translation>
+    </message>
+    <message>
+        <source>formula</source>
+        <translation>формула</translation>
+    </message>
+    <message>
+        <source>not a date written 2026-01-31 or 2026-01-31 08:30, years 1 to 9999</source>
+        <translation>не дата вида 2026-01-31 или 2026-01-31 08:30, годы от 1 до 9999</translation>
+    </message>
+    <message>
+        <source>not a time written 08:30 or 08:30:15</source>
+        <translation>не время вида 08:30 или 08:30:15</translation>
+    </message>
+    <message>
+        <source>not a whole number 1 or more and a unit: d, w, m, y, wd, h, min or s</source>
+        <translation>не целое число от 1 с единицей: d, w, m, y, wd, h, min или s</translation>
+    </message>
+    <message>
+        <source>a time steps in h, min or s</source>
+        <translation>время шагает в h, min или s</translation>
+    </message>
+    <message>
+        <source>a quote &apos; is not closed</source>
+        <translation>кавычка &apos; не закрыта</translation>
+    </message>
+    <message>
+        <source>a growing step is × and a whole number 2 or more</source>
+        <translation>шаг роста — это × и целое число от 2</translation>
+    </message>
+    <message>
+        <source>this growing counter never reaches its end</source>
+        <translation>этот растущий счётчик не доходит до конца</translation>
+    </message>
+    <message>
+        <source>a division by zero or a result too large</source>
+        <translation>деление на ноль или слишком большой результат</translation>
+    </message>
+    <message>
+        <source>the result is not a number</source>
+        <translation>результат — не число</translation>
+    </message>
+    <message>
+        <source>the result is past 2^53</source>
+        <translation>результат больше 2^53</translation>
+    </message>
+    <message>
+        <source>not a ready list:</source>
+        <translation>не готовый список:</translation>
+    </message>
+    <message>
+        <source> on line </source>
+        <translation> в строке </translation>
+    </message>
+    <message>
+        <source> (character </source>
+        <translation> (символ </translation>
+    </message>
+    <message>
+        <source>cannot be used: %1</source>
+        <translation>нельзя использовать: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileActions</name>
@@ -829,6 +893,34 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>&amp;Add</source>
         <translation>Доб&amp;авить</translation>
+    </message>
+    <message>
+        <source>Kin&amp;d:</source>
+        <translation>Ви&amp;д:</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Число</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Expression (v, i)</source>
+        <translation>Выражение (v, i)</translation>
+    </message>
+    <message>
+        <source>Formula or date &amp;pattern:</source>
+        <translation>Формула или &amp;шаблон даты:</translation>
+    </message>
+    <message>
+        <source>Own items</source>
+        <translation>Свои элементы</translation>
     </message>
 </context>
 <context>

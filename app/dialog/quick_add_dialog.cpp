@@ -8,6 +8,7 @@
 #include "window_fonts.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,6 +35,24 @@ constexpr int kButtonsRight = 312;
 int caretOffset(const QLineEdit &edit) {
     return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
 }
+
+// The kind list's items in order.
+enum Kind { Number, Date, Time, Expression };
+
+// What the fields of each kind show when it is chosen: a small example that runs as it stands.
+struct KindExample {
+    const char *from;
+    const char *to;
+    const char *step;
+    const char *text;
+};
+
+const KindExample kKindExamples[] = {
+    {"1", "20", "1", ""},
+    {"2026-01-31", "2026-12-31", "1m", "dd.MM.yyyy"},
+    {"08:00", "18:00", "30min", "HH:mm"},
+    {"1", "20", "1", "v*v"},
+};
 
 // The format list's items in order: the letter each one ends the zeros field with.
 const char *const kFormatLetters[] = {"", "x", "X", "o", "b", "a", "A", "r", "R", "d"};
@@ -77,6 +96,12 @@ void QuickAddDialog::connectControls() {
         if (on)
             setCounterFieldsEnabled(false);
     });
+    connect(ui->Q_GBCounter_cbKind, &QComboBox::currentIndexChanged, this, [this](int kind) {
+        showKindExample(kind);
+        setCounterFieldsEnabled(ui->Q_GBTypeCounter->isChecked());
+    });
+    connect(ui->Q_GBListText_cbNamed, &QComboBox::currentIndexChanged, this,
+            [this] { setCounterFieldsEnabled(ui->Q_GBTypeCounter->isChecked()); });
     connect(ui->Q_bAdd, &QPushButton::clicked, this, &QuickAddDialog::onAddClicked);
     connect(ui->Q_bClose, &QPushButton::clicked, this, &QuickAddDialog::onCloseClicked);
     connect(ui->Q_bClear, &QPushButton::clicked, this, &QuickAddDialog::onClearClicked);
@@ -101,6 +126,8 @@ void QuickAddDialog::followInRows() {
     follow(ui->Q_lRepeat, ui->Q_eRepeat);
     follow(ui->Q_RBGlobalSetting_lStartTo, ui->Q_RBGlobalSetting_eStartTo);
     follow(ui->Q_GBCounter_lFormat, ui->Q_GBCounter_cbFormat);
+    follow(ui->Q_GBCounter_lKind, ui->Q_GBCounter_cbKind);
+    follow(ui->Q_GBCounter_lText, ui->Q_GBCounter_eText);
 }
 
 void QuickAddDialog::follow(QWidget *leader, QWidget *control) {
@@ -198,13 +225,30 @@ void QuickAddDialog::escape() {
     m_targets.templateEdit->setCursorPosition(m_savedCaret);
 }
 
-// The fields of the chosen type take input, the others wait.
+// The fields of the chosen type and kind take input, the others wait: a date or a time is
+// written by its pattern, not by zeros and a notation.
 void QuickAddDialog::setCounterFieldsEnabled(bool counter) {
-    for (QLineEdit *field : {ui->Q_GBCounter_eFrom, ui->Q_GBCounter_eTo, ui->Q_GBCounter_eStep,
-                             ui->Q_GBCounter_eDigits, ui->Q_eRepeat})
+    const int kind = ui->Q_GBCounter_cbKind->currentIndex();
+    const bool numbers = kind == Number || kind == Expression;
+    for (QLineEdit *field :
+         {ui->Q_GBCounter_eFrom, ui->Q_GBCounter_eTo, ui->Q_GBCounter_eStep, ui->Q_eRepeat})
         field->setEnabled(counter);
-    ui->Q_GBCounter_cbFormat->setEnabled(counter);
-    ui->Q_GBListText_eText->setEnabled(!counter);
+    ui->Q_GBCounter_cbKind->setEnabled(counter);
+    ui->Q_GBCounter_eDigits->setEnabled(counter && numbers);
+    ui->Q_GBCounter_cbFormat->setEnabled(counter && numbers);
+    ui->Q_GBCounter_eText->setEnabled(counter && kind != Number);
+    ui->Q_GBListText_cbNamed->setEnabled(!counter);
+    ui->Q_GBListText_eText->setEnabled(!counter && ui->Q_GBListText_cbNamed->currentIndex() == 0);
+}
+
+void QuickAddDialog::showKindExample(int kind) {
+    if (kind < 0 || kind >= int(std::size(kKindExamples)))
+        return;
+    const KindExample &example = kKindExamples[kind];
+    ui->Q_GBCounter_eFrom->setText(QString::fromUtf8(example.from));
+    ui->Q_GBCounter_eTo->setText(QString::fromUtf8(example.to));
+    ui->Q_GBCounter_eStep->setText(QString::fromUtf8(example.step));
+    ui->Q_GBCounter_eText->setText(QString::fromUtf8(example.text));
 }
 
 QString QuickAddDialog::markText() const {
@@ -225,15 +269,37 @@ QString QuickAddDialog::tagText() const {
     const QString opening = m_targets.startTagEdit->text() + QLatin1Char(':');
     const QString closing = QLatin1Char(']') + m_targets.endTagEdit->text();
     const QString mark = markText();
-    if (ui->Q_GBTypeCounter->isChecked()) {
-        return opening + ui->Q_GBCounter_eFrom->text() + QLatin1Char('|') +
-               ui->Q_GBCounter_eTo->text() + QLatin1Char(',') + ui->Q_GBCounter_eStep->text() +
-               QLatin1Char('[') + mark + QLatin1Char(',') + ui->Q_RBGlobalSetting_eStartTo->text() +
-               QLatin1Char(',') + ui->Q_eRepeat->text() + QLatin1Char(',') + zerosText() + closing;
+    if (ui->Q_GBTypeCounter->isChecked())
+        return opening + counterTagText(mark) + closing;
+    const int named = ui->Q_GBListText_cbNamed->currentIndex();
+    const QString list = named > 0
+                             ? QStringLiteral("list(") + ui->Q_GBListText_cbNamed->itemText(named)
+                             : QStringLiteral("add(") + ui->Q_GBListText_eText->text();
+    return opening + list + QStringLiteral(")[") + mark + QLatin1Char(',') +
+           ui->Q_RBGlobalSetting_eStartTo->text() + closing;
+}
+
+// From the body to the last field of the block, without the block's "]": a number counter
+// as the fields read, the other kinds with their kind word around the range.
+QString QuickAddDialog::counterTagText(const QString &mark) const {
+    const QString range = ui->Q_GBCounter_eFrom->text() + QLatin1Char('|') +
+                          ui->Q_GBCounter_eTo->text() + QLatin1Char(',') +
+                          ui->Q_GBCounter_eStep->text();
+    const QString block = QLatin1Char('[') + mark + QLatin1Char(',') +
+                          ui->Q_RBGlobalSetting_eStartTo->text() + QLatin1Char(',') +
+                          ui->Q_eRepeat->text() + QLatin1Char(',');
+    const QString text = ui->Q_GBCounter_eText->text();
+    switch (ui->Q_GBCounter_cbKind->currentIndex()) {
+    case Date:
+        return QStringLiteral("date(") + range + QLatin1Char(')') + block + text;
+    case Time:
+        return QStringLiteral("time(") + range + QLatin1Char(')') + block + text;
+    case Expression:
+        return QStringLiteral("expr(") + range + QLatin1Char(';') + text + QLatin1Char(')') +
+               block + zerosText();
+    default:
+        return range + block + zerosText();
     }
-    return opening + QStringLiteral("add(") + ui->Q_GBListText_eText->text() +
-           QStringLiteral(")[") + mark + QLatin1Char(',') + ui->Q_RBGlobalSetting_eStartTo->text() +
-           closing;
 }
 
 // The digits as typed, then the chosen format's letter.

@@ -69,6 +69,8 @@ private:
     void follow(QWidget *leader, QWidget *control);
     void fitCaptions();
     void setCounterFieldsEnabled(bool counter);
+    void showKindExample(int kind);
+    QString counterTagText(const QString &mark) const;
     void handleKey(int key);
     void escape();
     QString tagText() const;

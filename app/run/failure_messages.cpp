@@ -24,6 +24,8 @@ const FieldRow kTagFields[] = {
     {"repeat each", QT_TRANSLATE_NOOP("FailureMessages", "repeat each counter number")},
     {"zeros", QT_TRANSLATE_NOOP("FailureMessages", "the alignment of zeros")},
     {"items", QT_TRANSLATE_NOOP("FailureMessages", "list items")},
+    {"format", QT_TRANSLATE_NOOP("FailureMessages", "date format")},
+    {"formula", QT_TRANSLATE_NOOP("FailureMessages", "formula")},
 };
 
 const FieldRow kGenerateFields[] = {
@@ -87,6 +89,45 @@ const char *const kPatternReasons[] = {
     QT_TRANSLATE_NOOP("FailureMessages", "not valid UTF-8"),
     QT_TRANSLATE_NOOP("FailureMessages", "too large to match"),
 };
+
+// Why a date, a step, a format or a formula cannot be used: the engine's English reasons,
+// which a line number or a place may follow.
+const char *const kValueReasons[] = {
+    QT_TRANSLATE_NOOP("FailureMessages",
+                      "not a date written 2026-01-31 or 2026-01-31 08:30, years 1 to 9999"),
+    QT_TRANSLATE_NOOP("FailureMessages", "not a time written 08:30 or 08:30:15"),
+    QT_TRANSLATE_NOOP("FailureMessages",
+                      "not a whole number 1 or more and a unit: d, w, m, y, wd, h, min or s"),
+    QT_TRANSLATE_NOOP("FailureMessages", "a time steps in h, min or s"),
+    QT_TRANSLATE_NOOP("FailureMessages", "a quote ' is not closed"),
+    QT_TRANSLATE_NOOP("FailureMessages", "a growing step is \u00d7 and a whole number 2 or more"),
+    QT_TRANSLATE_NOOP("FailureMessages", "this growing counter never reaches its end"),
+    QT_TRANSLATE_NOOP("FailureMessages", "a division by zero or a result too large"),
+    QT_TRANSLATE_NOOP("FailureMessages", "the result is not a number"),
+    QT_TRANSLATE_NOOP("FailureMessages", "the result is past 2^53"),
+    QT_TRANSLATE_NOOP("FailureMessages", "not a ready list:"),
+};
+
+// The reason in the interface language: a known beginning is translated, and the line or
+// character that follows it is worded in that language too; the rest (a formula library's
+// own words) stays English.
+QString valueReason(const std::string &reason, InterfaceLanguage language) {
+    QString text = QString::fromStdString(reason);
+    for (const char *known : kValueReasons) {
+        const QString source = QString::fromUtf8(known);
+        if (text.startsWith(source)) {
+            text.replace(0, source.size(), translatedText(language, "FailureMessages", known));
+            break;
+        }
+    }
+    text.replace(QStringLiteral(" on line "),
+                 translatedText(language, "FailureMessages",
+                                QT_TRANSLATE_NOOP("FailureMessages", " on line ")));
+    text.replace(QStringLiteral(" (character "),
+                 translatedText(language, "FailureMessages",
+                                QT_TRANSLATE_NOOP("FailureMessages", " (character ")));
+    return text;
+}
 
 // The reason in the interface language; a reason without a translation stays English.
 QString patternReason(const std::string &reason, InterfaceLanguage language) {
@@ -174,6 +215,9 @@ QString problemWords(const RunFailure &failure, InterfaceLanguage language) {
         break;
     case tally::FieldProblem::BadPattern:
         return patternVerdict(failure, language);
+    case tally::FieldProblem::BadValue:
+        return translated(language, QT_TRANSLATE_NOOP("FailureMessages", "cannot be used: %1"))
+            .arg(valueReason(failure.reason, language));
     }
     return QString::fromStdString(failure.what);
 }
