@@ -57,6 +57,10 @@ const Lines kPicturePaths{"d:/Pics/Folder1/1.jpg", "d:/Pics/Folder2/2.jpg", "d:/
 const char *const kAddresses =
     "www<c:1|3,1[+,1,1,1]>/files<c:40|2,2[-,1,1,1]>/<c:1|21,1[-,1,2,1]>.jpg";
 const char *const kFormats = "v<c:254|256,1[-,1,1,4x]> <c:1|3,1[-,1,1,R]> <c:26|28,1[-,1,1,a]>";
+const char *const kKinds =
+    "<c:date(2026-01-31|2026-04-30,1m)[-,1,1,]> <c:expr(1|4,1;v*v)[-,1,1,1]> <c:1|8,×2[-,1,1,1]>";
+const char *const kKindsRussian = "<c:date(2026-01-31|2026-04-30,1m)[-,1,1,ru:d MMMM]> "
+                                  "<c:expr(1|4,1;v*v)[-,1,1,1]> <c:1|8,×2[-,1,1,1]>";
 const char *const kLists =
     "<c:add(a,b,c,d,а,б,в)[-,3]>   <c:add(x,-,z,e,y)[*,1]>   <c:add(6,5,4,2,4,0)[+,1]>";
 
@@ -209,6 +213,11 @@ std::vector<WorkedExample> englishExamples() {
          en,
          {QString::fromUtf8("   Template: ") + kFormats, "   Number of rows: 3", "   Result:"},
          [] { return generate(kFormats, 3); }},
+        {"counter kinds",
+         en,
+         {QString::fromUtf8("   Template: ") + QString::fromUtf8(kKinds), "   Number of rows: 4",
+          "   Result:"},
+         [] { return generate(kKinds, 4); }},
         {"numbers in brackets", en,
          "   Text in the editor:" + indented(brackets) +
              R"(   "Search": 2, "After the text": (<c!>), "From": 1, ">": 20, "Numbering": "Once")" +
@@ -293,6 +302,11 @@ std::vector<WorkedExample> russianExamples() {
          ru,
          {QString::fromUtf8("   Шаблон: ") + kFormats, "   Количество строк: 3", "   Результат:"},
          [] { return generate(kFormats, 3); }},
+        {"counter kinds",
+         ru,
+         {QString::fromUtf8("   Шаблон: ") + QString::fromUtf8(kKindsRussian),
+          "   Количество строк: 4", "   Результат:"},
+         [] { return generate(kKindsRussian, 4); }},
         {"numbers in brackets", ru,
          "   Текст в редакторе:" + indented(brackets) +
              R"(   "Найти": 2, "После текста": (<c!>), "От": 1, ">": 20, "Нумерация": "Единожды")" +

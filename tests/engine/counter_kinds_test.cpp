@@ -220,8 +220,9 @@ TEST_P(KindEstimates, matchRealRuns) {
     EXPECT_EQ(static_cast<std::int64_t>(run->lineCount()), estimate);
     EXPECT_EQ(estimate, c.lineCount);
     const auto certain = tally::certainLineCount(params);
-    if (certain)
+    if (certain) {
         EXPECT_EQ(*certain, estimate);
+    }
 }
 
 const EstimateCase kEstimates[] = {
