@@ -131,6 +131,67 @@ private slots:
 
     // The format list ends the zeros field with its letter, and the tag then generates the
     // values in that notation.
+    // The kind list builds each kind of tag from its example fields, or from fields typed over
+    // them, and the tag generates what it says; a ready list replaces the own items.
+    void kindChoiceBuildsItsTag_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("readyList");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("date") << 1 << 0
+                              << QStringList{"Q_GBCounter_eTo=2026-03-31",
+                                             "Q_GBCounter_eText=d MMM"}
+                              << "<c:date(2026-01-31|2026-03-31,1m)[-,1,1,d MMM]>"
+                              << "31 Jan|28 Feb|31 Mar";
+        QTest::newRow("time") << 2 << 0 << QStringList{"Q_GBCounter_eTo=09:00"}
+                              << "<c:time(08:00|09:00,30min)[-,1,1,HH:mm]>"
+                              << "08:00|08:30|09:00";
+        QTest::newRow("expression")
+            << 3 << 0 << QStringList{"Q_GBCounter_eTo=4", "Q_GBCounter_eDigits=2"}
+            << "<c:expr(1|4,1;v*v)[-,1,1,2]>"
+            << "01|04|09|16";
+        QTest::newRow("number again")
+            << 0 << 0 << QStringList{"Q_GBCounter_eStep=×2"} << "<c:1|20,×2[-,1,1,1]>"
+            << "1|2|4|8|16";
+        QTest::newRow("ready list")
+            << -1 << 8 << QStringList{} << "<c:list(weekdays-short-ru)[-,1]>"
+            << "пн|вт|ср|чт|пт|сб|вс";
+    }
+    void kindChoiceBuildsItsTag() {
+        QFETCH(int, kind);
+        QFETCH(int, readyList);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, tag);
+        QFETCH(QString, lines);
+        auto *kinds = m_dialog->findChild<QComboBox *>(QStringLiteral("Q_GBCounter_cbKind"));
+        auto *lists = m_dialog->findChild<QComboBox *>(QStringLiteral("Q_GBListText_cbNamed"));
+        if (kind < 0) {
+            m_dialog->findChild<QRadioButton *>(QStringLiteral("Q_GBTypeListText"))->click();
+            lists->setCurrentIndex(readyList);
+            QVERIFY(!field("Q_GBListText_eText")->isEnabled());
+        } else {
+            kinds->setCurrentIndex(3); // an example of another kind first
+            kinds->setCurrentIndex(kind);
+            QCOMPARE(field("Q_GBCounter_eText")->isEnabled(), kind != 0);
+            QCOMPARE(field("Q_GBCounter_eDigits")->isEnabled(), kind == 0 || kind == 3);
+        }
+        for (const QString &entry : fields)
+            field(entry.section(QLatin1Char('='), 0, 0).toLatin1().constData())
+                ->setText(entry.section(QLatin1Char('='), 1));
+        showWithTemplate({}, 0);
+        m_dialog->onAddClicked();
+        QCOMPARE(templateText(), tag);
+        QCOMPARE(m_fields->count->text(), QString::number(lines.count(QLatin1Char('|')) + 1));
+
+        tally::GenerationParams params;
+        params.templateText = templateText().toStdString();
+        tally::NullRunControl control;
+        const std::optional<tally::LineText> generated = tally::runGeneration(params, control);
+        QVERIFY(generated);
+        QCOMPARE(QString::fromStdString(generated->text()).trimmed().replace('\n', '|'), lines);
+    }
+
     void formatChoiceWritesItsLetter_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<QStringList>("fields");
