@@ -1,5 +1,7 @@
 #include "dated_counter.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace tally {
@@ -15,6 +17,10 @@ std::optional<CalendarSequence> datedCounter(const CounterFields &fields) {
 }
 
 CounterFields stepCounting(const CounterFields &fields, const CalendarSequence &dates) {
+    // The panel counters count in 32 bits.
+    if (dates.lastStep() > std::numeric_limits<std::int32_t>::max())
+        throw FieldError::badValue("to", fields.to, "more than 2147483647 steps from From",
+                                   std::nullopt);
     // Built whole: assigning literals to the copied fields trips g++ 12's -Wrestrict.
     return CounterFields{std::string(1, '0'), std::to_string(dates.lastStep()),
                          std::string(1, '1'), fields.mode,

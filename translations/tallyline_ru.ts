@@ -312,6 +312,10 @@
         <translation>не готовый список:</translation>
     </message>
     <message>
+        <source>more than 2147483647 steps from From</source>
+        <translation>больше 2147483647 шагов от поля &quot;От&quot;</translation>
+    </message>
+    <message>
         <source> on line </source>
         <translation> в строке </translation>
     </message>

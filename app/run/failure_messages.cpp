@@ -106,6 +106,7 @@ const char *const kValueReasons[] = {
     QT_TRANSLATE_NOOP("FailureMessages", "the result is not a number"),
     QT_TRANSLATE_NOOP("FailureMessages", "the result is past 2^53"),
     QT_TRANSLATE_NOOP("FailureMessages", "not a ready list:"),
+    QT_TRANSLATE_NOOP("FailureMessages", "more than 2147483647 steps from From"),
 };
 
 // The reason in the interface language: a known beginning is translated, and the line or

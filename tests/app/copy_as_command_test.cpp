@@ -126,6 +126,22 @@ private slots:
                                 QStringLiteral("Ins_cbTypeCounter=#2"),
                                 QStringLiteral("Ins_eZeros=3x")}
             << lines << QString();
+        QTest::newRow("insert a date in front, Russian names")
+            << 1 << QStringList{QStringLiteral("Ins_eAddText=<s>: "),
+                                QStringLiteral("Ins_CheckAddText=on"),
+                                QStringLiteral("Ins_eFrom=2026-01-31"),
+                                QStringLiteral("Ins_eTo=2026-12-31"),
+                                QStringLiteral("Ins_eStep=1m"),
+                                QStringLiteral("Ins_eZeros=ru:d MMMM")}
+            << lines << QString();
+        QTest::newRow("generate dates and a formula")
+            << 0
+            << QStringList{QStringLiteral(
+                   "Gen_eMainEdit=<c:date(2026-01-31|2026-04-30,1m)[-,1,1,]> "
+                   "<c:expr(1|4,1;v*v)[-,1,1,1]>")}
+            << QString()
+            << QStringLiteral("tallyline-cli generate '<c:date(2026-01-31|2026-04-30,1m)[-,1,1,]> "
+                              "<c:expr(1|4,1;v*v)[-,1,1,1]>'");
         QTest::newRow("insert at the end with reset")
             << 1
             << QStringList{QStringLiteral("Ins_ePosition=0"), QStringLiteral("Ins_CheckReset=on"),
