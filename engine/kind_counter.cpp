@@ -12,14 +12,6 @@ std::int64_t atLeastOne(std::int64_t value) {
     return value < 1 ? 1 : value;
 }
 
-// A field's text, or the error of the delimiter it lacks.
-const TagField &present(const KindTagText &fields, CounterField which, const TagField &field) {
-    if (!field.found ||
-        (fields.counter.gap && fields.counter.gap->order <= static_cast<int>(which) + 1))
-        tagNumber(fields.counter, which); // throws the missing delimiter's error
-    return field;
-}
-
 } // namespace
 
 // The room a value takes is known before the fields are read: the longest of the format, or
@@ -33,14 +25,14 @@ CalendarCounter::CalendarCounter(const KindTagText &fields) : m_fields(fields) {
 }
 
 CalendarSequence CalendarCounter::read() const {
+    // Every field is read at once, so a missing delimiter is the first thing to tell.
     const CounterTagText &counter = m_fields.counter;
-    const std::string_view from = present(m_fields, CounterField::From, counter.from).text;
-    const std::string_view to = present(m_fields, CounterField::To, counter.to).text;
-    const std::string_view step = present(m_fields, CounterField::Step, counter.step).text;
-    const std::string_view format = present(m_fields, CounterField::Zeros, counter.zeros).text;
+    if (counter.gap)
+        throwTagGap(counter);
     return CalendarSequence(m_fields.kind == TagKind::Time ? CalendarSequence::Kind::Time
                                                            : CalendarSequence::Kind::Date,
-                            from, to, step, format, m_fields.place);
+                            counter.from.text, counter.to.text, counter.step.text,
+                            counter.zeros.text, m_fields.place);
 }
 
 void CalendarCounter::checkFields() const {

@@ -134,6 +134,11 @@ std::vector<std::string_view> listItems(const ListTagText &tag) {
         });
 }
 
+void throwTagGap(const CounterTagText &tag) {
+    throw FieldError(nameOf(static_cast<CounterField>(tag.gap->order)), "", FieldProblem::Missing,
+                     tag.gap->lookedFor, tag.place);
+}
+
 FieldError tagFieldError(const CounterTagText &tag, CounterField field, FieldProblem problem) {
     return FieldError(nameOf(field), std::string(fieldOf(tag, field).text), problem, {}, tag.place);
 }

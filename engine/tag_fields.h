@@ -23,6 +23,9 @@ std::optional<std::int32_t> tagGrowthFactor(const CounterTagText &tag);
 std::int32_t listStartLine(const ListTagText &tag);
 std::vector<std::string_view> listItems(const ListTagText &tag);
 
+// The error of the first delimiter missing from the tag; the tag must have a gap.
+[[noreturn]] void throwTagGap(const CounterTagText &tag);
+
 // An error about a field whose text converts but cannot be used.
 FieldError tagFieldError(const CounterTagText &tag, CounterField field, FieldProblem problem);
 

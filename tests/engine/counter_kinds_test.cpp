@@ -168,6 +168,10 @@ const KindErrorCase kErrors[] = {
      "tag 1 (characters 1-44), format: \"'d\" cannot be used: a quote ' is not closed"},
     {"missingBar", "<c:date(2026-01-01,1d)[-,1,1,]>",
      "tag 1 (characters 1-31), to: missing (looked for \"|\")"},
+    {"missingBlock", "<c:date(2026-01-01|2026-01-02,1d)>",
+     "tag 1 (characters 1-34), mark: missing (looked for \"[\")"},
+    {"missingFormatComma", "<c:date(2026-01-01|2026-01-02,1d)[-,1,1]>",
+     "tag 1 (characters 1-41), zeros: missing (looked for \",\")"},
     {"formulaDoesNotRead", "<c:expr(1|4,1;v*)[-,1,1,1]>",
      "tag 1 (characters 1-27), formula: \"v*\" cannot be used: Unexpected end of expression "
      "(character 4)"},
