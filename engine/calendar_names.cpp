@@ -64,23 +64,31 @@ template <std::size_t N> std::string joined(const std::array<std::string, N> &na
     return text;
 }
 
+// A line is put together in blocks of 8 bytes that may read past a piece's end, as they may
+// past the template's: each list's items carry 8 spare bytes.
+constexpr std::size_t kCopyPadding = 8;
+
 struct NamedList {
     std::string_view name;
     std::string items;
 };
 
+NamedList padded(std::string_view name, std::string items) {
+    return {name, items + std::string(kCopyPadding, '\0')};
+}
+
 std::array<NamedList, 8> readNamedLists() {
     const CalendarNames &en = calendarNames(NameLanguage::English);
     const CalendarNames &ru = calendarNames(NameLanguage::Russian);
     return {{
-        {"months", joined(en.months)},
-        {"months-short", joined(en.monthsShort)},
-        {"weekdays", joined(en.weekdays)},
-        {"weekdays-short", joined(en.weekdaysShort)},
-        {"months-ru", joined(ru.months)},
-        {"months-short-ru", joined(ru.monthsShort)},
-        {"weekdays-ru", joined(ru.weekdays)},
-        {"weekdays-short-ru", joined(ru.weekdaysShort)},
+        padded("months", joined(en.months)),
+        padded("months-short", joined(en.monthsShort)),
+        padded("weekdays", joined(en.weekdays)),
+        padded("weekdays-short", joined(en.weekdaysShort)),
+        padded("months-ru", joined(ru.months)),
+        padded("months-short-ru", joined(ru.monthsShort)),
+        padded("weekdays-ru", joined(ru.weekdays)),
+        padded("weekdays-short-ru", joined(ru.weekdaysShort)),
     }};
 }
 
@@ -96,7 +104,7 @@ std::string_view namedListItems(std::string_view name) {
     static const std::array<NamedList, 8> lists = readNamedLists();
     for (const NamedList &list : lists) {
         if (list.name == name)
-            return list.items;
+            return std::string_view(list.items).substr(0, list.items.size() - kCopyPadding);
     }
     return {};
 }
