@@ -119,7 +119,14 @@ private slots:
         std::unique_ptr<RecoverySlot> running = RecoverySlot::claim(m_folder.path());
         QVERIFY(running);
         QVERIFY(!writeRecoveryCopy(running->copyPath(), {}, "mine"));
+        // A lock without a copy: a window that has nothing to keep yet, and one that is gone.
+        std::unique_ptr<RecoverySlot> idle = RecoverySlot::claim(m_folder.path());
+        const QString idleLock = QFileInfo(idle->copyPath()).completeBaseName() + ".lock";
+        writeFile(m_folder.filePath("gone-0.lock"), {});
         QVERIFY(RecoverySlot::leftBehind(m_folder.path()).empty());
+        QVERIFY(!QFileInfo::exists(m_folder.filePath("gone-0.lock")));
+        QVERIFY(QFileInfo::exists(m_folder.filePath(idleLock)));
+        idle->remove();
 
         // Killed while writing the next copy: its new file is left unfinished beside it.
         writeFile(m_folder.filePath("." + QFileInfo(running->copyPath()).fileName() + ".x1~"),
@@ -166,6 +173,33 @@ private slots:
         answerNextQuestion("Don't save");
         QVERIFY(f.window().close());
         QVERIFY(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // The copy keeps the newest step with unsaved edits, though Undo shows a saved one.
+    void copyKeepsAStepThatUndoLeft() {
+        const QString file = m_folder.filePath("opened.txt");
+        writeFile(file, "opened\n");
+        WindowFixture f;
+        f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy opened(&f.window().fileActions(), &FileActions::openFinished);
+        f.window().fileActions().openFile(file);
+        QVERIFY(opened.wait(10000));
+        f.showPage(1);
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        const QByteArray runResult = QByteArray::fromStdString(f.editorText());
+        f.button("bUndo")->click();
+        QCOMPARE(f.editorText(), std::string("opened\n"));
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
+        keeper.writeNow();
+        QVERIFY(written.wait(10000));
+        const auto info = readRecoveryCopyInfo(keeper.copyPath());
+        QVERIFY(info);
+        QCOMPARE(readRecoveryText(*info), std::optional(runResult));
+        QCOMPARE(info->owner.filePath, file);
+        answerNextQuestion("Don't save");
+        QVERIFY(f.window().close());
     }
 
     // Keys typed while a large text is held for its copy go in afterwards, in order.
