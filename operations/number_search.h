@@ -15,8 +15,6 @@ namespace tally {
 // front when that "-" stands apart from a word. So "x = -3" and "(-3)" hold -3, while in
 // "item-3", "1-2-3" and "2024-05-01" the "-" joins two parts and the numbers are 3, 1, 2, 3...
 // A letter (any character outside ASCII counts as one), a digit or "_" before the "-" joins it.
-// When the line is a piece of a longer one, `before` is what stands in front of it there, so a
-// "-" at the piece's start is judged as it would be in the whole line.
 struct FoundNumber {
     std::size_t at = 0;     // byte offset of the first character, the "-" if it has one
     std::size_t length = 0; // in bytes
@@ -24,7 +22,9 @@ struct FoundNumber {
 };
 
 // The first number beginning at or after `from`; a "-" before `from` is never part of it,
-// and a `from` inside a run of digits starts the number there.
+// and a `from` inside a run of digits starts the number there. When `line` is a piece of a
+// longer line (a block, a selection), `before` is what stands in front of it there, so a "-"
+// at the piece's start is judged as it would be in the whole line.
 std::optional<FoundNumber> findNumber(std::string_view line, std::size_t from,
                                       std::string_view before = {});
 
