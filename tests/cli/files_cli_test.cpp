@@ -175,7 +175,9 @@ TEST_P(InPlaceFailure, leavesTheFileUntouched) {
     args.push_back(failing);
     args.push_back(next);
     CliStreams streams;
-    streams.unprivileged = true;
+    // A user whom a folder's permissions stop; the shim that fails the disk would not load
+    // into the program that changes the user in a sanitizer build.
+    streams.unprivileged = c.readOnlyFolder;
     streams.fileSyncErrno = c.syncErrno;
     streams.fileCloseErrno = c.closeErrno;
     const CliResult result = runCliWith(args, "", streams);
