@@ -126,6 +126,11 @@ private slots:
                                 QStringLiteral("Ins_cbTypeCounter=#2"),
                                 QStringLiteral("Ins_eZeros=3x")}
             << lines << QString();
+        // A space alone, among characters a shell takes as they are, still needs quotes.
+        QTest::newRow("insert after a text with one space")
+            << 1 << QStringList{QStringLiteral("Ins_eWithText=Folder 1")}
+            << lines + QStringLiteral("\nin Folder 1 here\n")
+            << QStringLiteral("tallyline-cli insert --after='Folder 1'");
         QTest::newRow("insert at the end with reset")
             << 1
             << QStringList{QStringLiteral("Ins_ePosition=0"), QStringLiteral("Ins_CheckReset=on"),

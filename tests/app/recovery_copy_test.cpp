@@ -226,13 +226,17 @@ private slots:
 
     void leftCopyIsOffered_data() {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("Restore") << "Restore";
-        QTest::newRow("Discard") << "Discard";
+        QTest::addColumn<bool>("ownCopyFails");
+        QTest::newRow("Restore") << "Restore" << false;
+        QTest::newRow("Discard") << "Discard" << false;
+        QTest::newRow("Restore, the window's own copy failing at first") << "Restore" << true;
     }
     // Restore brings the text back unsaved and bound to its file, which it does not write;
-    // the old copy goes once the window's own holds the text. Discard drops it.
+    // the old copy goes once the window's own holds the text, and not before. Discard drops
+    // it.
     void leftCopyIsOffered() {
         QFETCH(QString, answer);
+        QFETCH(bool, ownCopyFails);
         const QString file = m_folder.filePath("work.txt");
         writeFile(file, "on disk\r\n");
         leaveCopy(m_folder.path(), {file, TextEncoding::Windows1251, tally::files::fileStamp(file)},
@@ -241,7 +245,20 @@ private slots:
 
         WindowFixture f;
         f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
+        // A folder in the copy's place fails its write.
+        if (ownCopyFails)
+            QVERIFY(QDir().mkdir(keeper.copyPath()));
         answerWhenAsked(answer);
+        if (ownCopyFails) {
+            QVERIFY(written.wait(10000));
+            QVERIFY(!written.first().first().toString().isEmpty());
+            QCOMPARE(f.editorText(), std::string("unsaved\r\nwork"));
+            QVERIFY(QFileInfo::exists(m_folder.filePath(left.first())));
+            QVERIFY(QDir().rmdir(keeper.copyPath()));
+            keeper.writeNow();
+        }
         QTRY_VERIFY(!QFileInfo::exists(m_folder.filePath(left.first())));
         QCOMPARE(fileBytes(file), QByteArray("on disk\r\n"));
         FileActions &files = f.window().fileActions();

@@ -292,16 +292,29 @@ private slots:
         QCOMPARE(m_f->editorText(), std::string("dropped\r\n"));
     }
 
+    void changedOnDiskAsksBeforeOverwriting_data() {
+        QTest::addColumn<QByteArray>("elsewhere");
+        QTest::newRow("another size") << QByteArray("changed elsewhere\n");
+        // Rewritten in the same file at the same size: only its time tells.
+        QTest::newRow("same size, newer time") << QByteArray("OPENED\n");
+    }
     // Another program's save since Open is not overwritten without asking; a save of this
     // window's own is the new starting point.
     void changedOnDiskAsksBeforeOverwriting() {
+        QFETCH(QByteArray, elsewhere);
         writeFile(path("shared.txt"), "opened\n");
         QVERIFY(openAndWait(path("shared.txt")));
-        writeFile(path("shared.txt"), "changed elsewhere\n");
+        const QDateTime openedTime = QFileInfo(path("shared.txt")).lastModified();
+        writeFile(path("shared.txt"), elsewhere);
+        // Within one tick of the clock a rewrite may keep the time it had.
+        QFile changed(path("shared.txt"));
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QVERIFY(changed.setFileTime(openedTime.addSecs(1), QFileDevice::FileModificationTime));
+        changed.close();
         m_f->setEditor("mine\n");
         answerNextQuestion("Cancel");
         QVERIFY(!files().save());
-        QCOMPARE(fileBytes(path("shared.txt")), QByteArray("changed elsewhere\n"));
+        QCOMPARE(fileBytes(path("shared.txt")), elsewhere);
         QVERIFY(files().hasUnsavedEdits());
         answerNextQuestion("Overwrite");
         QVERIFY(files().save());

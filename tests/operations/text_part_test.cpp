@@ -199,6 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
         PartCase{"severalSelections", "x x x\nx x\nx",
                  selections("x x x\nx x\nx", {{8, 11}, {2, 5}}),
                  replaceText("x", tally::NumberingMode::InRow), "x 1 2\nx 3\n4", 4},
+        // A CR LF break is no part of the line a selection over it takes.
+        PartCase{"severalSelectionsOverCrLf", "ab\r\ncd\r\nef",
+                 selections("ab\r\ncd\r\nef", {{8, 9}, {0, 8}}), insertAt("0"), "ab1\r\ncd2\r\ne3f",
+                 3},
         PartCase{"carets", "ab\ncd\n", selections("ab\ncd\n", {{5, 5}, {1, 1}, {3, 3}}),
                  insertAtCarets(), "a#1 b\n#2 cd#3 \n", 3}));
 
