@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +21,14 @@ int lockedFile(const QString &path) {
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    // A lock file removed as abandoned between the open and the lock is no lock at all.
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0 ||
+        opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
         ::close(fd);
         return -1;
     }
@@ -52,7 +61,29 @@ std::unique_ptr<RecoverySlot> RecoverySlot::claim(const QString &folder) {
     return nullptr;
 }
 
+namespace {
+
+// A process that ended without closing may leave its lock file; one that still runs holds
+// its lock.
+void removeAbandonedLocks(const QString &folder) {
+    const QDir dir(folder);
+    for (const QFileInfo &lock :
+         dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString base = lock.absolutePath() + u'/' + lock.completeBaseName();
+        if (QFileInfo::exists(base + QStringLiteral(".copy")))
+            continue;
+        const int fd = lockedFile(lock.absoluteFilePath());
+        if (fd < 0)
+            continue;
+        ::unlink(QFile::encodeName(lock.absoluteFilePath()).constData());
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 std::vector<std::unique_ptr<RecoverySlot>> RecoverySlot::leftBehind(const QString &folder) {
+    removeAbandonedLocks(folder);
     std::vector<std::unique_ptr<RecoverySlot>> left;
     const QFileInfoList copies =
         QDir(folder).entryInfoList({QStringLiteral("*.copy")}, QDir::Files, QDir::Time);
@@ -84,6 +115,13 @@ void RecoverySlot::remove() {
     for (const QString &unfinished : copy.dir().entryList(
              {u'.' + copy.fileName() + QStringLiteral(".*~")}, QDir::Files | QDir::Hidden))
         QFile::remove(copy.dir().filePath(unfinished));
+    QFile::remove(lockPath());
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+}
+
+void RecoverySlot::releaseKeepingCopy() {
     QFile::remove(lockPath());
     if (m_lockFd >= 0)
         ::close(m_lockFd);

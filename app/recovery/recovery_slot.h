@@ -18,7 +18,8 @@ public:
     // A new slot of this process in `folder` (made, for the user alone, when missing), or
     // nothing when the folder cannot hold one.
     static std::unique_ptr<RecoverySlot> claim(const QString &folder);
-    // The copies of processes that are gone, newest first, each locked for this process.
+    // The copies of processes that are gone, newest first, each locked for this process. Lock
+    // files without a copy that no process holds go.
     static std::vector<std::unique_ptr<RecoverySlot>> leftBehind(const QString &folder);
 
     QString copyPath() const { return m_base + QStringLiteral(".copy"); }
@@ -26,6 +27,8 @@ public:
     void remove();
     // Deletes the copy only.
     void removeCopy();
+    // Deletes the lock file and lets go of the lock: the copy is left for the next start.
+    void releaseKeepingCopy();
 
 private:
     RecoverySlot(QString base, int lockFd) : m_base(std::move(base)), m_lockFd(lockFd) {}
