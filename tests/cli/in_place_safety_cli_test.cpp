@@ -186,8 +186,10 @@ public:
         _exit(127);
     }
     ~Child() {
-        if (m_pid > 0 && !m_ended)
+        if (m_pid > 0 && !m_ended) {
+            resume(); // a child left stopped would never end
             wait();
+        }
         std::remove(m_errPath.c_str());
     }
 
