@@ -139,12 +139,7 @@ std::optional<SwapFailure> FileSwap::takeOver(const struct stat &old) {
         return failWith(Kind::OwnerNotKept, errno);
     if (::fchmod(m_fd, old.st_mode & 07777) != 0)
         return failWith(Kind::ModeNotKept, errno);
-    const int oldFd = ::open(m_target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (oldFd < 0)
-        return failWith(Kind::Unreadable, errno);
-    const std::optional<AttributeFailure> attribute = copyExtendedAttributes(oldFd, m_fd);
-    ::close(oldFd);
-    if (attribute) {
+    if (const std::optional<AttributeFailure> attribute = copyExtendedAttributes(m_target, m_fd)) {
         SwapFailure failure;
         failure.kind = Kind::AttributeNotKept;
         failure.error = attribute->error;
