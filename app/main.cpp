@@ -2,6 +2,7 @@
 #include "huge_pages.h"
 #include "main_window.h"
 #include "recovery_copy.h"
+#include "termination_signals.h"
 #include "window_command_line.h"
 #include "window_settings.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char **argv) {
     if (const QString ignored = commandLine.ignored(); !ignored.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(ignored));
     MainWindow window(WindowSettings::userFilePath());
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &MainWindow::endSession);
     window.show();
     // A text brought back from a recovery copy is asked about before the file replaces it.
     window.keepRecoveryCopies(recoveryFolder());

@@ -1,6 +1,6 @@
 // The real window where users see it: run under an X server with the xcb platform
 // (scripts/window_xcb_bench.sh starts Xvfb). For one line count it measures Generate from the
-// click to the summary, Undo and Clear, and Stop during a run, each
+// click to the summary, Undo, Redo and Clear, and Stop during a run, each
 // with the longest time the event loop was held (the worst lateness of a 10 ms timer) and the
 // process's memory. Prints one "name value" line per figure. With "edits" after the line count
 // it measures Insert, Replace and Update over a generated text instead, each numbering every
@@ -216,6 +216,13 @@ public:
         report("undo_ms", static_cast<double>(undo.elapsedMs));
         report("undo_longest_stall_ms", static_cast<double>(undo.longestStallMs));
         report("undo_restored_lines", static_cast<double>(editor()->lineCountOfList()));
+        resetPeak();
+        const long beforeRedoKb = statusKb("VmRSS:");
+        const Phase redo = clickAndSpin(button("bRedo"), [this] { return idle(); });
+        report("redo_ms", static_cast<double>(redo.elapsedMs));
+        report("redo_longest_stall_ms", static_cast<double>(redo.longestStallMs));
+        report("redo_peak_delta_mb", mb(statusKb("VmHWM:") - beforeRedoKb));
+        clickAndSpin(button("bUndo"), [this] { return idle(); });
 
         const Phase clear = clickAndSpin(button("bClear"), [this] { return idle(); });
         report("clear_ms", static_cast<double>(clear.elapsedMs));

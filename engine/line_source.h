@@ -11,6 +11,10 @@ namespace tally {
 struct SourceLine {
     std::string_view text;
     std::string_view lineBreak;
+    // When `text` is a piece of its line (a block, a selection): what stands in front of it on
+    // that line, or at least the end of that. A run judges the edge of `text` by it, as a "-"
+    // that begins a piece, and never changes it.
+    std::string_view textBefore = {};
 };
 
 // Cuts a text into lines, front to back. A last line without "\n" takes the break of the line
@@ -25,13 +29,9 @@ public:
         return remember({textBeforeNewline, "\n"});
     }
 
-    // The last line of an input that does not end with "\n". After CR LF lines, a "\r" that
-    // ends it is the start of the same break.
-    SourceLine lastLineWithoutNewline(std::string_view text) const {
-        if (m_lastBreak.size() == 2 && !text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
-        return {text, m_lastBreak};
-    }
+    // The last line of an input that does not end with "\n". A "\r" that ends it is text, as
+    // a lone "\r" anywhere else is: no "\n" follows it, so it belongs to no break.
+    SourceLine lastLineWithoutNewline(std::string_view text) const { return {text, m_lastBreak}; }
 
 private:
     SourceLine remember(SourceLine line) {

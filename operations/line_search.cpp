@@ -41,6 +41,18 @@ std::optional<std::size_t> characterOffset(std::string_view line, std::int64_t p
     return utf8ByteOffset(line, static_cast<std::size_t>(position - 1));
 }
 
+std::optional<std::size_t> searchOffset(std::string_view line, std::int64_t position) {
+    if (position < 1)
+        return std::nullopt;
+    std::size_t offset = 0;
+    std::int64_t passed = 1;
+    for (; passed < position && offset < line.size(); ++passed)
+        offset += utf8CharLength(line, offset);
+    if (passed < position)
+        return std::nullopt;
+    return std::min(offset, line.size());
+}
+
 std::size_t skipCharacters(std::string_view line, std::size_t offset, std::int64_t count) {
     for (; count > 0 && offset < line.size(); --count)
         offset += utf8CharLength(line, offset);

@@ -28,6 +28,11 @@ std::optional<std::size_t> findSkipping(std::string_view line, std::string_view 
 // line gives the line's end.
 std::optional<std::size_t> characterOffset(std::string_view line, std::int64_t position);
 
+// Byte offset where a search from 1-based `position` begins, or nothing when the position is
+// below 1 or beyond the line. The place behind the last character (length + 1) is still in
+// the line: a pattern can match there, so "^$" finds an empty line.
+std::optional<std::size_t> searchOffset(std::string_view line, std::int64_t position);
+
 // Moves `offset` on by up to `count` characters, stopping at the line's end.
 std::size_t skipCharacters(std::string_view line, std::size_t offset, std::int64_t count);
 

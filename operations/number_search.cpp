@@ -23,16 +23,21 @@ std::size_t digitsEnd(std::string_view line, std::size_t at) {
 }
 
 // Whether the "-" at `minus` belongs to the number behind it.
-bool signOfNumber(std::string_view line, std::size_t minus) {
-    return line[minus] == '-' && (minus == 0 || !joinsWord(line[minus - 1]));
+bool signOfNumber(std::string_view line, std::size_t minus, std::string_view before) {
+    if (line[minus] != '-')
+        return false;
+    if (minus == 0)
+        return before.empty() || !joinsWord(before.back());
+    return !joinsWord(line[minus - 1]);
 }
 
 // The number that begins exactly at `at`, if one does.
-std::optional<FoundNumber> numberAt(std::string_view line, std::size_t at) {
+std::optional<FoundNumber> numberAt(std::string_view line, std::size_t at,
+                                    std::string_view before) {
     if (at >= line.size())
         return std::nullopt;
     std::size_t digits = at;
-    if (line[at] == '-' && signOfNumber(line, at))
+    if (signOfNumber(line, at, before))
         ++digits;
     const std::size_t end = digitsEnd(line, digits);
     if (end == digits)
@@ -42,21 +47,22 @@ std::optional<FoundNumber> numberAt(std::string_view line, std::size_t at) {
 
 } // namespace
 
-std::optional<FoundNumber> findNumber(std::string_view line, std::size_t from) {
+std::optional<FoundNumber> findNumber(std::string_view line, std::size_t from,
+                                      std::string_view before) {
     std::size_t digit = from;
     while (digit < line.size() && !isDigit(line[digit]))
         ++digit;
     if (digit >= line.size())
         return std::nullopt;
     std::size_t at = digit;
-    if (digit > from && signOfNumber(line, digit - 1))
+    if (digit > from && signOfNumber(line, digit - 1, before))
         at = digit - 1;
     return FoundNumber{at, digitsEnd(line, digit) - at};
 }
 
 std::optional<FoundNumber> findNumberSkipping(std::string_view line, std::size_t from,
-                                              std::int64_t skip) {
-    std::optional<FoundNumber> found = findNumber(line, from);
+                                              std::int64_t skip, std::string_view before) {
+    std::optional<FoundNumber> found = findNumber(line, from, before);
     for (std::int64_t passed = 0; found && passed < skip; ++passed)
         found = findNumber(line, found->end());
     return found;
@@ -70,7 +76,8 @@ AnyNumberAnchor::AnyNumberAnchor(std::string_view afterText, bool isPattern)
         m_pattern = splitAtPatternMarker(afterText);
 }
 
-std::optional<std::size_t> AnyNumberAnchor::find(std::string_view line) const {
+std::optional<std::size_t> AnyNumberAnchor::find(std::string_view line,
+                                                 std::string_view before) const {
     if (m_afterPattern) {
         const auto match = m_afterPattern->find(line, 0);
         if (!match)
@@ -78,7 +85,7 @@ std::optional<std::size_t> AnyNumberAnchor::find(std::string_view line) const {
         return match->end;
     }
     if (m_pattern)
-        return findBetween(line, *m_pattern);
+        return findBetween(line, before, *m_pattern);
     const auto found = findText(line, m_afterText, 0);
     if (!found)
         return std::nullopt;
@@ -88,21 +95,22 @@ std::optional<std::size_t> AnyNumberAnchor::find(std::string_view line) const {
 // Every number is a candidate when nothing stands before the marker; otherwise only the one
 // directly behind an occurrence of that text.
 std::optional<std::size_t> AnyNumberAnchor::findBetween(std::string_view line,
+                                                        std::string_view before,
                                                         const MarkedText &pattern) {
     std::size_t from = 0;
     while (true) {
         std::optional<FoundNumber> number;
         if (pattern.before.empty()) {
-            number = findNumber(line, from);
+            number = findNumber(line, from, before);
             if (!number)
                 return std::nullopt;
             from = number->end();
         } else {
-            const auto before = findText(line, pattern.before, from);
-            if (!before)
+            const auto found = findText(line, pattern.before, from);
+            if (!found)
                 return std::nullopt;
-            number = numberAt(line, *before + pattern.before.size());
-            from = *before + 1;
+            number = numberAt(line, *found + pattern.before.size(), before);
+            from = *found + 1;
         }
         if (number && line.substr(number->end()).substr(0, pattern.after.size()) == pattern.after)
             return number->at;

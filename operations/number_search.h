@@ -22,12 +22,15 @@ struct FoundNumber {
 };
 
 // The first number beginning at or after `from`; a "-" before `from` is never part of it,
-// and a `from` inside a run of digits starts the number there.
-std::optional<FoundNumber> findNumber(std::string_view line, std::size_t from);
+// and a `from` inside a run of digits starts the number there. When `line` is a piece of a
+// longer line (a block, a selection), `before` is what stands in front of it there, so a "-"
+// at the piece's start is judged as it would be in the whole line.
+std::optional<FoundNumber> findNumber(std::string_view line, std::size_t from,
+                                      std::string_view before = {});
 
 // The (skip + 1)-th number at or after `from`, each search starting behind the previous number.
 std::optional<FoundNumber> findNumberSkipping(std::string_view line, std::size_t from,
-                                              std::int64_t skip);
+                                              std::int64_t skip, std::string_view before = {});
 
 // Where the search for any number begins when an after text is given: right behind the after
 // text; or, when the after text holds the marker "<c!>", at the number that stands in the
@@ -37,10 +40,11 @@ class AnyNumberAnchor {
 public:
     explicit AnyNumberAnchor(std::string_view afterText, bool isPattern = false);
 
-    std::optional<std::size_t> find(std::string_view line) const;
+    std::optional<std::size_t> find(std::string_view line, std::string_view before = {}) const;
 
 private:
-    static std::optional<std::size_t> findBetween(std::string_view line, const MarkedText &pattern);
+    static std::optional<std::size_t> findBetween(std::string_view line, std::string_view before,
+                                                  const MarkedText &pattern);
 
     std::string m_afterText;
     std::optional<MarkedText> m_pattern;

@@ -21,9 +21,9 @@ void PartSource::keep(std::string_view bytes, std::string_view more) {
     m_out.endLine({});
 }
 
-void PartSource::handOut(std::string_view piece, SourceLine &line) {
+void PartSource::handOut(std::string_view piece, std::string_view before, SourceLine &line) {
     m_pieceStart = m_out.bytesMade();
-    line = {piece, {}};
+    line = {piece, {}, before};
 }
 
 LinePartSource::LinePartSource(LineSource &input, LineSink &out, const TextPart &part)
@@ -45,7 +45,8 @@ bool LinePartSource::next(SourceLine &line) {
         keep(whole.text.substr(0, block.begin));
         m_restOfLine = whole.text.substr(block.end);
         m_restBreak = whole.lineBreak;
-        handOut(whole.text.substr(block.begin, block.end - block.begin), line);
+        handOut(whole.text.substr(block.begin, block.end - block.begin),
+                whole.text.substr(0, block.begin), line);
         return true;
     }
     return false;
@@ -72,7 +73,10 @@ bool SpanPartSource::next(SourceLine &line) {
     const ByteSpan piece = m_pieces[m_nextPiece++];
     keep(m_text.substr(m_kept, piece.begin - m_kept));
     m_kept = piece.end;
-    handOut(m_text.substr(piece.begin, piece.end - piece.begin), line);
+    // The character in front is enough to judge the piece's edge by.
+    const bool atLineStart = piece.begin == 0 || m_text[piece.begin - 1] == '\n';
+    handOut(m_text.substr(piece.begin, piece.end - piece.begin),
+            atLineStart ? std::string_view{} : m_text.substr(piece.begin - 1, 1), line);
     return true;
 }
 

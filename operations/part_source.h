@@ -28,8 +28,8 @@ protected:
 
     // Bytes outside the part, as they were; `more` follows `bytes` directly.
     void keep(std::string_view bytes, std::string_view more = {});
-    // The next piece for the run.
-    void handOut(std::string_view piece, SourceLine &line);
+    // The next piece for the run; `before` stands in front of it on its line.
+    void handOut(std::string_view piece, std::string_view before, SourceLine &line);
 
 private:
     LineSink &m_out;

@@ -42,7 +42,7 @@ public:
 private:
     std::optional<TextMatch> firstMatch(std::string_view line) {
         const auto start =
-            m_useAnchor ? m_anchor.find(line, m_searchText) : characterOffset(line, m_position);
+            m_useAnchor ? m_anchor.find(line, m_searchText) : searchOffset(line, m_position);
         if (!start)
             return std::nullopt;
         return m_search.findSkipping(line, *start, m_skip);

@@ -102,29 +102,34 @@ private:
         m_replace.readTo();
     }
 
-    std::optional<std::size_t> searchStart(std::string_view line) {
+    std::optional<std::size_t> searchStart(const SourceLine &source) {
+        const std::string_view line = source.text;
         if (!m_params.afterText.empty())
-            return m_findAny ? m_anyAnchor.find(line) : m_anchor.find(line, m_find.text());
+            return m_findAny ? m_anyAnchor.find(line, source.textBefore)
+                             : m_anchor.find(line, m_find.text());
         if (!m_position)
             m_position = requireSignedNumber(m_params.position, "position");
-        return characterOffset(line, *m_position);
+        return searchOffset(line, *m_position);
     }
 
-    std::optional<FoundNumber> firstMatch(std::string_view line) {
-        const auto start = searchStart(line);
+    std::optional<FoundNumber> firstMatch(const SourceLine &source) {
+        const std::string_view line = source.text;
+        const auto start = searchStart(source);
         if (!m_skip)
             m_skip = requireSkipCount(m_params.skip, "skip");
         if (m_findAny)
-            return start ? findNumberSkipping(line, *start, *m_skip) : std::nullopt;
+            return start ? findNumberSkipping(line, *start, *m_skip, source.textBefore)
+                         : std::nullopt;
         const std::string &number = m_find.text();
         if (!start)
             return std::nullopt;
         return foundText(findSkipping(line, number, *start, *m_skip));
     }
 
-    std::optional<FoundNumber> nextMatch(std::string_view line, std::size_t from) {
+    std::optional<FoundNumber> nextMatch(const SourceLine &source, std::size_t from) {
+        const std::string_view line = source.text;
         if (m_findAny)
-            return findNumber(line, from);
+            return findNumber(line, from, source.textBefore);
         return foundText(findText(line, m_find.text(), from));
     }
 
@@ -143,7 +148,7 @@ private:
             m_replace.restart();
             return LineOutcome::Next;
         }
-        auto match = m_sections.spent() ? std::nullopt : firstMatch(line);
+        auto match = m_sections.spent() ? std::nullopt : firstMatch(source);
         if (!match) {
             m_builder.appendUnchanged(source);
             return LineOutcome::Next;
@@ -165,7 +170,7 @@ private:
                 ended = true;
                 break;
             }
-            match = nextMatch(line, copied);
+            match = nextMatch(source, copied);
         }
         m_builder.append(line.substr(copied));
         m_builder.endLine(source.lineBreak);

@@ -601,6 +601,10 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <translation>Очистить</translation>
     </message>
     <message>
+        <source>Redo</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
         <source>Undo</source>
         <translation>Отменить</translation>
     </message>
@@ -1298,8 +1302,12 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
         <translation>Останавливает выполнение</translation>
     </message>
     <message>
-        <source>Brings back the text from before the latest run</source>
-        <translation>Возвращает текст, бывший до последнего выполнения</translation>
+        <source>Goes back one step: the text from before the run, Help or Clear</source>
+        <translation>Шаг назад: текст до выполнения или до кнопки «Помощь» или «Очистить»</translation>
+    </message>
+    <message>
+        <source>Redo: goes forward again to the step that Undo left</source>
+        <translation>Вернуть: снова вперед, к шагу, который оставила «Отменить»</translation>
     </message>
     <message>
         <source>Empties the editor</source>

@@ -35,14 +35,19 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
 
 EditorView::~EditorView() {
     emit closing();
+    // References that outlive the editor no longer reach it; the documents go with it.
+    for (const auto &[document, known] : m_documents)
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+    m_documents.clear();
 }
 
-// A new document rather than a change of the current one, which a run or a save may be
-// reading.
+// The text of the shown document is replaced as pasting over all of it would: one edit that
+// Ctrl+Z takes back.
 void EditorView::setBytes(const std::string &text) {
-    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*this, text.size());
-    document->append(text);
-    showDocument(*document);
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(text.size()), text.data());
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 std::string_view EditorView::bytesView() const {
@@ -117,69 +122,136 @@ std::string EditorView::selectionWithinOneLine() const {
     return selectedBytes();
 }
 
-void EditorView::showDocument(DocumentLoader &document) {
-    // The swap takes a reference of its own; the loader's passes to the editor with it.
+DocumentRef EditorView::adoptDocument(DocumentLoader &document) {
+    // The converted document comes with a reference, which its entry owns from now on.
     const DocumentLoader::Handle built = document.takeDocument();
-    m_built[built.document] = built.loader;
-    showDocumentPointer(built.document);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, built.document);
+    m_documents[built.document].loader = built.loader;
+    return DocumentRef(*this, built.document);
 }
 
-void EditorView::showHeldDocument(void *document) {
-    showDocumentPointer(document);
+DocumentRef EditorView::shownDocument() {
+    return DocumentRef(*this, SendScintillaPtrResult(SCI_GETDOCPOINTER));
 }
 
-void EditorView::showDocumentPointer(void *document) {
+void EditorView::showDocument(const DocumentRef &document) {
+    void *next = document.pointer();
     // The document shown so far is let go of after the swap rather than inside it.
     void *shown = SendScintillaPtrResult(SCI_GETDOCPOINTER);
-    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, shown);
-    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
-    letGo(shown);
+    if (next == shown)
+        return;
+    const bool known = m_documents.count(shown) != 0;
+    if (!known)
+        SendScintilla(SCI_ADDREFDOCUMENT, 0UL, shown);
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, next);
+    if (known)
+        dropIfUnused(shown);
+    else
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, shown);
+    Known &entry = m_documents[next];
     // Code page, line-break mode and read-only belong to the document, not to the view.
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
-    SendScintilla(SCI_SETREADONLY, static_cast<unsigned long>(m_holds.count(document)));
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_SETREADONLY, static_cast<unsigned long>(entry.holds > 0));
+    if (!std::exchange(entry.shownBefore, true)) {
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+        SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    }
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
     SendScintilla(SCI_SETXOFFSET, 0UL);
     emit textChanged();
 }
 
-void *EditorView::holdDocument() {
-    void *document = SendScintillaPtrResult(SCI_GETDOCPOINTER);
-    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, document);
-    ++m_holds[document];
-    SendScintilla(SCI_SETREADONLY, 1UL);
-    return document;
+DocumentHold EditorView::holdDocument() {
+    return holdDocument(shownDocument());
 }
 
-void EditorView::releaseDocument(void *document) {
-    const auto hold = m_holds.find(document);
-    if (hold != m_holds.end() && --hold->second == 0) {
-        m_holds.erase(hold);
-        if (isShown(document))
-            SendScintilla(SCI_SETREADONLY, 0UL);
+DocumentHold EditorView::holdDocument(const DocumentRef &document) {
+    ++m_documents[document.pointer()].holds;
+    if (isShown(document))
+        SendScintilla(SCI_SETREADONLY, 1UL);
+    return DocumentHold(document);
+}
+
+void EditorView::retain(void *document) {
+    const auto [entry, added] = m_documents.try_emplace(document);
+    if (added) {
+        SendScintilla(SCI_ADDREFDOCUMENT, 0UL, document);
+        entry->second.shownBefore = isShownPointer(document);
     }
-    letGo(document);
+    ++entry->second.refs;
 }
 
-// A large document takes a while to free: one that nothing else holds any more is freed on
-// a pool thread, through its loader view (Scintilla's documents touch nothing else when
-// they go).
-void EditorView::letGo(void *document) {
-    const auto built = m_built.find(document);
-    if (built == m_built.end() || isShown(document) || m_holds.count(document)) {
-        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+void EditorView::release(void *document) {
+    const auto entry = m_documents.find(document);
+    if (entry == m_documents.end())
         return;
-    }
-    ScintillaLoader *loader = built->second;
-    m_built.erase(built);
-    QThreadPool::globalInstance()->start([loader] { loader->Release(); });
+    --entry->second.refs;
+    dropIfUnused(document);
 }
 
-bool EditorView::isShown(void *document) const {
+void EditorView::unhold(void *document) {
+    const auto entry = m_documents.find(document);
+    if (entry != m_documents.end() && --entry->second.holds == 0 && isShownPointer(document))
+        SendScintilla(SCI_SETREADONLY, 0UL);
+}
+
+// A large document takes a while to free: one the editor built is freed on a pool thread,
+// through its loader view (Scintilla's documents touch nothing else when they go).
+void EditorView::dropIfUnused(void *document) {
+    const auto entry = m_documents.find(document);
+    if (entry == m_documents.end() || entry->second.refs > 0 || isShownPointer(document))
+        return;
+    ScintillaLoader *loader = entry->second.loader;
+    m_documents.erase(entry);
+    if (loader)
+        QThreadPool::globalInstance()->start([loader] { loader->Release(); });
+    else
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+}
+
+bool EditorView::isShownPointer(void *document) const {
     return SendScintillaPtrResult(SCI_GETDOCPOINTER) == document;
+}
+
+bool EditorView::isShown(const DocumentRef &document) const {
+    return isShownPointer(document.pointer());
+}
+
+template <typename Use> auto EditorView::withDocument(void *document, Use use) {
+    if (isShownPointer(document))
+        return use(static_cast<QsciScintillaBase &>(*this));
+    if (!m_reader) {
+        m_reader = new QsciScintillaBase(this);
+        m_reader->hide();
+    }
+    m_reader->SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    auto result = use(*m_reader);
+    // A new empty document of its own: the reader keeps no other alive.
+    m_reader->SendScintilla(SCI_SETDOCPOINTER, 0UL, 0L);
+    return result;
+}
+
+std::string_view EditorView::bytesOf(const DocumentRef &document) {
+    return withDocument(document.pointer(), [](QsciScintillaBase &view) -> std::string_view {
+        const auto length = static_cast<std::size_t>(view.SendScintilla(SCI_GETLENGTH));
+        if (length == 0)
+            return {};
+        return {reinterpret_cast<const char *>(view.SendScintilla(SCI_GETCHARACTERPOINTER)),
+                length};
+    });
+}
+
+bool EditorView::isModifiedSinceSavePoint(const DocumentRef &document) {
+    return withDocument(document.pointer(), [](QsciScintillaBase &view) {
+        return view.SendScintilla(SCI_GETMODIFY) != 0;
+    });
+}
+
+void EditorView::setSavePoint(const DocumentRef &document) {
+    withDocument(document.pointer(), [](QsciScintillaBase &view) {
+        view.SendScintilla(SCI_SETSAVEPOINT);
+        return true;
+    });
 }
 
 void EditorView::selectWholeText() {

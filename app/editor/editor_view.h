@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "document_ref.h"
 #include "text_part.h"
 
 #include <map>
@@ -21,7 +22,7 @@ public:
     // Tells `closing` while the editor's Scintilla still stands.
     ~EditorView() override;
 
-    // Replaces the whole text at once; the editor's own undo does not keep the old text.
+    // Replaces the whole text as pasting over all of it would.
     void setBytes(const std::string &text);
     std::string bytes() const;
     std::string_view bytesView() const;
@@ -46,17 +47,26 @@ public:
     // lines, and a large selection is not copied for nothing.
     std::string selectionWithinOneLine() const;
 
-    // Shows a document built away from the editor in place of the current one, which is
-    // freed; the editor's own undo starts empty. Notifies textChanged like any change.
-    void showDocument(DocumentLoader &document);
-    // Keeps the current document as it is, for a run or a save that reads its bytes in place
-    // or for Undo: it stays alive, unchanged and read-only whenever shown, until every hold
-    // on it is released.
-    void *holdDocument();
-    void releaseDocument(void *document);
-    bool isShown(void *document) const;
-    // Shows a held document again in place of the current one.
-    void showHeldDocument(void *document);
+    // A document built away from the editor, not shown yet.
+    DocumentRef adoptDocument(DocumentLoader &document);
+    DocumentRef shownDocument();
+    // Shows `document` in place of the current one, which goes once nothing refers to it. A
+    // document shown for the first time starts with an empty undo, at its save point; one shown
+    // before keeps its own undo and save point. Notifies textChanged like any change.
+    void showDocument(const DocumentRef &document);
+    void showDocument(DocumentLoader &document) { showDocument(adoptDocument(document)); }
+    // Keeps the shown document as it is, for a run or a save that reads its bytes in place: it
+    // stays alive, unchanged and read-only whenever shown, until every hold on it is released.
+    DocumentHold holdDocument();
+    DocumentHold holdDocument(const DocumentRef &document);
+    bool isShown(const DocumentRef &document) const;
+
+    // A document's bytes, shown or not, valid until it changes.
+    std::string_view bytesOf(const DocumentRef &document);
+    // Whether a document changed since its save point, which setSavePoint moves to now.
+    bool isModifiedSinceSavePoint(const DocumentRef &document);
+    void setSavePoint(const DocumentRef &document);
+
     // Selects the whole text, the caret at its start, without copying it into the X primary
     // selection up front: the selection is offered there and read only when asked for.
     void selectWholeText();
@@ -81,12 +91,28 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
+    friend class DocumentRef;
+    friend class DocumentHold;
+    // A document the editor refers to owns one of Scintilla's references, let go of once no
+    // DocumentRef refers to it and it is not shown; `loader` frees a built one on any thread.
+    struct Known {
+        ScintillaLoader *loader = nullptr;
+        int refs = 0;
+        int holds = 0;
+        bool shownBefore = false;
+    };
+
     std::string_view firstLine() const;
-    void showDocumentPointer(void *document);
-    void letGo(void *document);
+    void retain(void *document);
+    void release(void *document);
+    void unhold(void *document);
+    void dropIfUnused(void *document);
+    bool isShownPointer(void *document) const;
+    // Runs `use` with a Scintilla that shows `document`: this editor when it does, else a
+    // hidden reader that lets go of it afterwards.
+    template <typename Use> auto withDocument(void *document, Use use);
 
     bool m_pressed = false;
-    std::map<void *, int> m_holds;
-    // The documents this editor built, by the loader view that releases one on any thread.
-    std::map<void *, ScintillaLoader *> m_built;
+    std::map<void *, Known> m_documents;
+    QsciScintillaBase *m_reader = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "recovery_keeper.h"
 
 #include "editor_view.h"
-#include "file_actions.h"
 #include "recovery_slot.h"
+#include "text_document.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,14 +10,15 @@
 #include <utility>
 
 RecoveryKeeper::RecoveryKeeper(std::unique_ptr<RecoverySlot> slot, EditorView &editor,
-                               FileActions &files, QObject *parent)
-    : QObject(parent), m_slot(std::move(slot)), m_editor(editor), m_files(files) {
+                               TextDocument &document, QObject *parent)
+    : QObject(parent), m_slot(std::move(slot)), m_editor(editor), m_document(document) {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &RecoveryKeeper::update);
     connect(&m_editor, &EditorView::textChanged, this, &RecoveryKeeper::textChanged);
-    connect(&m_files, &FileActions::saved, this, &RecoveryKeeper::update);
-    connect(&m_files, &FileActions::bindingChanged, this, &RecoveryKeeper::textChanged);
+    connect(&m_document, &TextDocument::saved, this, &RecoveryKeeper::update);
+    connect(&m_document, &TextDocument::stepsChanged, this, &RecoveryKeeper::textChanged);
+    connect(&m_document, &TextDocument::fileChanged, this, &RecoveryKeeper::textChanged);
     connect(&m_writing, &QFutureWatcherBase::finished, this, &RecoveryKeeper::writeFinished);
 }
 
@@ -43,8 +44,8 @@ void RecoveryKeeper::writeNow() {
     update();
 }
 
-// A text that is saved, empty or the help needs no copy; any other is written once the
-// write before it is done.
+// A history whose steps are all saved, empty or the help needs no copy; any other is written
+// once the write before it is done.
 void RecoveryKeeper::update() {
     if (!m_slot)
         return;
@@ -52,7 +53,7 @@ void RecoveryKeeper::update() {
         m_changedWhileWriting = true;
         return;
     }
-    if (!m_files.hasUnsavedEdits()) {
+    if (!m_document.hasUnsavedEdits()) {
         if (m_hasCopy)
             m_slot->removeCopy();
         m_hasCopy = false;
@@ -62,17 +63,18 @@ void RecoveryKeeper::update() {
 }
 
 void RecoveryKeeper::startWrite() {
-    const RecoveryOwner owner{m_files.filePath(), m_files.encoding(), m_files.fileStamp()};
-    std::string_view text = m_editor.bytesView();
+    const std::optional<TextDocument::Unsaved> unsaved = m_document.newestUnsaved();
+    const RecoveryOwner owner{unsaved->file.path, unsaved->file.encoding, unsaved->file.stamp};
+    std::string_view text = m_document.bytesOf(unsaved->text);
     std::function<void()> textWritten;
     if (static_cast<qsizetype>(text.size()) <= kMostCopiedBytes) {
         m_copied = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
         text = std::string_view(m_copied.constData(), static_cast<std::size_t>(m_copied.size()));
     } else {
         // Read-only only while the worker reads it: typing waits for the bytes, not the disk.
-        m_held = m_editor.holdDocument();
+        m_held = m_editor.holdDocument(unsaved->text);
         m_editor.installEventFilter(this);
-        text = m_editor.bytesView();
+        text = m_document.bytesOf(unsaved->text);
         textWritten = [this] {
             QMetaObject::invokeMethod(this, &RecoveryKeeper::releaseHeld, Qt::QueuedConnection);
         };
@@ -88,7 +90,7 @@ void RecoveryKeeper::releaseHeld() {
     if (!m_held)
         return;
     m_editor.removeEventFilter(this);
-    m_editor.releaseDocument(std::exchange(m_held, nullptr));
+    m_held.reset();
     for (std::unique_ptr<QEvent> &key : std::exchange(m_waitingKeys, {}))
         QCoreApplication::sendEvent(&m_editor, key.get());
 }
@@ -98,7 +100,7 @@ void RecoveryKeeper::releaseHeld() {
 bool RecoveryKeeper::eventFilter(QObject *watched, QEvent *event) {
     const bool typed = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
                        event->type() == QEvent::InputMethod;
-    if (watched != &m_editor || !m_held || !typed)
+    if (watched != &m_editor || !m_held || !typed || !m_editor.isShown(m_held.document()))
         return QObject::eventFilter(watched, event);
     m_waitingKeys.emplace_back(event->clone());
     return true;
@@ -142,4 +144,31 @@ void RecoveryKeeper::closeCleanly() {
         m_slot->remove();
     m_slot.reset();
     m_hasCopy = false;
+}
+
+void RecoveryKeeper::closeKeepingCopy() {
+    m_quiet.stop();
+    m_writing.waitForFinished();
+    releaseHeld();
+    if (!m_slot)
+        return;
+    const std::optional<TextDocument::Unsaved> unsaved = m_document.newestUnsaved();
+    if (!unsaved) {
+        closeCleanly();
+        return;
+    }
+    const std::string_view text = m_document.bytesOf(unsaved->text);
+    const std::optional<QString> reason = writeRecoveryCopy(
+        m_slot->copyPath(), {unsaved->file.path, unsaved->file.encoding, unsaved->file.stamp},
+        QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (reason) {
+        // The copy written before, if any, is still the best there is: it stays.
+        qWarning("Recovery copy %s not written: %s", qPrintable(copyPath()), qPrintable(*reason));
+    } else {
+        for (const std::unique_ptr<RecoverySlot> &left : m_adopted)
+            left->remove();
+        m_adopted.clear();
+    }
+    m_slot->releaseKeepingCopy();
+    m_slot.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document_ref.h"
 #include "recovery_copy.h"
 
 #include <QFutureWatcher>
@@ -10,21 +11,21 @@
 #include <vector>
 
 class EditorView;
-class FileActions;
 class RecoverySlot;
+class TextDocument;
 
-// Keeps a recovery copy of the editor's text while it holds edits that are not saved: a few
-// seconds after the last change the copy is written anew on a worker, and it goes once the
-// text is saved, dropped or closed. A small text is copied for the worker; a large one is
-// written from the editor's own document, held read-only only until its bytes are out; keys
-// typed meanwhile wait and go in once it is writable again.
+// Keeps a recovery copy of the newest step of the text's history that holds edits not saved:
+// a few seconds after the last change the copy is written anew on a worker, and it goes once
+// no step holds such edits, or the window closes. A small text is copied for the worker; a
+// large one is written from the editor's own document, held read-only only until its bytes
+// are out; keys typed meanwhile wait and go in once it is writable again.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     static constexpr int kQuietMs = 2000;
     static constexpr qsizetype kMostCopiedBytes = qsizetype{4} << 20;
 
-    RecoveryKeeper(std::unique_ptr<RecoverySlot> slot, EditorView &editor, FileActions &files,
+    RecoveryKeeper(std::unique_ptr<RecoverySlot> slot, EditorView &editor, TextDocument &document,
                    QObject *parent = nullptr);
     ~RecoveryKeeper() override; // waits for a write under way; the copy stays
 
@@ -33,6 +34,9 @@ public:
     void adopt(std::unique_ptr<RecoverySlot> left);
     // The window closes cleanly: no copy is left.
     void closeCleanly();
+    // The session ends without the user's answer (a signal, a logout): the unsaved text is
+    // written at once and its copy stays to be offered at the next start; the lock goes.
+    void closeKeepingCopy();
     // Writes at once, not after the quiet time.
     void writeNow();
 
@@ -60,11 +64,11 @@ private:
     std::unique_ptr<RecoverySlot> m_slot;
     std::vector<std::unique_ptr<RecoverySlot>> m_adopted;
     EditorView &m_editor;
-    FileActions &m_files;
+    TextDocument &m_document;
     QTimer m_quiet;
     QFutureWatcher<std::optional<QString>> m_writing;
     QByteArray m_copied;
-    void *m_held = nullptr;
+    DocumentHold m_held;
     std::vector<std::unique_ptr<QEvent>> m_waitingKeys;
     bool m_changedWhileWriting = false;
     bool m_hasCopy = false;

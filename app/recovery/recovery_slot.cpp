@@ -28,6 +28,14 @@ int lockedFile(const QString &path) {
         ::close(fd);
         return -1;
     }
+    // A lock file removed as abandoned between the open and the lock is no lock at all.
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0 ||
+        opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 
@@ -97,10 +105,32 @@ std::unique_ptr<RecoverySlot> RecoverySlot::claim(const QString &folder, QString
                       .arg(folder));
 }
 
+namespace {
+
+// A process that ended without closing may leave its lock file; one that still runs holds
+// its lock.
+void removeAbandonedLocks(const QString &folder) {
+    const QDir dir(folder);
+    for (const QFileInfo &lock :
+         dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString base = lock.absolutePath() + u'/' + lock.completeBaseName();
+        if (QFileInfo::exists(base + QStringLiteral(".copy")))
+            continue;
+        const int fd = lockedFile(lock.absoluteFilePath());
+        if (fd < 0)
+            continue;
+        ::unlink(QFile::encodeName(lock.absoluteFilePath()).constData());
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 std::vector<std::unique_ptr<RecoverySlot>> RecoverySlot::leftBehind(const QString &folder) {
     std::vector<std::unique_ptr<RecoverySlot>> left;
     if (untrustedFolderReason(folder, false))
         return left;
+    removeAbandonedLocks(folder);
     const QFileInfoList copies =
         QDir(folder).entryInfoList({QStringLiteral("*.copy")}, QDir::Files, QDir::Time);
     for (const QFileInfo &copy : copies) {
@@ -133,6 +163,13 @@ void RecoverySlot::remove() {
     for (const QString &unfinished : copy.dir().entryList(
              {u'.' + copy.fileName() + QStringLiteral(".*~")}, QDir::Files | QDir::Hidden))
         QFile::remove(copy.dir().filePath(unfinished));
+    QFile::remove(lockPath());
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+}
+
+void RecoverySlot::releaseKeepingCopy() {
     QFile::remove(lockPath());
     if (m_lockFd >= 0)
         ::close(m_lockFd);

@@ -22,7 +22,7 @@ public:
     // The copies of processes that are gone, newest first, each locked for this process. Only
     // what the user's own windows can have written is trusted: none at all unless the folder
     // is a real folder of the user's, open to nobody else (mode 0700), and of its copies only
-    // the user's own regular files.
+    // the user's own regular files. Lock files without a copy that no process holds go.
     static std::vector<std::unique_ptr<RecoverySlot>> leftBehind(const QString &folder);
 
     QString copyPath() const { return m_base + QStringLiteral(".copy"); }
@@ -30,6 +30,8 @@ public:
     void remove();
     // Deletes the copy only.
     void removeCopy();
+    // Deletes the lock file and lets go of the lock: the copy is left for the next start.
+    void releaseKeepingCopy();
 
 private:
     RecoverySlot(QString base, int lockFd) : m_base(std::move(base)), m_lockFd(lockFd) {}

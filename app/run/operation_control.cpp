@@ -6,18 +6,20 @@
 #include "failure_messages.h"
 #include "interface_texts.h"
 #include "late_press_guard.h"
-#include "undo_store.h"
+#include "text_document.h"
 #include "working_set.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
 OperationControl::OperationControl(const OperationWidgets &widgets, QObject *parent)
-    : QObject(parent), m_widgets(widgets),
-      m_undo(std::make_unique<UndoStore>(*widgets.editor, *widgets.undoButton)) {
+    : QObject(parent), m_widgets(widgets) {
     qRegisterMetaType<RunResultPtr>("RunResultPtr");
     qRegisterMetaType<RunFailure>("RunFailure");
     m_undoGuard = new LatePressGuard(m_widgets.undoButton, this);
+    connect(m_widgets.document, &TextDocument::historyChanged, this,
+            &OperationControl::showHistoryButtons);
+    showHistoryButtons();
     // A worker makes its document through the editor's Scintilla, which must outlive it.
     connect(m_widgets.editor, &EditorView::closing, this, [this] {
         for (Entry &entry : m_entries)
@@ -43,12 +45,12 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
     EditorView &editor = *m_widgets.editor;
     // Held read-only until the run ends: the line operations read its bytes in place, and
     // it is what Undo brings back once the result replaces it. Generate holds it too.
-    void *input = editor.holdDocument();
+    DocumentHold input = editor.holdDocument();
     const RunInput text{editor.bytesView(), static_cast<std::size_t>(editor.lineCountOfList())};
     // The worker is made now, with the fields as they are at the click.
     WorkerPtr worker(makeWorker(++m_lastRunId, text).release());
     worker->setDocumentFactory(DocumentLoader::Factory(editor));
-    m_runInput = input;
+    m_runInput = std::move(input);
     enterBusy();
     m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
                                   QStringLiteral("0%"));
@@ -67,6 +69,7 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
 void OperationControl::enterBusy() {
     showBusy();
     m_busy = true;
+    showHistoryButtons();
 }
 
 void OperationControl::returnToIdle() {
@@ -74,10 +77,22 @@ void OperationControl::returnToIdle() {
     for (Entry &entry : m_entries)
         entry.running = false;
     showIdle();
+    showHistoryButtons();
+}
+
+// Stop stands over Undo during a run; Redo cannot act then and says so.
+void OperationControl::showHistoryButtons() {
+    const TextDocument &document = *m_widgets.document;
+    m_widgets.undoButton->setEnabled(document.canUndo());
+    if (m_widgets.redoButton)
+        m_widgets.redoButton->setEnabled(!m_busy && document.canRedo());
 }
 
 void OperationControl::showBusy() {
-    m_widgets.stopButton->setGeometry(m_widgets.undoButton->geometry());
+    QRect place = m_widgets.undoButton->geometry();
+    if (m_widgets.redoButton)
+        place = place.united(m_widgets.redoButton->geometry());
+    m_widgets.stopButton->setGeometry(place);
     m_widgets.stopButton->show();
     m_widgets.stopButton->raise();
     for (QAbstractButton *button : m_widgets.actionButtons)
@@ -120,9 +135,9 @@ void OperationControl::applyResult(quint64 runId, const RunResultPtr &result) {
 }
 
 void OperationControl::finishRun(Operation operation, RunOutcome &result) {
-    m_widgets.editor->showDocument(*result.document);
+    m_widgets.document->addStep(m_widgets.editor->adoptDocument(*result.document), TextOrigin::Run);
     result.document.reset();
-    m_undo->keep(std::exchange(m_runInput, nullptr));
+    m_runInput.reset();
     m_widgets.editor->setFocus();
     // A run on part of the text selects what it changed.
     if (result.changed.empty())
@@ -139,8 +154,7 @@ void OperationControl::finishRun(Operation operation, RunOutcome &result) {
 }
 
 void OperationControl::releaseRunInput() {
-    if (void *input = std::exchange(m_runInput, nullptr))
-        m_widgets.editor->releaseDocument(input);
+    m_runInput.reset();
 }
 
 void OperationControl::applyFailure(quint64 runId, const RunFailure &failure) {
@@ -162,46 +176,44 @@ void OperationControl::reportFailure(Operation operation, const RunFailure &fail
 // The window is idle at once; a worker may still be making its document's room, so the
 // text it reads stays held until it has ended, and its late reports are dropped.
 void OperationControl::stop() {
-    void *input = std::exchange(m_runInput, nullptr);
+    DocumentHold input = std::move(m_runInput);
     for (Entry &entry : m_entries) {
         if (entry.worker && entry.running) {
             entry.worker->requestStop();
             if (input)
-                releaseWhenEnded(*entry.worker, std::exchange(input, nullptr));
+                releaseWhenEnded(*entry.worker, std::move(input));
         }
     }
-    if (input)
-        m_widgets.editor->releaseDocument(input);
+    input.reset();
     returnToIdle();
     trimWorkingSet();
 }
 
 // Once, whether the worker ends before or after the connection is made.
-void OperationControl::releaseWhenEnded(OperationWorker &worker, void *input) {
-    auto release = [this, input, released = std::make_shared<bool>(false)] {
-        if (!std::exchange(*released, true))
-            m_widgets.editor->releaseDocument(input);
-    };
+void OperationControl::releaseWhenEnded(OperationWorker &worker, DocumentHold input) {
+    auto release = [held = std::make_shared<DocumentHold>(std::move(input))] { held->reset(); };
     connect(&worker, &QThread::finished, this, release);
     if (worker.isFinished())
         release();
 }
 
-// Not during a run: the run's result would take the place of what Undo brought back.
 void OperationControl::undo() {
     if (!m_busy)
-        m_undo->undo();
+        m_widgets.document->undo();
 }
 
-void OperationControl::replaceText(std::string_view text) {
+void OperationControl::redo() {
+    if (!m_busy)
+        m_widgets.document->redo();
+}
+
+void OperationControl::replaceText(std::string_view text, TextOrigin origin) {
     if (m_busy)
         return;
     EditorView &editor = *m_widgets.editor;
     std::unique_ptr<DocumentLoader> document = DocumentLoader::create(editor, text.size());
     document->append(text);
-    void *replaced = editor.holdDocument();
-    editor.showDocument(*document);
-    m_undo->keep(replaced);
+    m_widgets.document->addStep(editor.adoptDocument(*document), origin);
 }
 
 // The empty document's swap gives the text's memory back at once, and leaves no copy of it
@@ -209,7 +221,7 @@ void OperationControl::replaceText(std::string_view text) {
 void OperationControl::clear() {
     if (m_busy || m_widgets.editor->bytesView().empty())
         return;
-    replaceText({});
+    replaceText({}, TextOrigin::Cleared);
     trimWorkingSet();
 }
 

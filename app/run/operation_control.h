@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document_ref.h"
 #include "interface_language.h"
 #include "operation_kind.h"
 #include "operation_workers.h"
@@ -15,7 +16,8 @@
 
 class EditorView;
 class LatePressGuard;
-class UndoStore;
+class TextDocument;
+enum class TextOrigin;
 class QAbstractButton;
 class QLabel;
 class QWidget;
@@ -25,7 +27,9 @@ struct OperationWidgets {
     std::array<QAbstractButton *, kOperationCount> actionButtons{};
     QAbstractButton *stopButton = nullptr;
     QAbstractButton *undoButton = nullptr;
+    QAbstractButton *redoButton = nullptr;
     EditorView *editor = nullptr;
+    TextDocument *document = nullptr;
     QLabel *statusPanel = nullptr;
     QWidget *errorParent = nullptr;
 };
@@ -35,10 +39,11 @@ struct OperationWidgets {
 using WorkerFactory = std::function<std::unique_ptr<OperationWorker>(quint64 runId, RunInput)>;
 
 // Runs the operations one at a time on their workers: busy and idle, progress on the Stop
-// button, the hand-over of a result, a failure's error box, Stop, Undo, and the texts Help
-// and Clear put in place of the editor's. A run holds the editor's document read-only while
-// it reads it, and that document is what Undo brings back once the result has replaced it; a
-// run that fails or is stopped leaves the editor and Undo as they were.
+// button, the hand-over of a result, a failure's error box, Stop, Undo and Redo, and the texts
+// Help and Clear put in place of the editor's. A run holds the editor's document read-only
+// while it reads it; its result becomes a step of the text's history after it, which Undo
+// leaves for the text the run read. A run that fails or is stopped leaves the editor and the
+// history as they were.
 class OperationControl : public QObject {
     Q_OBJECT
 public:
@@ -48,10 +53,12 @@ public:
     // Starts a run unless one is running; returns whether it started.
     bool start(Operation operation, const WorkerFactory &makeWorker);
     void stop();
+    // Not during a run: its result would be a step after whichever step is shown.
     void undo();
-    // Puts `text` in place of the editor's text, which Undo brings back (Help); not during a
+    void redo();
+    // Puts `text` in place of the editor's text as a step of the history (Help); not during a
     // run, which holds the editor's text.
-    void replaceText(std::string_view text);
+    void replaceText(std::string_view text, TextOrigin origin);
     // An empty text in place of the editor's, as replaceText; an empty editor stays as it is.
     void clear();
 
@@ -86,7 +93,8 @@ private:
     void finishRun(Operation operation, RunOutcome &result);
     // The run's input is the user's again, as it was.
     void releaseRunInput();
-    void releaseWhenEnded(OperationWorker &worker, void *input);
+    void releaseWhenEnded(OperationWorker &worker, DocumentHold input);
+    void showHistoryButtons();
     void reportFailure(Operation operation, const RunFailure &failure);
     // The summary of a run: what it did, in the interface language.
     struct RunSummary {
@@ -98,9 +106,8 @@ private:
 
     OperationWidgets m_widgets;
     std::array<Entry, kOperationCount> m_entries;
-    std::unique_ptr<UndoStore> m_undo;
     // The document the running run started from, held read-only.
-    void *m_runInput = nullptr;
+    DocumentHold m_runInput;
     LatePressGuard *m_undoGuard = nullptr;
     quint64 m_lastRunId = 0;
     bool m_busy = false;

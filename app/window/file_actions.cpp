@@ -6,6 +6,7 @@
 #include "editor_view.h"
 #include "error_box.h"
 #include "help_texts.h"
+#include "text_document.h"
 #include "text_file_reader.h"
 #include "text_file_writer.h"
 #include "window_shortcuts.h"
@@ -70,23 +71,13 @@ FileActions::ReadText readText(const QString &path, const DocumentLoader::Factor
     }
 }
 
-// No help text is longer; a longer text is not made contiguous to be compared.
-constexpr qint64 kLongestHelpText = 256 * 1024;
-
-bool isHelpText(std::string_view text) {
-    for (InterfaceLanguage language : {InterfaceLanguage::Russian, InterfaceLanguage::English}) {
-        if (text == std::string_view(helpText(language).toStdString()))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
-FileActions::FileActions(QWidget &window, EditorView &editor, QWidget &buttonPanel,
-                         QPoint buttonsPlace, QWidget &statusPanel, std::function<bool()> runBusy)
-    : QObject(&window), m_window(window), m_editor(editor), m_runBusy(std::move(runBusy)),
-      m_writer(tally::files::writeTextFile) {
+FileActions::FileActions(QWidget &window, EditorView &editor, TextDocument &document,
+                         QWidget &buttonPanel, QPoint buttonsPlace, QWidget &statusPanel,
+                         std::function<bool()> runBusy)
+    : QObject(&window), m_window(window), m_editor(editor), m_document(document),
+      m_runBusy(std::move(runBusy)), m_writer(tally::files::writeTextFile) {
     buildButtons(buttonPanel, buttonsPlace);
     m_fileLabel = new QLabel(&statusPanel);
     m_fileLabel->setObjectName(QStringLiteral("lFileInfo"));
@@ -94,7 +85,8 @@ FileActions::FileActions(QWidget &window, EditorView &editor, QWidget &buttonPan
     statusPanel.installEventFilter(this);
     m_statusPanel = &statusPanel;
 
-    connect(&m_editor, &EditorView::textChanged, this, &FileActions::onTextChanged);
+    connect(&m_document, &TextDocument::modifiedChanged, &m_window, &QWidget::setWindowModified);
+    connect(&m_document, &TextDocument::fileChanged, this, &FileActions::showFile);
     connect(&m_reading, &QFutureWatcher<ReadText>::finished, this, &FileActions::takeReadResult);
     // A file dropped on the editor opens instead of going in as its path.
     m_viewport = m_editor.viewport();
@@ -133,7 +125,8 @@ void FileActions::buildButtons(QWidget &panel, QPoint place) {
         m_encodings->addAction(choice);
     }
     m_utf8->setChecked(true);
-    connect(m_encodings, &QActionGroup::triggered, this, &FileActions::showFileInStatus);
+    connect(m_encodings, &QActionGroup::triggered, this,
+            [this](QAction *choice) { m_document.setEncoding(choiceEncoding(choice)); });
     m_save->setMenu(menu);
 
     addKey(QKeySequence::Open, [this] { open(); });
@@ -167,60 +160,53 @@ void FileActions::retranslate() {
 }
 
 TextEncoding FileActions::encoding() const {
-    return m_windows1251->isChecked() ? TextEncoding::Windows1251 : TextEncoding::Utf8;
+    return m_document.file().encoding;
 }
 
 void FileActions::setEncoding(TextEncoding encoding) {
-    (encoding == TextEncoding::Windows1251 ? m_windows1251 : m_utf8)->setChecked(true);
-    showFileInStatus();
+    m_document.setEncoding(encoding);
 }
 
-void FileActions::markUnedited() {
-    setEdited(false);
+TextEncoding FileActions::choiceEncoding(const QAction *choice) const {
+    return choice == m_windows1251 ? TextEncoding::Windows1251 : TextEncoding::Utf8;
+}
+
+QString FileActions::filePath() const {
+    return m_document.file().path;
 }
 
 bool FileActions::hasUnsavedEdits() const {
-    if (!m_edited)
-        return false;
-    const qint64 length = m_editor.byteLength();
-    return length > kLongestHelpText || (length > 0 && !isHelpText(m_editor.bytesView()));
+    return m_document.hasUnsavedEdits();
 }
 
-// Keystrokes come faster than the mark needs to follow: it is looked at once they pause.
-void FileActions::onTextChanged() {
-    m_edited = true;
-    if (!m_markPending) {
-        m_markPending = true;
-        QTimer::singleShot(0, this, &FileActions::showModifiedMark);
-    }
+bool FileActions::hasUnsavedFileEdits() const {
+    return !filePath().isEmpty() && m_document.isModified();
 }
 
-void FileActions::setEdited(bool edited) {
-    m_edited = edited;
-    showModifiedMark();
-}
-
-void FileActions::showModifiedMark() {
-    m_markPending = false;
-    m_window.setWindowModified(hasUnsavedEdits());
+// The shown step's file in the title, the status panel and the encoding choice.
+void FileActions::showFile() {
+    (encoding() == TextEncoding::Windows1251 ? m_windows1251 : m_utf8)->setChecked(true);
+    showTitle();
+    showFileInStatus();
 }
 
 // The file's name first, as desktops show it in their task lists; "[*]" is where Qt puts the
 // modified mark.
 void FileActions::showTitle() {
     const QString program = QString::fromLatin1(kProgramTitle);
-    if (m_filePath.isEmpty())
+    const QString path = filePath();
+    if (path.isEmpty())
         m_window.setWindowTitle(
             QStringLiteral("%1 (%2)[*]").arg(program, QString::fromLatin1(kContactAddress)));
     else
-        m_window.setWindowTitle(tr("%1[*] — %2").arg(QFileInfo(m_filePath).fileName(), program));
+        m_window.setWindowTitle(tr("%1[*] — %2").arg(QFileInfo(path).fileName(), program));
 }
 
 bool FileActions::confirmDrop() {
     // The save under way decides; the window must outlive the wait for it.
     if (isSaving())
         return false;
-    if (!hasUnsavedEdits())
+    if (!m_document.showNewestUnsaved())
         return true;
     QMessageBox question(QMessageBox::Question, m_window.windowTitle(),
                          tr("The text in the editor has changes that are not saved. Save them "
@@ -238,7 +224,7 @@ bool FileActions::confirmDrop() {
 }
 
 QString FileActions::dialogFolder() const {
-    return m_filePath.isEmpty() ? QDir::homePath() : m_filePath;
+    return filePath().isEmpty() ? QDir::homePath() : filePath();
 }
 
 void FileActions::open() {
@@ -280,23 +266,18 @@ void FileActions::takeReadResult() {
         emit openFinished(false);
         return;
     }
-    m_editor.showDocument(*result.document);
-    m_filePath = m_readingPath;
-    m_fileStamp = result.stamp;
-    setEdited(false);
-    showTitle();
-    setEncoding(result.encoding);
+    m_document.startHistory(m_editor.adoptDocument(*result.document),
+                            {m_readingPath, result.encoding, result.stamp}, TextOrigin::Disk);
     setReading(false);
     emit openFinished(true);
-    emit bindingChanged();
 }
 
 bool FileActions::save() {
     if (isSaving())
         return false;
-    if (m_filePath.isEmpty())
+    if (filePath().isEmpty())
         return saveAs();
-    return saveTo(m_filePath);
+    return saveTo(filePath());
 }
 
 bool FileActions::saveAs() {
@@ -310,24 +291,17 @@ bool FileActions::saveAs() {
 bool FileActions::saveTo(const QString &path) {
     if (isSaving() || !confirmOverwriteOfChangedFile(path))
         return false;
-    void *document = m_editor.holdDocument();
+    DocumentHold document = m_editor.holdDocument();
+    const TextEncoding savedEncoding = encoding();
     setSaving(true, path);
     const std::optional<tally::files::FileError> error = writeAnswering(path);
-    // A run that ended meanwhile put its text in as a new document, which is not saved.
-    const bool savedWhatIsShown = m_editor.isShown(document);
-    m_editor.releaseDocument(document);
     setSaving(false, path);
     if (error) {
         showErrorBox(&m_window, error->message());
         return false;
     }
-    m_filePath = path;
-    m_fileStamp = tally::files::fileStamp(path);
-    if (savedWhatIsShown)
-        setEdited(false);
-    showTitle();
-    showFileInStatus();
-    emit saved();
+    // A run that ended meanwhile showed its text as a new step, which is not saved.
+    m_document.markSaved(document.document(), {path, savedEncoding, tally::files::fileStamp(path)});
     return true;
 }
 
@@ -335,10 +309,11 @@ bool FileActions::saveTo(const QString &path) {
 // word. A file this window has not seen, or one that is gone, is simply written.
 bool FileActions::confirmOverwriteOfChangedFile(const QString &path) {
     // A path that is no file now is the writer's to refuse.
-    if (path != m_filePath || !m_fileStamp || !QFileInfo(path).isFile())
+    const FileBinding &file = m_document.file();
+    if (path != file.path || !file.stamp || !QFileInfo(path).isFile())
         return true;
     const std::optional<tally::files::FileStamp> now = tally::files::fileStamp(path);
-    if (!now || *now == *m_fileStamp)
+    if (!now || *now == *file.stamp)
         return true;
     QMessageBox question(QMessageBox::Warning, m_window.windowTitle(),
                          tr("“%1” has been changed by another program since it was opened or "
@@ -351,24 +326,6 @@ bool FileActions::confirmOverwriteOfChangedFile(const QString &path) {
     question.setDefaultButton(cancel);
     question.exec();
     return question.clickedButton() == overwrite;
-}
-
-void FileActions::unbindFile() {
-    m_filePath.clear();
-    m_fileStamp.reset();
-    showTitle();
-    showFileInStatus();
-    emit bindingChanged();
-}
-
-void FileActions::bindRestoredText(const QString &path, TextEncoding encoding,
-                                   std::optional<tally::files::FileStamp> stamp) {
-    m_filePath = path;
-    m_fileStamp = stamp;
-    setEncoding(encoding);
-    setEdited(true);
-    showTitle();
-    emit bindingChanged();
 }
 
 // The held document's own buffer goes out as it is, without a copy: the hold keeps it
@@ -401,16 +358,17 @@ void FileActions::setSaving(bool saving, const QString &path) {
 }
 
 void FileActions::showFileInStatus() {
-    if (m_filePath.isEmpty() || isReading()) {
+    const QString path = filePath();
+    if (path.isEmpty() || isReading()) {
         if (!isReading())
             m_fileLabel->setToolTip(QString());
         return m_fileLabel->setText(isReading() ? m_fileLabel->text() : QString());
     }
-    const QString text = QStringLiteral("%1 — %2").arg(QFileInfo(m_filePath).fileName(),
+    const QString text = QStringLiteral("%1 — %2").arg(QFileInfo(path).fileName(),
                                                        tally::files::encodingName(encoding()));
     m_fileLabel->setText(
         m_fileLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, m_fileLabel->width()));
-    m_fileLabel->setToolTip(QDir::toNativeSeparators(m_filePath));
+    m_fileLabel->setToolTip(QDir::toNativeSeparators(path));
 }
 
 bool FileActions::eventFilter(QObject *watched, QEvent *event) {

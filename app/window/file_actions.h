@@ -18,6 +18,7 @@
 
 class DocumentLoader;
 class EditorView;
+class TextDocument;
 class QAction;
 class QActionGroup;
 class QPushButton;
@@ -26,8 +27,9 @@ class QWidget;
 
 // Opening a text file into the editor and saving the editor to a file: the buttons and keys,
 // the file dialogs, the question before an edited text is dropped, the error boxes, and the
-// file's name and encoding in the status panel. A file is read on a worker thread while the
-// window stays answering; bytes go in and out as they are.
+// file's name and encoding in the status panel. The file itself, its state and the history
+// belong to the text document. A file is read on a worker thread while the window stays
+// answering; bytes go in and out as they are.
 class FileActions : public QObject {
     Q_OBJECT
 public:
@@ -44,8 +46,8 @@ public:
     // `buttonPanel` receives the Open and Save buttons at `left` on row `top`; `statusPanel`
     // the label with the file's name and encoding. `runBusy` tells whether a run is going, which
     // an opened file would be mixed up with.
-    FileActions(QWidget &window, EditorView &editor, QWidget &buttonPanel, QPoint buttonsPlace,
-                QWidget &statusPanel, std::function<bool()> runBusy);
+    FileActions(QWidget &window, EditorView &editor, TextDocument &document, QWidget &buttonPanel,
+                QPoint buttonsPlace, QWidget &statusPanel, std::function<bool()> runBusy);
     ~FileActions() override;
 
     // Save as's key, the same on every desktop.
@@ -54,25 +56,13 @@ public:
     QList<QWidget *> buttons() const;
     void retranslate();
 
-    // The editor's text now is what the user has not edited (the help at start).
-    void markUnedited();
-    // Whether the editor holds edits that would be lost: changed since the last open or save,
-    // and neither empty nor a help text.
+    // Whether some step of the text's history holds edits that would be lost.
     bool hasUnsavedEdits() const;
-    // Asks before unsaved edits are dropped; saves them if the user says so. Returns whether
-    // to go on.
+    // Asks before unsaved edits of any step are dropped, showing that step; saves them if the
+    // user says so. Returns whether to go on.
     bool confirmDrop();
-    // Whether the editor stands for a file and holds edits of it that are not saved.
-    bool hasUnsavedFileEdits() const { return !m_filePath.isEmpty() && hasUnsavedEdits(); }
-    // The editor no longer stands for its file (Help or Clear replaced the text): Save asks
-    // for a name.
-    void unbindFile();
-    // The editor holds a text that is not saved and stands for `path` (empty for none) as it
-    // was when `stamp` was taken, as a recovery copy brings it back: Save writes there, after
-    // asking if the file changed since.
-    void bindRestoredText(const QString &path, tally::files::TextEncoding encoding,
-                          std::optional<tally::files::FileStamp> stamp);
-    std::optional<tally::files::FileStamp> fileStamp() const { return m_fileStamp; }
+    // Whether the shown text stands for a file and differs from it.
+    bool hasUnsavedFileEdits() const;
 
     // Reads the file into the editor on a worker; an error box names the file and the reason,
     // and the editor keeps its text.
@@ -88,7 +78,7 @@ public:
 
     bool isReading() const { return m_reading.isRunning(); }
     bool isSaving() const { return m_saving; }
-    QString filePath() const { return m_filePath; }
+    QString filePath() const;
     tally::files::TextEncoding encoding() const;
     void setEncoding(tally::files::TextEncoding encoding);
 
@@ -100,9 +90,6 @@ public slots:
 signals:
     // The file has been read into the editor, or could not be (after the error box).
     void openFinished(bool opened);
-    // The editor's text has been saved to its file, or now stands for another file or none.
-    void saved();
-    void bindingChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -115,15 +102,15 @@ private:
     void setSaving(bool saving, const QString &path);
     std::optional<tally::files::FileError> writeAnswering(const QString &path);
     bool confirmOverwriteOfChangedFile(const QString &path);
+    tally::files::TextEncoding choiceEncoding(const QAction *choice) const;
+    void showFile();
     void showFileInStatus();
     void showTitle();
-    void onTextChanged();
-    void setEdited(bool edited);
-    void showModifiedMark();
     QString dialogFolder() const;
 
     QWidget &m_window;
     EditorView &m_editor;
+    TextDocument &m_document;
     std::function<bool()> m_runBusy;
     QPushButton *m_open = nullptr;
     QToolButton *m_save = nullptr;
@@ -136,11 +123,6 @@ private:
     const QObject *m_viewport = nullptr;
     QFutureWatcher<ReadText> m_reading;
     QString m_readingPath;
-    QString m_filePath;
-    // The file as this window last read or wrote it; nothing for a file it has not seen.
-    std::optional<tally::files::FileStamp> m_fileStamp;
-    bool m_edited = false;
-    bool m_markPending = false;
     bool m_saving = false;
     Writer m_writer;
 };

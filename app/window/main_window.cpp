@@ -11,6 +11,7 @@
 #include "recovery_keeper.h"
 #include "replace_page.h"
 #include "tab_chain.h"
+#include "text_document.h"
 #include "ui_generate_page.h"
 #include "update_page.h"
 #include "window_fonts.h"
@@ -55,8 +56,9 @@ constexpr int kBottomPanelHeight = 19;
 
 // The right-hand buttons keep their distance from the right edge.
 constexpr int kActionRightOffset = 120;
-constexpr int kUndoRightOffset = 194;
-constexpr int kClearRightOffset = 267;
+constexpr int kRedoRightOffset = 153;
+constexpr int kUndoRightOffset = 220;
+constexpr int kClearRightOffset = 285;
 constexpr int kTabsRightOffset = 7;
 
 QPushButton *addButton(QWidget *parent, const char *name, const QRect &place) {
@@ -80,10 +82,13 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     connectFrame();
     connectPages();
 
+    m_document = new TextDocument(*m_editor, this);
     m_control = new OperationControl({{m_actions[0], m_actions[1], m_actions[2], m_actions[3]},
                                       m_bStop,
                                       m_bUndo,
+                                      m_bRedo,
                                       m_editor,
+                                      m_document,
                                       m_bottomPanel,
                                       this},
                                      this);
@@ -92,13 +97,15 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
         new WindowShortcuts(*this, {{m_actions[0], m_actions[1], m_actions[2], m_actions[3]},
                                     m_bStop,
                                     m_bUndo,
+                                    m_bRedo,
                                     m_bClear,
                                     m_bHelp,
                                     m_generate->form().Gen_bExamples,
                                     m_bLang,
                                     m_selectionOnly});
-    m_files = new FileActions(*this, *m_editor, *m_topPanel, {139, kShortLayout.buttonsTop},
-                              *m_bottomPanel, [this] { return m_control->isBusy(); });
+    m_files =
+        new FileActions(*this, *m_editor, *m_document, *m_topPanel, {139, kShortLayout.buttonsTop},
+                        *m_bottomPanel, [this] { return m_control->isBusy(); });
     for (QWidget *button : m_files->buttons())
         m_buttonRow.push_back(button);
     orderTabStops();
@@ -112,7 +119,6 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     openPreviewPart(previewVisible());
     showHelpText();
     m_bottomPanel->clear(); // the help at start is no edit: no line count yet
-    m_files->markUnedited();
 }
 
 // The recovery keeper lets go of the editor's document before the editor goes.
@@ -135,9 +141,10 @@ void MainWindow::buildFrame() {
     m_bLang = addButton(m_topPanel, "bLang", {3, top, 60, 21});
     m_bHelp = addButton(m_topPanel, "bHelp", {66, top, 70, 21});
     m_bClear =
-        addButton(m_topPanel, "bClear", {kDesignClientWidth - kClearRightOffset, top, 70, 21});
-    m_bUndo = addButton(m_topPanel, "bUndo", {kDesignClientWidth - kUndoRightOffset, top, 70, 21});
-    m_bStop = addButton(m_topPanel, "bStop", {kDesignClientWidth - kUndoRightOffset, top, 74, 20});
+        addButton(m_topPanel, "bClear", {kDesignClientWidth - kClearRightOffset, top, 62, 21});
+    m_bUndo = addButton(m_topPanel, "bUndo", {kDesignClientWidth - kUndoRightOffset, top, 64, 21});
+    m_bRedo = addButton(m_topPanel, "bRedo", {kDesignClientWidth - kRedoRightOffset, top, 30, 21});
+    m_bStop = addButton(m_topPanel, "bStop", {kDesignClientWidth - kUndoRightOffset, top, 97, 21});
     QFont bold = windowFont();
     bold.setBold(true);
     m_bLang->setFont(bold);
@@ -145,10 +152,11 @@ void MainWindow::buildFrame() {
     m_bCopyCommand = addButton(m_topPanel, "bCopyCommand", {392, top, 120, 21});
     m_selectionOnly = new QCheckBox(m_topPanel);
     m_selectionOnly->setObjectName(QStringLiteral("CheckSelectionOnly"));
-    m_selectionOnly->setGeometry(518, top, 110, 21);
+    m_selectionOnly->setGeometry(518, top, 94, 21);
     m_buttonRow = {m_bLang,         m_bHelp,  m_bDefaults, m_bCopyCommand,
-                   m_selectionOnly, m_bClear, m_bUndo};
+                   m_selectionOnly, m_bClear, m_bUndo,     m_bRedo};
     m_bUndo->setEnabled(false);
+    m_bRedo->setEnabled(false);
     m_bStop->hide();
     placeStopOverUndo();
 
@@ -222,6 +230,7 @@ void MainWindow::connectFrame() {
     connect(m_bHelp, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
     connect(m_bClear, &QPushButton::clicked, this, &MainWindow::onClearClicked);
     connect(m_bUndo, &QPushButton::clicked, this, &MainWindow::onUndoClicked);
+    connect(m_bRedo, &QPushButton::clicked, this, &MainWindow::onRedoClicked);
     connect(m_bStop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
     connect(m_bDefaults, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
     connect(m_bCopyCommand, &QPushButton::clicked, this, &MainWindow::onCopyCommandClicked);
@@ -245,6 +254,9 @@ void MainWindow::retranslate() {
     m_bHelp->setText(tr("Help"));
     m_bClear->setText(tr("Clear"));
     m_bUndo->setText(tr("Undo"));
+    // An arrow: the row has no room for a second word beside Undo in every language.
+    m_bRedo->setText(QStringLiteral("\u21B7"));
+    m_bRedo->setAccessibleName(tr("Redo"));
     m_bStop->setText(tr("Stop"));
     m_bDefaults->setText(tr("Defaults"));
     m_bDefaults->setToolTip(tr("Brings back the default fields, lists and check boxes"));
@@ -288,8 +300,9 @@ void MainWindow::applyPageLayout(int page) {
     placeFrame();
 }
 
+// Stop covers Redo too: neither Undo nor Redo acts during a run.
 void MainWindow::placeStopOverUndo() {
-    m_bStop->setGeometry(m_bUndo->geometry());
+    m_bStop->setGeometry(m_bUndo->geometry().united(m_bRedo->geometry()));
 }
 
 void MainWindow::followClientWidth() {
@@ -297,6 +310,7 @@ void MainWindow::followClientWidth() {
     for (QWidget *action : m_actions)
         action->move(clientWidth - kActionRightOffset, action->y());
     m_bUndo->move(clientWidth - kUndoRightOffset, m_bUndo->y());
+    m_bRedo->move(clientWidth - kRedoRightOffset, m_bRedo->y());
     m_bClear->move(clientWidth - kClearRightOffset, m_bClear->y());
     placeStopOverUndo();
     m_tabs->resize(std::max(0, clientWidth - kTabsRightOffset), m_tabs->height());

@@ -36,6 +36,7 @@ class QTabWidget;
 class QuickAddDialog;
 class RecoveryKeeper;
 class ReplacePage;
+class TextDocument;
 class UpdatePage;
 class WindowSettings;
 class WindowShortcuts;
@@ -57,6 +58,7 @@ public:
     InterfaceLanguage interfaceLanguage() const { return m_language; }
     OperationControl &operationControl() { return *m_control; }
     FileActions &fileActions() { return *m_files; }
+    TextDocument &textDocument() { return *m_document; }
 
     // The quick-add dialog and its add button: Enter in the template presses the button, Esc,
     // a page change and a click in the editor hide the dialog.
@@ -71,6 +73,9 @@ public:
     // Keeps a recovery copy of unsaved text in `folder`, and first offers the copies that
     // windows which ended without saving left there. Without it the window keeps none.
     void keepRecoveryCopies(const QString &folder);
+    // The session ends without asking (a signal, a logout): the settings are saved and unsaved
+    // text goes to a recovery copy, offered at the next start, before the window closes.
+    void endSession();
     RecoveryKeeper *recoveryKeeper() const { return m_recovery; }
 
     // Whether the preview below the editor shows its lines; its header stays either way.
@@ -94,6 +99,7 @@ public slots:
     void onUpdateClicked();
     void onStopClicked();
     void onUndoClicked();
+    void onRedoClicked();
     void onClearClicked();
     // The command of the active page to the clipboard.
     void onCopyCommandClicked();
@@ -168,6 +174,7 @@ private:
     QPushButton *m_bHelp = nullptr;
     QPushButton *m_bClear = nullptr;
     QPushButton *m_bUndo = nullptr;
+    QPushButton *m_bRedo = nullptr;
     QPushButton *m_bStop = nullptr;
     QPushButton *m_bDefaults = nullptr;
     QCheckBox *m_selectionOnly = nullptr;
@@ -189,10 +196,12 @@ private:
     InterfaceLanguage m_language = InterfaceLanguage::English;
     std::unique_ptr<WindowSettings> m_settings;
     WindowShortcuts *m_shortcuts = nullptr;
+    TextDocument *m_document = nullptr;
     FileActions *m_files = nullptr;
     RecoveryKeeper *m_recovery = nullptr;
     std::array<QVariantMap, kOperationCount> m_defaultFields;
     bool m_defaultPreviewVisible = true;
     bool m_geometryRestored = false;
     bool m_shown = false;
+    bool m_endingSession = false;
 };

@@ -1,12 +1,14 @@
 // The help text, the template's keys and the quick-add dialog in the main window.
 #include "main_window.h"
 
+#include "document_loader.h"
 #include "editor_view.h"
 #include "file_actions.h"
 #include "generate_page.h"
 #include "help_texts.h"
 #include "operation_control.h"
 #include "quick_add_dialog.h"
+#include "text_document.h"
 #include "ui_generate_page.h"
 #include "working_set.h"
 
@@ -63,17 +65,19 @@ void MainWindow::onTemplateEscape() {
         m_generate->clearTemplate();
 }
 
+// The help at start: a history of its own.
 void MainWindow::showHelpText() {
-    m_editor->setBytes(helpText(interfaceLanguage()).toStdString());
+    const std::string text = helpText(interfaceLanguage()).toStdString();
+    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_editor, text.size());
+    document->append(text);
+    m_document->startHistory(m_editor->adoptDocument(*document), {}, TextOrigin::Help);
 }
 
 // Edits of an opened file are not replaced without asking, as Open asks; the help then
-// stands for no file. The text the help replaces is what Undo brings back.
+// stands for no file. The text the help replaces is what Undo brings back, with its file.
 void MainWindow::onHelpClicked() {
     if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop())
         return;
     trimWorkingSet();
-    m_control->replaceText(helpText(interfaceLanguage()).toStdString());
-    m_files->unbindFile();
-    m_files->markUnedited();
+    m_control->replaceText(helpText(interfaceLanguage()).toStdString(), TextOrigin::Help);
 }

@@ -9,6 +9,7 @@
 #include "recovery_notice.h"
 #include "recovery_offer.h"
 #include "recovery_slot.h"
+#include "text_document.h"
 #include "text_file_writer.h"
 
 #include <QFileDialog>
@@ -23,7 +24,7 @@ void MainWindow::keepRecoveryCopies(const QString &folder) {
         QTimer::singleShot(0, notice, [notice, whyNot] { notice->showUnprotected(whyNot); });
         return;
     }
-    m_recovery = new RecoveryKeeper(std::move(slot), *m_editor, *m_files, this);
+    m_recovery = new RecoveryKeeper(std::move(slot), *m_editor, *m_document, this);
     connect(m_recovery, &RecoveryKeeper::copyFailed, notice, &RecoveryNotice::showUnprotected);
     connect(m_recovery, &RecoveryKeeper::copyRestored, notice, &RecoveryNotice::showProtectedAgain);
     // Asked once the window shows, not before it.
@@ -58,13 +59,15 @@ void MainWindow::offerLeftCopies(const QString &folder) {
     }
 }
 
-// Back in the editor as it was: unsaved and standing for its file, which it never writes by
-// itself.
+// Back in the editor as it was, a history of its own: unsaved and standing for its file,
+// which it never writes by itself.
 void MainWindow::restoreText(const RecoveryCopyInfo &copy, const QByteArray &text) {
-    std::unique_ptr<DocumentLoader> document = DocumentLoader::create(*m_editor);
+    std::unique_ptr<DocumentLoader> document =
+        DocumentLoader::create(*m_editor, static_cast<std::size_t>(text.size()));
     document->append(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    m_editor->showDocument(*document);
-    m_files->bindRestoredText(copy.owner.filePath, copy.owner.encoding, copy.owner.fileStamp);
+    m_document->startHistory(m_editor->adoptDocument(*document),
+                             {copy.owner.filePath, copy.owner.encoding, copy.owner.fileStamp},
+                             TextOrigin::Restored);
 }
 
 bool MainWindow::saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &text) {

@@ -150,8 +150,13 @@ void MainWindow::onStopClicked() {
 void MainWindow::onUndoClicked() {
     m_control->undo();
 }
-// The empty editor stands for no file: a later Save asks for a name.
+void MainWindow::onRedoClicked() {
+    m_control->redo();
+}
+// The empty editor stands for no file: a later Save asks for a name. Edits of an opened file
+// are not replaced without asking, as Open asks, though Undo would bring them back.
 void MainWindow::onClearClicked() {
+    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop())
+        return;
     m_control->clear();
-    m_files->unbindFile();
 }

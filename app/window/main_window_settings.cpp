@@ -3,6 +3,7 @@
 
 #include "file_actions.h"
 #include "form_fields.h"
+#include "operation_control.h"
 #include "preview_panel.h"
 #include "recovery_keeper.h"
 #include "typed_texts.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -68,6 +70,10 @@ void MainWindow::saveSettings() {
 
 // An edited text is not dropped without asking.
 void MainWindow::closeEvent(QCloseEvent *event) {
+    if (m_endingSession) {
+        QWidget::closeEvent(event);
+        return;
+    }
     if (!m_files->confirmDrop()) {
         event->ignore();
         return;
@@ -76,6 +82,19 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         m_recovery->closeCleanly();
     saveSettings();
     QWidget::closeEvent(event);
+}
+
+// Nobody is there to answer a question: a run ends without its result, and whatever a
+// question or a save under way waits for is left to the next start's recovery offer.
+void MainWindow::endSession() {
+    if (std::exchange(m_endingSession, true))
+        return;
+    m_control->stop();
+    if (m_recovery)
+        m_recovery->closeKeepingCopy();
+    saveSettings();
+    close();
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::onDefaultsClicked() {

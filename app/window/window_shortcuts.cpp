@@ -13,6 +13,8 @@ WindowShortcuts::WindowShortcuts(QWidget &window, const ShortcutButtons &buttons
     addKey(runKey(), {buttons.actions.begin(), buttons.actions.end()});
     addKey(stopKey(), {buttons.stop});
     addKey(undoRunKey(), {buttons.undo});
+    addKey(redoRunKey(), {buttons.redo});
+    addKey(redoRunAlternateKey(), {buttons.redo});
     addKey(clearKey(), {buttons.clear});
     addKey(helpKey(), {buttons.help});
     addKey(exampleKey(), {buttons.examples});
@@ -42,8 +44,10 @@ void WindowShortcuts::retranslate() {
     for (QAbstractButton *action : m_buttons.actions)
         action->setToolTip(toolTipWithKey(tr("Runs the page's operation"), runKey()));
     m_buttons.stop->setToolTip(toolTipWithKey(tr("Stops the run"), stopKey()));
-    m_buttons.undo->setToolTip(
-        toolTipWithKey(tr("Brings back the text from before the latest run"), undoRunKey()));
+    m_buttons.undo->setToolTip(toolTipWithKey(
+        tr("Goes back one step: the text from before the run, Help or Clear"), undoRunKey()));
+    m_buttons.redo->setToolTip(
+        toolTipWithKey(tr("Redo: goes forward again to the step that Undo left"), redoRunKey()));
     m_buttons.clear->setToolTip(toolTipWithKey(tr("Empties the editor"), clearKey()));
     m_buttons.help->setToolTip(toolTipWithKey(tr("Shows the help text"), helpKey()));
     m_buttons.examples->setToolTip(

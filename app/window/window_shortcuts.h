@@ -17,6 +17,7 @@ struct ShortcutButtons {
     std::array<QAbstractButton *, kOperationCount> actions{}; // the visible one runs
     QAbstractButton *stop = nullptr;
     QAbstractButton *undo = nullptr;
+    QAbstractButton *redo = nullptr;
     QAbstractButton *clear = nullptr;
     QAbstractButton *help = nullptr;
     QAbstractButton *examples = nullptr;
@@ -33,6 +34,13 @@ public:
     static QKeySequence runKey() { return QKeySequence(Qt::Key_F5); }
     static QKeySequence stopKey() { return QKeySequence(Qt::SHIFT | Qt::Key_F5); }
     static QKeySequence undoRunKey() { return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z); }
+    static QKeySequence redoRunKey() {
+        return QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Z);
+    }
+    // The other way desktops spell redo.
+    static QKeySequence redoRunAlternateKey() {
+        return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Y);
+    }
     static QKeySequence clearKey() { return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X); }
     static QKeySequence helpKey() { return QKeySequence(Qt::Key_F1); }
     static QKeySequence exampleKey() { return QKeySequence(Qt::Key_F3); }

@@ -126,6 +126,11 @@ private slots:
                                 QStringLiteral("Ins_cbTypeCounter=#2"),
                                 QStringLiteral("Ins_eZeros=3x")}
             << lines << QString();
+        // A space alone, among characters a shell takes as they are, still needs quotes.
+        QTest::newRow("insert after a text with one space")
+            << 1 << QStringList{QStringLiteral("Ins_eWithText=Folder 1")}
+            << lines + QStringLiteral("\nin Folder 1 here\n")
+            << QStringLiteral("tallyline-cli insert --after='Folder 1'");
         QTest::newRow("insert at the end with reset")
             << 1
             << QStringList{QStringLiteral("Ins_ePosition=0"), QStringLiteral("Ins_CheckReset=on"),
@@ -223,6 +228,47 @@ private slots:
             << 3 << QStringList{selectionOnly, QStringLiteral("Block=3-23")}
             << QStringLiteral("x1 y1 z1\nx2 y2 z2\nx3 y3 z3\n")
             << QStringLiteral("tallyline-cli update --lines=1-3 --columns=4-5");
+        // At the edges: a pattern's position past the line, a lone CR that ends the text, a
+        // block and a position that begin at or inside a number.
+        const QString anyNumber = QStringLiteral("Update_CheckFindAny=on");
+        const QStringList renumberFrom1{anyNumber, QStringLiteral("Update_Replace_eFrom=1"),
+                                        QStringLiteral("Update_Replace_eTo=99")};
+        QTest::newRow("a pattern's position past the line")
+            << 2
+            << QStringList{QStringLiteral("Replace_eSearch=x*"),
+                           QStringLiteral("Replace_CheckRegex=on"),
+                           QStringLiteral("Replace_ePosition=4")}
+            << QStringLiteral("ab\n")
+            << QStringLiteral("tallyline-cli replace --search='x*' --position=4 --regex");
+        QTest::newRow("a pattern's position past an empty line")
+            << 2
+            << QStringList{QStringLiteral("Replace_eSearch=x*"),
+                           QStringLiteral("Replace_CheckRegex=on"),
+                           QStringLiteral("Replace_ePosition=2")}
+            << QStringLiteral("\n\nab\n") << QString();
+        QTest::newRow("a lone CR that ends the text")
+            << 1 << QStringList{QStringLiteral("Ins_ePosition=0")} << QStringLiteral("x\r\nab\r")
+            << QStringLiteral("tallyline-cli insert --position=0");
+        QTest::newRow("a lone CR that ends the text, outside the part")
+            << 1
+            << QStringList{QStringLiteral("Ins_ePosition=0"), selectionOnly,
+                           QStringLiteral("Select=1-1")}
+            << QStringLiteral("x\r\nab\r")
+            << QStringLiteral("tallyline-cli insert --position=0 --lines=1-1");
+        QTest::newRow("a block that begins at a joining hyphen")
+            << 3
+            << renumberFrom1 + QStringList{QStringLiteral("Update_cbRecursion=#2"), selectionOnly,
+                                           QStringLiteral("Block=4-10")}
+            << QStringLiteral("2024-05-06\n")
+            << QStringLiteral("tallyline-cli update --find-any --replace-from=1 --replace-to=99 "
+                              "--numbering=row --lines=1-1 --columns=5-10");
+        QTest::newRow("a position inside a number")
+            << 3 << renumberFrom1 + QStringList{QStringLiteral("Update_ePosition=2")}
+            << QStringLiteral("123 456\nx -3 4\n") << QString();
+        QTest::newRow("a position behind a sign")
+            << 3 << renumberFrom1 + QStringList{QStringLiteral("Update_ePosition=4")}
+            << QStringLiteral("x -3 4\n") << QString();
+
         QTest::newRow("several selections without Selection only: the whole text")
             << 2
             << QStringList{QStringLiteral("Replace_eSearch=x"), QStringLiteral("Select=6-8,0-2")}

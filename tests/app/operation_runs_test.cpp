@@ -140,7 +140,9 @@ void OperationRunsTest::runFromButtonToSummary() {
     const QString prefix = language == InterfaceLanguage::Russian ? "Стоп " : "Stop ";
     QVERIFY(f.busy());
     QVERIFY(f.button("bStop")->isVisible());
-    QCOMPARE(f.button("bStop")->geometry(), f.button("bUndo")->geometry());
+    QCOMPARE(f.button("bStop")->geometry(),
+             f.button("bUndo")->geometry().united(f.button("bRedo")->geometry()));
+    QVERIFY(!f.button("bRedo")->isEnabled());
     QCOMPARE(f.button("bStop")->text(), prefix + "0%");
     QVERIFY(!f.button(kActionButtons[page])->isEnabled());
 
@@ -283,11 +285,13 @@ void OperationRunsTest::undoBringsBackTheTextBeforeTheLatestRun() {
 
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), afterFirst);
-    QVERIFY(!f.button("bUndo")->isEnabled());
-    // One level only: the text before the first run is gone.
-    f.button("bUndo")->click();
-    QCOMPARE(f.editorText(), afterFirst);
     QCOMPARE(f.status(), QString("2"));
+    // Every step back, down to the text before the first run; no further.
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), original);
+    QVERIFY(!f.button("bUndo")->isEnabled());
+    f.button("bRedo")->click();
+    QCOMPARE(f.editorText(), afterFirst);
 
     f.button("Ins_bInsertToPos")->click();
     QVERIFY(f.waitIdle());
@@ -363,7 +367,7 @@ void OperationRunsTest::helpAndClearAreUndone_data() {
     QTest::newRow("help") << true;
 }
 
-// What Help or Clear replaced comes back whole, and takes the place of the last run's Undo.
+// What Help or Clear replaced comes back whole, a step after the run's.
 void OperationRunsTest::helpAndClearAreUndone() {
     QFETCH(bool, help);
     WindowFixture f;
@@ -379,6 +383,8 @@ void OperationRunsTest::helpAndClearAreUndone() {
     QVERIFY(f.button("bUndo")->isEnabled());
     f.button("bUndo")->click();
     QCOMPARE(f.editorText(), generated);
+    f.button("bUndo")->click();
+    QCOMPARE(f.editorText(), std::string("before"));
     QVERIFY(!f.button("bUndo")->isEnabled());
 }
 

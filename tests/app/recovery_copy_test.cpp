@@ -125,7 +125,14 @@ private slots:
         std::unique_ptr<RecoverySlot> running = RecoverySlot::claim(m_folder.path());
         QVERIFY(running);
         QVERIFY(!writeRecoveryCopy(running->copyPath(), {}, "mine"));
+        // A lock without a copy: a window that has nothing to keep yet, and one that is gone.
+        std::unique_ptr<RecoverySlot> idle = RecoverySlot::claim(m_folder.path());
+        const QString idleLock = QFileInfo(idle->copyPath()).completeBaseName() + ".lock";
+        writeFile(m_folder.filePath("gone-0.lock"), {});
         QVERIFY(RecoverySlot::leftBehind(m_folder.path()).empty());
+        QVERIFY(!QFileInfo::exists(m_folder.filePath("gone-0.lock")));
+        QVERIFY(QFileInfo::exists(m_folder.filePath(idleLock)));
+        idle->remove();
 
         // Killed while writing the next copy: its new file is left unfinished beside it.
         writeFile(m_folder.filePath("." + QFileInfo(running->copyPath()).fileName() + ".x1~"),
@@ -172,6 +179,33 @@ private slots:
         answerNextQuestion("Don't save");
         QVERIFY(f.window().close());
         QVERIFY(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // The copy keeps the newest step with unsaved edits, though Undo shows a saved one.
+    void copyKeepsAStepThatUndoLeft() {
+        const QString file = m_folder.filePath("opened.txt");
+        writeFile(file, "opened\n");
+        WindowFixture f;
+        f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy opened(&f.window().fileActions(), &FileActions::openFinished);
+        f.window().fileActions().openFile(file);
+        QVERIFY(opened.wait(10000));
+        f.showPage(1);
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        const QByteArray runResult = QByteArray::fromStdString(f.editorText());
+        f.button("bUndo")->click();
+        QCOMPARE(f.editorText(), std::string("opened\n"));
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
+        keeper.writeNow();
+        QVERIFY(written.wait(10000));
+        const auto info = readRecoveryCopyInfo(keeper.copyPath());
+        QVERIFY(info);
+        QCOMPARE(readRecoveryText(*info), std::optional(runResult));
+        QCOMPARE(info->owner.filePath, file);
+        answerNextQuestion("Don't save");
+        QVERIFY(f.window().close());
     }
 
     // Keys typed while a large text is held for its copy go in afterwards, in order.
@@ -266,13 +300,17 @@ private slots:
 
     void leftCopyIsOffered_data() {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("Restore") << "Restore";
-        QTest::newRow("Discard") << "Discard";
+        QTest::addColumn<bool>("ownCopyFails");
+        QTest::newRow("Restore") << "Restore" << false;
+        QTest::newRow("Discard") << "Discard" << false;
+        QTest::newRow("Restore, the window's own copy failing at first") << "Restore" << true;
     }
     // Restore brings the text back unsaved and bound to its file, which it does not write;
-    // the old copy goes once the window's own holds the text. Discard drops it.
+    // the old copy goes once the window's own holds the text, and not before. Discard drops
+    // it.
     void leftCopyIsOffered() {
         QFETCH(QString, answer);
+        QFETCH(bool, ownCopyFails);
         const QString file = m_folder.filePath("work.txt");
         writeFile(file, "on disk\r\n");
         leaveCopy(m_folder.path(), {file, TextEncoding::Windows1251, tally::files::fileStamp(file)},
@@ -281,7 +319,20 @@ private slots:
 
         WindowFixture f;
         f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
+        // A folder in the copy's place fails its write.
+        if (ownCopyFails)
+            QVERIFY(QDir().mkdir(keeper.copyPath()));
         answerWhenAsked(answer);
+        if (ownCopyFails) {
+            QVERIFY(written.wait(10000));
+            QVERIFY(!written.first().first().toString().isEmpty());
+            QCOMPARE(f.editorText(), std::string("unsaved\r\nwork"));
+            QVERIFY(QFileInfo::exists(m_folder.filePath(left.first())));
+            QVERIFY(QDir().rmdir(keeper.copyPath()));
+            keeper.writeNow();
+        }
         QTRY_VERIFY(!QFileInfo::exists(m_folder.filePath(left.first())));
         QCOMPARE(fileBytes(file), QByteArray("on disk\r\n"));
         FileActions &files = f.window().fileActions();

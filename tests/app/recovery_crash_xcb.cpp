@@ -1,6 +1,7 @@
-// The program killed a few seconds after the user typed: the next start offers the text and
-// Restore brings it back. Runs the real program on Xvfb with the xcb platform, typing through
-// the X server.
+// The program killed a few seconds after the user typed, or ended by a signal as a logout
+// ends it: the next start offers the text and Restore brings it back. A signal it can answer
+// also leaves its settings saved and no lock behind. Runs the real program on Xvfb with the
+// xcb platform, typing through the X server.
 #include "file_actions.h"
 #include "recovery_copy.h"
 #include "recovery_keeper.h"
@@ -45,6 +46,7 @@ class RecoveryCrashTest : public QObject {
 
 private slots:
     void initTestCase();
+    void textTypedBeforeAKillComesBack_data();
     void textTypedBeforeAKillComesBack();
 };
 
@@ -55,7 +57,17 @@ void RecoveryCrashTest::initTestCase() {
         QSKIP("needs xdotool");
 }
 
+void RecoveryCrashTest::textTypedBeforeAKillComesBack_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
 void RecoveryCrashTest::textTypedBeforeAKillComesBack() {
+    QFETCH(int, signalNumber);
+    const bool answered = signalNumber != SIGKILL;
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
@@ -75,10 +87,19 @@ void RecoveryCrashTest::textTypedBeforeAKillComesBack() {
     QVERIFY(xdotool({"mousemove", "--sync", "--window", window, "400", "250", "click", "1"}));
     QVERIFY(xdotool({"key", "--window", window, "ctrl+a"}));
     QVERIFY(xdotool({"type", "--window", window, "--delay", "10", QString::fromLatin1(kTyped)}));
-    QTRY_COMPARE_WITH_TIMEOUT(onlyCopy(folder), std::optional(kTyped), 30000);
-    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    // A signal the program answers writes the copy itself, at once.
+    if (!answered)
+        QTRY_COMPARE_WITH_TIMEOUT(onlyCopy(folder), std::optional(kTyped), 30000);
+    else
+        QTest::qWait(1000); // the keys are in, the copy's quiet time not yet over
+    ::kill(static_cast<pid_t>(program.processId()), signalNumber);
     QVERIFY(program.waitForFinished());
-    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitStatus(), answered ? QProcess::NormalExit : QProcess::CrashExit);
+    QCOMPARE(onlyCopy(folder), std::optional(kTyped));
+    if (answered) {
+        QVERIFY(QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+        QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("config/tallyline/settings.ini"))));
+    }
     const QStringList left = QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files);
 
     // The next start: Restore is the default answer.

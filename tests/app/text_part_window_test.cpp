@@ -97,6 +97,12 @@ private slots:
             << QByteArray("id\tname\tqty\r\n7\tвишня1\t12\r\n8\tгруша2\r\n\r\n9\tслива3\t3")
             << Spans{{15, 26}, {33, 44}, {46, 46}, {50, 61}} << "In all: 5  Added: 3"
             << QStringList{"insert", "--position", "0", "--lines", "2-5", "--columns", "3-7"};
+        // Columns 3 and 4: the block starts behind the second two-byte letter of each line.
+        QTest::newRow("rectangleBehindTwoByteLetters")
+            << 1 << Fields{{"Ins_ePosition", "0"}} << QByteArray("aжж12\nbюю34\n")
+            << Selecting::Rectangle << Spans{{3, 14}} << QByteArray("aжж112\nbюю324\n")
+            << Spans{{3, 7}, {12, 16}} << "In all: 2  Added: 2"
+            << QStringList{"insert", "--position", "0", "--lines", "1-2", "--columns", "3-4"};
         // A lone CR shows as a break in the editor but ends no line for a run or the command
         // line: the caret on "c3" takes that line, the second one.
         QTest::newRow("loneCrEndsNoLine")

@@ -64,7 +64,6 @@ private slots:
     void cleanup() {
         if (QMessageBox *box = m_f->errorBox())
             box->close();
-        files().markUnedited();
         m_f.reset();
     }
 
@@ -125,7 +124,6 @@ private slots:
     // failed save leaves the old file as it was.
     void failuresKeepTheTextAndTheOldFile() {
         m_f->setEditor("mine\n");
-        files().markUnedited();
         QVERIFY(!openAndWait(path("missing.txt")));
         QVERIFY(m_f->errorBox());
         QVERIFY(m_f->errorBox()->text().contains("missing.txt"));
@@ -206,8 +204,10 @@ private slots:
         m_f->editor()->setFocus();
         QTest::keyClicks(m_f->editor(), "x");
         QVERIFY(files().hasUnsavedEdits());
+        QTest::keyClick(m_f->editor(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!files().hasUnsavedEdits()); // the help as it was
         m_f->button("bHelp")->click();
-        QVERIFY(!files().hasUnsavedEdits()); // nothing of the user's left
+        QVERIFY(!files().hasUnsavedEdits());
         m_f->setEditor("run result\n");
         QVERIFY(files().hasUnsavedEdits());
         QVERIFY(files().saveTo(path("saved.txt")));
@@ -292,16 +292,29 @@ private slots:
         QCOMPARE(m_f->editorText(), std::string("dropped\r\n"));
     }
 
+    void changedOnDiskAsksBeforeOverwriting_data() {
+        QTest::addColumn<QByteArray>("elsewhere");
+        QTest::newRow("another size") << QByteArray("changed elsewhere\n");
+        // Rewritten in the same file at the same size: only its time tells.
+        QTest::newRow("same size, newer time") << QByteArray("OPENED\n");
+    }
     // Another program's save since Open is not overwritten without asking; a save of this
     // window's own is the new starting point.
     void changedOnDiskAsksBeforeOverwriting() {
+        QFETCH(QByteArray, elsewhere);
         writeFile(path("shared.txt"), "opened\n");
         QVERIFY(openAndWait(path("shared.txt")));
-        writeFile(path("shared.txt"), "changed elsewhere\n");
+        const QDateTime openedTime = QFileInfo(path("shared.txt")).lastModified();
+        writeFile(path("shared.txt"), elsewhere);
+        // Within one tick of the clock a rewrite may keep the time it had.
+        QFile changed(path("shared.txt"));
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QVERIFY(changed.setFileTime(openedTime.addSecs(1), QFileDevice::FileModificationTime));
+        changed.close();
         m_f->setEditor("mine\n");
         answerNextQuestion("Cancel");
         QVERIFY(!files().save());
-        QCOMPARE(fileBytes(path("shared.txt")), QByteArray("changed elsewhere\n"));
+        QCOMPARE(fileBytes(path("shared.txt")), elsewhere);
         QVERIFY(files().hasUnsavedEdits());
         answerNextQuestion("Overwrite");
         QVERIFY(files().save());
@@ -330,31 +343,31 @@ private slots:
 
     void helpAndClearLetGoOfTheFile_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("asks");
-        QTest::newRow("Help") << "bHelp" << true;
-        QTest::newRow("Clear") << "bClear" << false;
+        QTest::newRow("Help") << "bHelp";
+        QTest::newRow("Clear") << "bClear";
     }
-    // Help asks before it replaces edits of a file, as Open does; afterwards neither Help nor
-    // Clear leaves the editor standing for the file, so no later Save writes over it.
+    // Help and Clear ask before they replace edits of a file, as Open does; afterwards the
+    // editor stands for no file, so no later Save writes over it. Undo brings the edits back
+    // with their file.
     void helpAndClearLetGoOfTheFile() {
         QFETCH(QString, button);
-        QFETCH(bool, asks);
         writeFile(path("bound.txt"), "file\n");
         QVERIFY(openAndWait(path("bound.txt")));
         m_f->setEditor("edited\n");
-        if (asks) {
-            answerNextQuestion("Cancel");
-            m_f->button(qPrintable(button))->click();
-            QCOMPARE(m_f->editorText(), std::string("edited\n"));
-            QCOMPARE(files().filePath(), path("bound.txt"));
-            answerNextQuestion("Don't save");
-        }
+        answerNextQuestion("Cancel");
+        m_f->button(qPrintable(button))->click();
+        QCOMPARE(m_f->editorText(), std::string("edited\n"));
+        QCOMPARE(files().filePath(), path("bound.txt"));
+        answerNextQuestion("Don't save");
         m_f->button(qPrintable(button))->click();
         QVERIFY(m_f->editorText() != "edited\n");
         QVERIFY(files().filePath().isEmpty());
         QVERIFY(m_f->find<QLabel>("lFileInfo")->text().isEmpty());
-        QVERIFY(!files().hasUnsavedEdits());
+        QVERIFY(files().hasUnsavedEdits()); // the edited step, still there for Undo
         QCOMPARE(fileBytes(path("bound.txt")), QByteArray("file\n"));
+        m_f->button("bUndo")->click();
+        QCOMPARE(m_f->editorText(), std::string("edited\n"));
+        QCOMPARE(files().filePath(), path("bound.txt"));
     }
 
     void saveKeyWritesTheFile() {

@@ -215,8 +215,8 @@ void WindowLayoutTest::rightAnchoring_data() {
     QTest::addColumn<int>("undoLeft");
     QTest::addColumn<int>("clearLeft");
     QTest::addColumn<int>("searchWidth");
-    QTest::newRow("design and least width") << 900 << 780 << 753 << 706 << 633 << 153;
-    QTest::newRow("wider") << 1000 << 880 << 853 << 806 << 733 << 253;
+    QTest::newRow("design and least width") << 900 << 780 << 753 << 680 << 615 << 153;
+    QTest::newRow("wider") << 1000 << 880 << 853 << 780 << 715 << 253;
 }
 
 void WindowLayoutTest::rightAnchoring() {
@@ -235,6 +235,7 @@ void WindowLayoutTest::rightAnchoring() {
     QCOMPARE(f.find("Gen_CheckAtCaret")->geometry().right() + 1, width - 19);
     QCOMPARE(f.button("bUndo")->x(), undoLeft);
     QCOMPARE(f.button("bClear")->x(), clearLeft);
+    QCOMPARE(f.button("bRedo")->x(), undoLeft + 67);
     QCOMPARE(f.edit("Replace_eSearch")->width(), searchWidth);
     QCOMPARE(f.find("Tabs")->width(), width - 7);
     QCOMPARE(f.edit("Ins_eAddText")->x(), width - 195);
@@ -271,14 +272,15 @@ void WindowLayoutTest::pagesChooseTheShortOrTallLayout() {
     f.showPage(page);
     QCOMPARE(f.find("Tabs")->height(), tabsHeight);
     QCOMPARE(f.find("TopPanel")->height(), panelHeight);
-    for (const char *name : {"bLang", "bHelp", "bUndo", "bClear"})
+    for (const char *name : {"bLang", "bHelp", "bUndo", "bRedo", "bClear"})
         QCOMPARE(f.find(name)->y(), buttonsTop);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(f.find(kActionButtons[i])->isVisible(), i == page);
         if (i == page)
             QCOMPARE(f.find(kActionButtons[i])->y(), actionTop);
     }
-    QCOMPARE(f.find("bStop")->geometry(), f.find("bUndo")->geometry());
+    QCOMPARE(f.find("bStop")->geometry(),
+             f.find("bUndo")->geometry().united(f.find("bRedo")->geometry()));
     // The editor and under it the preview share the room between the panels.
     const QWidget *splitter = f.find("EditorSplitter");
     QCOMPARE(splitter->y(), panelHeight);
@@ -315,7 +317,7 @@ void WindowLayoutTest::everyCaptionFitsItsControl() {
     const QStringList faults = captionFaults(*pageWidget);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     for (const char *name : {"bLang", "bHelp", "bOpen", "bDefaults", "bCopyCommand", "bClear",
-                             "bUndo", kActionButtons[page]}) {
+                             "bUndo", "bRedo", kActionButtons[page]}) {
         const QWidget *button = f.find(name);
         QVERIFY2(button->fontMetrics().horizontalAdvance(captionOf(*button)) <=
                      captionRoom(*button),

@@ -90,13 +90,16 @@ std::vector<char *> environmentWith(std::vector<std::string> &extra) {
     return environment;
 }
 
-// What makes standard output misbehave: the preloaded shim and its settings.
+// What makes the output misbehave: the preloaded shim and its settings.
 std::vector<std::string> outputShimSettings(const CliStreams &streams) {
-    if (streams.writeAtMost == 0 && streams.closeErrno == 0)
+    if (streams.writeAtMost == 0 && streams.closeErrno == 0 && streams.fileSyncErrno == 0 &&
+        streams.fileCloseErrno == 0)
         return {};
     return {std::string("LD_PRELOAD=") + TALLY_OUTPUT_SHIM_PATH,
             "TALLY_SHIM_WRITE_MAX=" + std::to_string(streams.writeAtMost),
-            "TALLY_SHIM_CLOSE_ERRNO=" + std::to_string(streams.closeErrno)};
+            "TALLY_SHIM_CLOSE_ERRNO=" + std::to_string(streams.closeErrno),
+            "TALLY_SHIM_FILE_SYNC_ERRNO=" + std::to_string(streams.fileSyncErrno),
+            "TALLY_SHIM_FILE_CLOSE_ERRNO=" + std::to_string(streams.fileCloseErrno)};
 }
 
 } // namespace

@@ -26,6 +26,10 @@ struct CliStreams {
     long writeAtMost = 0;
     // Closing standard output fails with this errno once it has closed (0: it succeeds).
     int closeErrno = 0;
+    // The first flush to the disk, or the first last close, of a file the program writes
+    // (other than its standard streams) fails with this errno (0: it succeeds).
+    int fileSyncErrno = 0;
+    int fileCloseErrno = 0;
     // The program's RLIMIT_FSIZE in bytes (0: none): a write past it is short, then EFBIG.
     long fileSizeLimit = 0;
 };

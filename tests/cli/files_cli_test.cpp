@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
@@ -62,11 +63,14 @@ TEST(FilesAsOneText, aMissingFileFailsBeforeAnyLine) {
                               ": No such file or directory\n");
 }
 
+// The umask would take the group's write right from a new file.
 TEST(InPlace, writesEachFileBackKeepingItsMode) {
     Folder folder;
-    const std::string first = folder.write("first", "a\nb\n", 0640);
+    const std::string first = folder.write("first", "a\nb\n", 0664);
     const std::string second = folder.write("second", "c\r\n", 0600);
+    const mode_t umaskBefore = umask(022);
     const CliResult result = runCli({"insert", "--in-place", "--zeros", "2", first, second});
+    umask(umaskBefore);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, first + ": In all: 2  Added: 2\n" + second + ": In all: 1  Added: 1\n");
@@ -75,7 +79,7 @@ TEST(InPlace, writesEachFileBackKeepingItsMode) {
     EXPECT_EQ(folder.read("second"), "01c\r\n");
     struct stat status {};
     stat(first.c_str(), &status);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
     stat(second.c_str(), &status);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"first", "second"}));
@@ -101,6 +105,9 @@ struct RefusedCase {
     // The message names the file between these.
     const char *before;
     const char *after;
+    // The first flush to the disk or the last close of the new content fails so.
+    int syncErrno = 0;
+    int closeErrno = 0;
 };
 
 std::ostream &operator<<(std::ostream &out, const RefusedCase &c) {
@@ -129,7 +136,11 @@ TEST_P(InPlaceFailure, leavesTheFileUntouched) {
     args.push_back(failing);
     args.push_back(next);
     CliStreams streams;
-    streams.unprivileged = true;
+    // A user whom a folder's permissions stop; the shim that fails the disk would not load
+    // into the program that changes the user in a sanitizer build.
+    streams.unprivileged = c.readOnlyFolder;
+    streams.fileSyncErrno = c.syncErrno;
+    streams.fileCloseErrno = c.closeErrno;
     const CliResult result = runCliWith(args, "", streams);
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.out, "");
@@ -145,6 +156,8 @@ const RefusedCase kRefusedCases[] = {
      ": zeros: \"-1\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},
     {"readOnlyFolder", {"--after", "X"}, true, 1, "cannot make a temporary file beside ",
      ": Permission denied"},
+    {"flushToTheDiskFails", {"--after", "X"}, false, 1, "cannot write ", ": Input/output error", EIO},
+    {"closeReportsALostWrite", {"--after", "X"}, false, 1, "cannot write ", ": No space left on device", 0, ENOSPC},
 };
 // clang-format on
 

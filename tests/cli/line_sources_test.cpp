@@ -61,7 +61,7 @@ const SplitCase kSplitCases[] = {
     {"onlyTheLastCrGoes", "a\r\r\n", {"a\r|\r\n"}},
     {"crWithoutLfIsText", "a\rb\nc\r", {"a\rb|\n", "c\r|\n"}},
     {"lastLineTakesTheCrlfBeforeIt", "a\r\nbc", {"a|\r\n", "bc|\r\n"}},
-    {"lastLinesCrJoinsTheCrlf", "a\r\nb\r", {"a|\r\n", "b|\r\n"}},
+    {"lastLinesLoneCrIsText", "a\r\nb\r", {"a|\r\n", "b\r|\r\n"}},
     {"lastLineTakesTheLastBreak", "a\r\nb\nc", {"a|\r\n", "b|\n", "c|\n"}},
     {"emptyLines", "\n\n", {"|\n", "|\n"}},
 };

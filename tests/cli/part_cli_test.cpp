@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, PartOfLinesCli, testing::Values(
     PartCase{"rangePastTheInput", {"insert", "--lines", "7-9"}, "a\nb\n", "a\nb\n", "In all: 2  Added: 0"},
     PartCase{"blockKeepsCrLfAndWhatStandsAround", {"insert", "--lines", "2-", "--columns", "3-7", "--position", "0"},
              kTable, "id;name;qty\r\n7;вишня1;12\r\n8;груша2\r\n\r\n9;слива3;3\r\n", "In all: 5  Added: 3"},
+    // Columns are characters: the block starts behind the second letter, not inside it.
+    PartCase{"blockBehindTwoByteLetters", {"insert", "--columns", "3-4", "--position", "0"},
+             "aжж12\nbюю34\n", "aжж112\nbюю324\n", "In all: 2  Added: 2"},
     PartCase{"columnsAloneTakeEveryLine", {"replace", "--search", "a", "--columns", "4-5", "--numbering", "row"},
              "aa|aa|aa\naa|aa\n", "aa|12|aa\naa|34\n", "In all: 2  Replaced: 4"},
     PartCase{"updateInABlock", {"update", "--columns", "3-3", "--replace-from", "5", "--replace-step", "1"},

@@ -117,8 +117,11 @@ private slots:
     void savingAsUtf8ConvertsAWindows1251Text();
     void readErrorsNameFileAndReason_data();
     void readErrorsNameFileAndReason();
+    void textAtTheSizeLimit_data();
+    void textAtTheSizeLimit();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void saveKeepsLinkAndPermissions_data();
     void saveKeepsLinkAndPermissions();
     void saveFailingOnTheDiskKeepsOldFile_data();
     void saveFailingOnTheDiskKeepsOldFile();
@@ -156,6 +159,10 @@ void TextFileTest::roundTripKeepsBytes_data() {
     // found not to be UTF-8 only after a block has gone on is read again from its start.
     QTest::newRow("UTF-8 character across a block edge")
         << QByteArray(kChunk - 1, 'a') + kHelloUtf8 << TextEncoding::Utf8
+        << QByteArray(kChunk - 1, 'a') + kHelloUtf8;
+    // Saved in 1 MiB blocks of UTF-8 too: a letter across their edge converts whole.
+    QTest::newRow("Windows-1251 letter across a save block edge")
+        << QByteArray(kChunk - 1, 'a') + kHello1251 << TextEncoding::Windows1251
         << QByteArray(kChunk - 1, 'a') + kHelloUtf8;
     QTest::newRow("Windows-1251 byte after the first block")
         << QByteArray(kChunk + 3, 'a') + kHello1251 + "\r\n"
@@ -195,6 +202,8 @@ void TextFileTest::utf8Validity_data() {
         << QByteArray(13, 'a') + "\x80" + QByteArray(9, 'b') << false;
     QTest::newRow("sequence broken by ASCII")
         << QByteArray("\xe2\x82") + QByteArray(9, 'a') << false;
+    QTest::newRow("sequence broken by eight ASCII bytes")
+        << QByteArray("\xe2\x82") + QByteArray(8, 'a') + "\xac" << false;
     QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x98\x80") << true;
     QTest::newRow("character across a chunk edge")
         << QByteArray(kChunk - 1, 'a') + euro + "b" << true;
@@ -242,39 +251,65 @@ void TextFileTest::savingAsUtf8ConvertsAWindows1251Text() {
 
 void TextFileTest::readErrorsNameFileAndReason_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<qint64>("byteLimit");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing file") << "missing.txt" << QByteArray() << kMaxTextBytes
+    QTest::newRow("missing file") << "missing.txt"
                                   << "No such file or directory";
-    QTest::newRow("folder") << "folder" << QByteArray() << kMaxTextBytes << "it is a folder";
-    QTest::newRow("FIFO") << "fifo" << QByteArray() << kMaxTextBytes << "it is not a regular file";
-    QTest::newRow("larger than the limit")
-        << "big.txt" << QByteArray(11, 'a') << qint64{10} << "the text is larger than 10 bytes";
-    // Six bytes of Windows-1251 become twelve of UTF-8.
-    QTest::newRow("larger than the limit once decoded")
-        << "big1251.txt" << kHello1251 << qint64{10} << "the text is larger than 10 bytes";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("FIFO") << "fifo"
+                          << "it is not a regular file";
 }
 
 void TextFileTest::readErrorsNameFileAndReason() {
     QFETCH(QString, name);
-    QFETCH(QByteArray, bytes);
-    QFETCH(qint64, byteLimit);
     QFETCH(QString, reason);
     const QString file = path(name);
     if (name == "folder")
         QVERIFY(dir().mkdir(name));
     else if (name == "fifo")
         QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-    else if (!bytes.isEmpty())
-        writeBytes(file, bytes);
 
-    const ReadResult read = readTextFile(file, byteLimit);
+    const ReadResult read = readTextFile(file);
     QVERIFY(!read.ok());
     QCOMPARE(read.error->reason, reason);
     QVERIFY(read.text.utf8.isEmpty());
     QCOMPARE(read.error->message(), QStringLiteral("Cannot open “%1”: %2").arg(file, reason));
+}
+
+void TextFileTest::textAtTheSizeLimit_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("utf8"); // empty: refused
+    QTest::addColumn<TextEncoding>("encoding");
+
+    QTest::newRow("exactly the limit")
+        << QByteArray(10, 'a') << QByteArray(10, 'a') << TextEncoding::Utf8;
+    QTest::newRow("one byte over the limit")
+        << QByteArray(11, 'a') << QByteArray() << TextEncoding::Utf8;
+    // Each Cyrillic byte of Windows-1251 becomes two of UTF-8.
+    QTest::newRow("exactly the limit once decoded")
+        << kHello1251.left(5) << kHelloUtf8.left(10) << TextEncoding::Windows1251;
+    QTest::newRow("one byte over the limit once decoded")
+        << "a" + kHello1251.left(5) << QByteArray() << TextEncoding::Windows1251;
+}
+
+// The limit is the largest text that is read: one byte more is refused.
+void TextFileTest::textAtTheSizeLimit() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, utf8);
+    QFETCH(TextEncoding, encoding);
+    const QString file = path("limit.txt");
+    writeBytes(file, bytes);
+
+    const ReadResult read = readTextFile(file, 10);
+    if (utf8.isEmpty()) {
+        QVERIFY(!read.ok());
+        QCOMPARE(read.error->reason, QString("the text is larger than 10 bytes"));
+        return;
+    }
+    QVERIFY2(read.ok(), qPrintable(read.error ? read.error->message() : QString()));
+    QCOMPARE(read.text.encoding, encoding);
+    QCOMPARE(read.text.utf8, utf8);
 }
 
 void TextFileTest::failedSaveKeepsOldFile_data() {
@@ -328,18 +363,31 @@ void TextFileTest::failedSaveKeepsOldFile() {
     QCOMPARE(dir().entryList(QDir::AllEntries | QDir::System), before);
 }
 
-// Replacing the file must not turn a link into a plain file nor drop the old file's mode.
+void TextFileTest::saveKeepsLinkAndPermissions_data() {
+    QTest::addColumn<uint>("mode");
+    QTest::newRow("owner's script") << 0700u;
+    // The umask below would take the group's write right from a new file.
+    QTest::newRow("shared with the group") << 0664u;
+}
+
+// Replacing the file must not turn a link into a plain file nor change the old file's mode.
 void TextFileTest::saveKeepsLinkAndPermissions() {
+    QFETCH(uint, mode);
     const QString file = path("script.txt");
     const QString link = path("link.txt");
     writeBytes(file, "old\n");
-    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(chmod(QFile::encodeName(file).constData(), mode), 0);
     QVERIFY(QFile::link(file, link));
 
-    QVERIFY(!writeTextFile(link, "new\n", TextEncoding::Utf8));
+    const mode_t previous = umask(022);
+    const auto error = writeTextFile(link, "new\n", TextEncoding::Utf8);
+    umask(previous);
+    QVERIFY(!error);
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fileBytes(file), QByteArray("new\n"));
-    QVERIFY(QFileInfo(file).permission(QFile::ExeOwner));
+    struct stat info {};
+    QCOMPARE(stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(uint(info.st_mode & 07777), mode);
 }
 
 void TextFileTest::saveFailingOnTheDiskKeepsOldFile_data() {

@@ -60,13 +60,13 @@ const BreakCase kBreakCases[] = {
          return tally::runReplace(params, lines, control);
      },
      "x\r\ny\r\nx\n", "1\r\ny\r\n2\n"},
-    {"updateLastLineWithoutBreak",
+    {"updateLastLineEndingInALoneCr",
      [](const tally::LineText &lines) {
          tally::UpdateParams params;
          params.replace.from = "7";
          return tally::runUpdate(params, lines, control);
      },
-     "p1\r\np2\r", "p7\r\np6\r\n"},
+     "p1\r\np2\r", "p7\r\np6\r\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, WindowLineBreaks, testing::ValuesIn(kBreakCases),

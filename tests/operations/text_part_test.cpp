@@ -106,6 +106,18 @@ LinesRun deleteNumbers() {
     };
 }
 
+// Renumbers every number of a line from 1.
+LinesRun renumberInRow() {
+    tally::UpdateParams params;
+    params.findAny = true;
+    params.replace.from = "1";
+    params.replace.to = "99";
+    params.numbering = tally::NumberingMode::InRow;
+    return [params](tally::LineSource &in, tally::LineSink &out) {
+        return tally::updateLines(params, in, out, control);
+    };
+}
+
 PartChoice lines(std::int64_t first, std::optional<std::int64_t> last,
                  std::optional<PartRange> columns = std::nullopt) {
     return {TextPart{{first, last}, columns}, {}, {}};
@@ -174,11 +186,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Deleting in front of a number stops at the block's left edge.
         PartCase{"deleteKeepsWhatIsLeftOfTheBlock", "ab-1\nab-2x\n", lines(1, 2, PartRange{4, 4}),
                  deleteNumbers(), "ab-\nab-x\n", 2},
+        // A "-" at the part's left edge is judged by the character left of it: a joining
+        // hyphen stays, a sign goes with its number.
+        PartCase{"blockAtAJoiningHyphen", "2024-05-06\n(-3)\n", lines(1, 2, PartRange{5, {}}),
+                 renumberInRow(), "2024-1-2\n(-3)\n", 2},
+        PartCase{"blockAtASign", "a -5\n", lines(1, 1, PartRange{3, {}}), renumberInRow(), "a 1\n",
+                 1},
+        PartCase{"selectionAtAJoiningHyphen", "2024-05-06\n", selections("2024-05-06\n", {{4, 10}}),
+                 renumberInRow(), "2024-1-2\n", 2},
         // Several selections: the counter runs on from one to the next, in document order,
         // and a selection over several lines takes part line by line.
         PartCase{"severalSelections", "x x x\nx x\nx",
                  selections("x x x\nx x\nx", {{8, 11}, {2, 5}}),
                  replaceText("x", tally::NumberingMode::InRow), "x 1 2\nx 3\n4", 4},
+        // A CR LF break is no part of the line a selection over it takes.
+        PartCase{"severalSelectionsOverCrLf", "ab\r\ncd\r\nef",
+                 selections("ab\r\ncd\r\nef", {{8, 9}, {0, 8}}), insertAt("0"), "ab1\r\ncd2\r\ne3f",
+                 3},
         PartCase{"carets", "ab\ncd\n", selections("ab\ncd\n", {{5, 5}, {1, 1}, {3, 3}}),
                  insertAtCarets(), "a#1 b\n#2 cd#3 \n", 3}));
 
