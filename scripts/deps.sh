@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need; quick when all are
-# there. Usage: scripts/deps.sh [--no-app]
+# there. Works as root, or through sudo; says what to run when neither is at hand.
+# Usage: scripts/deps.sh [--no-app]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build pkg-config g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
+          libbenchmark-dev)
 # The command line's parser; mawk and time for bench/cli_vs_baselines.sh.
 packages+=(libcli11-dev mawk time)
 # Linear-time pattern matching for --regex and the pages' pattern fields.
@@ -27,8 +29,23 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-sudo=""
-[[ $(id -u) -ne 0 ]] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "deps: ${#missing[@]} Debian packages are missing and installing them needs root;" >&2
+        echo "deps: there is no sudo here, so run this as root, then start again:" >&2
+        echo "  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+echo "deps: reading the package lists"
+"${sudo[@]}" apt-get update
+# What apt would fetch, dependencies included: one line per archive with its size in bytes.
+read -r count bytes < <("${sudo[@]}" apt-get install --print-uris -qq --no-install-recommends \
+    "${missing[@]}" | awk '{ n++; s += $3 } END { printf "%d %d\n", n, s }')
+echo "deps: installing ${#missing[@]} packages (${count} with their dependencies)," \
+    "about $((bytes / 1000000)) MB to download"
+"${sudo[@]}" apt-get install -y --no-install-recommends -o Dpkg::Progress-Fancy=1 "${missing[@]}"
+echo "deps: all packages in place"
