@@ -42,19 +42,27 @@ if [[ -e "$root" ]]; then
     exit 1
 fi
 mkdir -p "$work"
-stage "debootstrap bookworm (minbase) from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 || {
-    tail -n 20 "$work/debootstrap.log"
-    exit 1
-}
+# debootstrap's bare root is kept as a tar file for the next runs.
+if [[ -f "$work/bare-root.tar" ]]; then
+    stage "bare root from $work/bare-root.tar"
+    mkdir "$root"
+    tar -xpf "$work/bare-root.tar" -C "$root"
+else
+    stage "debootstrap bookworm (minbase) from $mirror"
+    debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 || {
+        tail -n 20 "$work/debootstrap.log"
+        exit 1
+    }
+    tar -cpf "$work/bare-root.tar" -C "$root" .
+fi
 echo "deb $mirror bookworm main" >"$root/etc/apt/sources.list"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 for point in proc sys dev dev/pts; do
     mount --bind "/$point" "$root/$point"
     mounted+=("$root/$point")
 done
-stage "bare root: $(chroot "$root" dpkg-query -W | wc -l) packages, $(du -sm "$root" | cut -f1) MB"
-in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+stage "bare root: $(chroot "$root" dpkg-query -W | wc -l) packages, $(du -sxm "$root" | cut -f1) MB"
+in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     TERM=dumb LANG=C.UTF-8 "$@"; }
 
 copy_tree() { # copy_tree FOLDER OWNER
@@ -95,7 +103,7 @@ grep -q '^window shown' "$work/root-run.log" || { echo "FAILED: no window as roo
 out=$(in_root bash -c "cd /root/tallyline && $cli_run")
 [[ "$out" == "$expected" ]] || { echo "FAILED: CLI as root printed: $out" >&2; exit 1; }
 stage "1. passed: $(($(date +%s) - as_root_start)) s, now $(in_root dpkg-query -W | wc -l)" \
-    "packages, $(du -sm "$root" | cut -f1) MB"
+    "packages, $(du -sxm "$root" | cut -f1) MB"
 if $with_tests; then
     stage "1b. as root: scripts/test.sh"
     in_root bash -c 'cd /root/tallyline && ./scripts/test.sh' >"$work/root-test.log" 2>&1 ||
