@@ -3,7 +3,8 @@
 # from the Debian archive this machine uses, copies the source tree (as it is in the work tree)
 # into it and there, in turn:
 #   1. as root without sudo: scripts/run.sh installs what is missing, builds the two programs
-#      and shows the window under Xvfb; one tallyline-cli run follows;
+#      and, without a display, says so; then under Xvfb the window shows; one tallyline-cli run
+#      follows;
 #   2. as a user with neither root nor sudo: scripts/deps.sh names the command to run;
 #   3. as a user with sudo, in a fresh copy of the tree: the same as 1.
 # With --with-tests, scripts/test.sh runs too (long: every test and benchmark is built).
@@ -75,8 +76,10 @@ copy_tree() { # copy_tree FOLDER OWNER
 # The window counts as shown once Xvfb has a visible top-level window of the program.
 cat >"$root/usr/local/bin/window-shows" <<'INNER'
 #!/bin/bash
-# Runs scripts/run.sh in the current folder under Xvfb until the window shows, then closes it.
+# Runs scripts/run.sh in the current folder: first as on a machine without a display, where it
+# installs, builds and says what to do; then under Xvfb until the window shows.
 set -u
+./scripts/run.sh || { echo "run.sh without a display ended with status $?"; exit 1; }
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     ./scripts/run.sh & run=$!
     while kill -0 $run 2>/dev/null; do
@@ -98,7 +101,7 @@ as_root_start=$(date +%s)
 stage "1. as root, no sudo: scripts/run.sh"
 copy_tree /root/tallyline root:root
 in_root bash -c 'cd /root/tallyline && window-shows' 2>&1 | tee "$work/root-run.log" |
-    grep -E '^(deps|build|run|window|run.sh)|^Need to get|^After this|error' || true
+    grep -E '^(deps|build|run|window|run.sh)|^Need to get|^After this|error|^pic' || true
 grep -q '^window shown' "$work/root-run.log" || { echo "FAILED: no window as root" >&2; exit 1; }
 out=$(in_root bash -c "cd /root/tallyline && $cli_run")
 [[ "$out" == "$expected" ]] || { echo "FAILED: CLI as root printed: $out" >&2; exit 1; }
