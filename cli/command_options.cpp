@@ -3,6 +3,8 @@
 #include "mode_names.h"
 #include "run_error.h"
 
+#include <algorithm>
+
 namespace tally::cli {
 
 namespace {
@@ -60,6 +62,29 @@ CLI::Option *addNumberingOption(CLI::App &command, NumberingMode &target) {
     return addModeOption(command, "--numbering", target, numberingModeNames(),
                          "once: one match a line; column: every match of a line, one number; "
                          "row: every match, the next number");
+}
+
+// A mode option's text is "a|b|c=default".
+std::vector<std::string> optionValues(const CLI::Option &option) {
+    const std::string text = option.get_option_text();
+    const std::size_t equals = text.find('=');
+    if (text.find('|') == std::string::npos || equals == std::string::npos)
+        return {};
+    std::vector<std::string> values;
+    std::size_t begin = 0;
+    while (begin <= equals) {
+        const std::size_t end = std::min(text.find('|', begin), equals);
+        values.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return values;
+}
+
+std::string optionDefault(const CLI::Option &option) {
+    if (optionValues(option).empty())
+        return {};
+    const std::string text = option.get_option_text();
+    return text.substr(text.find('=') + 1);
 }
 
 void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFields &fields,
