@@ -1155,8 +1155,8 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
         <translation>Регулярное выражение</translation>
     </message>
     <message>
-        <source>Find any number (decimal digits; a &quot;-&quot; in front belongs to it unless a letter or digit stands before the &quot;-&quot;) where the Find counter would be looked for, whatever its value; the Replace counter renumbers the numbers found in order. The Find counter&apos;s fields are then not used.</source>
-        <translation>Искать любое число (цифры подряд; &quot;-&quot; перед ними относится к числу, если перед &quot;-&quot; не стоит буква или цифра) там, где искался бы счетчик &quot;Найти&quot;, каким бы ни было его значение; счетчик &quot;Заменить&quot; перенумеровывает найденные числа по порядку. Поля счетчика &quot;Найти&quot; тогда не используются.</translation>
+        <source>Find any number (decimal digits; a &quot;-&quot; in front belongs to it unless a letter, digit or &quot;_&quot; stands before the &quot;-&quot;) where the Find counter would be looked for, whatever its value; the Replace counter renumbers the numbers found in order. The Find counter&apos;s fields are then not used.</source>
+        <translation>Искать любое число (цифры подряд; &quot;-&quot; перед ними относится к числу, если перед &quot;-&quot; не стоит буква, цифра или &quot;_&quot;) там, где искался бы счетчик &quot;Найти&quot;, каким бы ни было его значение; счетчик &quot;Заменить&quot; перенумеровывает найденные числа по порядку. Поля счетчика &quot;Найти&quot; тогда не используются.</translation>
     </message>
     <message>
         <source>Find any number</source>
