@@ -2,13 +2,15 @@
 # Runs every shell example of the documents that shows its output and compares what it prints
 # (standard output and error together, as a terminal shows them) with what the document shows.
 # An example is a ```console block: each "$ " line is a command (a line ending in "\" goes on
-# in the next), the lines up to the next command are its output.
+# in the next), the lines up to the next command are its output. Each block runs in an empty
+# folder of its own.
 # Usage: examples_test.sh PROGRAM_FOLDER DOCUMENT...
 set -u
 programs=$(cd "$1" && pwd)
 shift
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+base=$(mktemp -d)
+trap 'rm -rf "$base"' EXIT
+work=$base
 failures=0
 examples=0
 
@@ -28,7 +30,11 @@ for document in "$@"; do
     while IFS= read -r line || [[ -n "$line" ]]; do
         number=$((number + 1))
         if ! $inside; then
-            [[ "$line" == '```console' ]] && inside=true
+            if [[ "$line" == '```console' ]]; then
+                # Each block starts in an empty folder of its own.
+                inside=true
+                work=$(mktemp -d "$base/block.XXXXXX")
+            fi
             continue
         fi
         if $open; then
