@@ -42,10 +42,13 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 echo "deps: reading the package lists"
 "${sudo[@]}" apt-get update
-# What apt would fetch, dependencies included: one line per archive with its size in bytes.
-read -r count bytes < <("${sudo[@]}" apt-get install --print-uris -qq --no-install-recommends \
-    "${missing[@]}" | awk '{ n++; s += $3 } END { printf "%d %d\n", n, s }')
-echo "deps: installing ${#missing[@]} packages (${count} with their dependencies)," \
-    "about $((bytes / 1000000)) MB to download"
+# What apt would install, dependencies included, and what it still has to fetch: one line per
+# archive not yet in its cache, with its size in bytes.
+count=$("${sudo[@]}" apt-get install -s --no-install-recommends "${missing[@]}" |
+    grep -c '^Inst ' || true)
+bytes=$("${sudo[@]}" apt-get install --print-uris -qq --no-install-recommends "${missing[@]}" |
+    awk '{ s += $3 } END { printf "%d\n", s }')
+echo "deps: installing ${#missing[@]} of the packages the build uses (${count} with their" \
+    "dependencies), about $(((bytes + 500000) / 1000000)) MB to download"
 "${sudo[@]}" apt-get install -y --no-install-recommends -o Dpkg::Progress-Fancy=1 "${missing[@]}"
 echo "deps: all packages in place"
