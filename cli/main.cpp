@@ -4,6 +4,7 @@
 #include "program.h"
 #include "run_error.h"
 #include "stream_errors.h"
+#include "termination_cleanup.h"
 
 #include <CLI/CLI.hpp>
 
@@ -79,6 +80,7 @@ int fail(int status, const char *message) {
 } // namespace
 
 int main(int argc, char **argv) {
+    tally::cli::installTerminationCleanup();
     CLI::App program("Produces and renumbers lines of text.", kProgram);
     const auto formatter = std::make_shared<CLI::Formatter>();
     tally::cli::describeProgram(program, formatter);

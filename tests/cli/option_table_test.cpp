@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -96,6 +97,9 @@ std::string offeredOptions(const std::string &completed) {
     return " " + completed.substr(start, completed.find('"', start) - start);
 }
 
+// What the window has no field for: the command line's own help and what it does with files.
+const std::set<std::string> kNoWindowSetting{"--help", "--in-place", "--split-hard-links"};
+
 bool hasOption(const std::string &commandLine, const std::string &name) {
     return (commandLine + " ").find(" " + name + " ") != std::string::npos ||
            commandLine.find(" " + name + "=") != std::string::npos;
@@ -121,8 +125,7 @@ TEST(OptionTable, everyOptionReachesEveryListAndTheCopiedCommand) {
             EXPECT_NE(listed.find(troffName(option.name)), std::string::npos) << "manual";
             for (const std::string &value : option.values)
                 EXPECT_NE(completed.find(value), std::string::npos) << value;
-            // --help and --in-place are no settings of the window.
-            if (copy != copied.end() && option.name != "--help" && option.name != "--in-place") {
+            if (copy != copied.end() && !kNoWindowSetting.count(option.name)) {
                 EXPECT_TRUE(hasOption(copy->second, option.name)) << copy->second;
             }
         }
