@@ -7,7 +7,10 @@
 
 #include "scintilla_loader.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QThreadPool>
 
@@ -27,10 +30,14 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     // editor shows none.
     setAnnotationDisplay(AnnotationHidden);
     // Ctrl+click adds a caret or a selection, which a run can take as its part; typing goes
-    // to every caret.
+    // to every caret. Alt+drag draws a block, so that Ctrl stays free for adding.
+    SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, static_cast<unsigned long>(SCMOD_ALT));
     SendScintilla(SCI_SETMULTIPLESELECTION, 1);
     SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 1);
     SendScintilla(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH);
+    m_fixedWidthFont = new QAction(this);
+    m_fixedWidthFont->setObjectName(QStringLiteral("actFixedWidthFont"));
+    m_fixedWidthFont->setCheckable(true);
 }
 
 EditorView::~EditorView() {
@@ -323,6 +330,16 @@ void EditorView::keyReleaseEvent(QKeyEvent *event) {
     QsciScintilla::keyReleaseEvent(event);
     if (event->modifiers() & Qt::ShiftModifier)
         emit shiftKeyUp();
+}
+
+void EditorView::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(m_fixedWidthFont);
+    menu->popup(event->globalPos());
 }
 
 int EditorView::linesShownAt(int height) const {

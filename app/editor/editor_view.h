@@ -74,6 +74,10 @@ public:
     // same way.
     void selectSpans(const std::vector<tally::ByteSpan> &spans);
 
+    // The editor's context menu offers it, under the standard items; the window gives it its
+    // text and acts on it.
+    QAction *fixedWidthFontAction() const { return m_fixedWidthFont; }
+
 signals:
     // Whoever makes documents for the editor on another thread waits for that to end.
     void closing();
@@ -89,6 +93,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     friend class DocumentRef;
@@ -112,6 +117,7 @@ private:
     // hidden reader that lets go of it afterwards.
     template <typename Use> auto withDocument(void *document, Use use);
 
+    QAction *m_fixedWidthFont = nullptr;
     bool m_pressed = false;
     std::map<void *, Known> m_documents;
     QsciScintillaBase *m_reader = nullptr;
