@@ -317,8 +317,10 @@ public:
             const Phase after = spin([] { return false; }, 300);
             report(std::string(key.name) + "_stall_ms",
                    static_cast<double>(std::max(inHandler, after.longestStallMs)));
+            if (key.key == Qt::Key_A)
+                report("selected_mb",
+                       static_cast<double>(text->selectedBytes().size()) / 1048576.0);
         }
-        report("selected_mb", static_cast<double>(text->selectedBytes().size()) / 1048576.0);
     }
 
     // Open of a file of the generated text, against `cat` of the same file.

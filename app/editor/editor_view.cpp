@@ -270,6 +270,13 @@ void EditorView::selectWholeText() {
         offerSelectionLazily(this);
 }
 
+// What Scintilla copied into the primary selection is replaced by the offer: the same text,
+// read when asked for.
+void EditorView::offerSelectionIfAny() {
+    if (SendScintilla(SCI_GETSELECTIONEMPTY) == 0)
+        offerSelectionLazily(this);
+}
+
 void EditorView::selectSpans(const std::vector<tally::ByteSpan> &spans) {
     if (spans.empty())
         return;
@@ -291,13 +298,16 @@ void EditorView::selectSpans(const std::vector<tally::ByteSpan> &spans) {
 }
 
 void EditorView::mousePressEvent(QMouseEvent *event) {
-    QsciScintilla::mousePressEvent(event);
+    if (!extendByClickLazily(
+            *this, *event, [this](QMouseEvent &press) { QsciScintilla::mousePressEvent(&press); }))
+        QsciScintilla::mousePressEvent(event);
     m_pressed = true;
     emit mouseDown();
 }
 
 void EditorView::mouseReleaseEvent(QMouseEvent *event) {
     QsciScintilla::mouseReleaseEvent(event);
+    offerSelectionIfAny();
     emit mouseUp();
     if (m_pressed && event->button() == Qt::LeftButton)
         emit clicked();
@@ -308,6 +318,7 @@ void EditorView::mouseReleaseEvent(QMouseEvent *event) {
 // position, not the place the first click left.
 void EditorView::mouseDoubleClickEvent(QMouseEvent *event) {
     QsciScintilla::mouseDoubleClickEvent(event);
+    offerSelectionIfAny();
     m_pressed = event->button() == Qt::LeftButton;
 }
 
@@ -321,7 +332,10 @@ void EditorView::keyPressEvent(QKeyEvent *event) {
                                     !(event->modifiers() & Qt::ShiftModifier));
         return;
     }
-    QsciScintilla::keyPressEvent(event);
+    if (!selectByKeyLazily(*this, *event)) {
+        QsciScintilla::keyPressEvent(event);
+        offerSelectionIfAny();
+    }
     if (event->modifiers() & Qt::ShiftModifier)
         emit shiftKeyDown();
 }

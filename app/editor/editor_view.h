@@ -108,6 +108,7 @@ private:
     };
 
     std::string_view firstLine() const;
+    void offerSelectionIfAny();
     void retain(void *document);
     void release(void *document);
     void unhold(void *document);
