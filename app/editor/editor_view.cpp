@@ -32,6 +32,8 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     // Ctrl+click adds a caret or a selection, which a run can take as its part; typing goes
     // to every caret. Alt+drag draws a block, so that Ctrl stays free for adding.
     SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, static_cast<unsigned long>(SCMOD_ALT));
+    // A block keeps its width past the ends of shorter lines.
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, static_cast<unsigned long>(SCVS_RECTANGULARSELECTION));
     SendScintilla(SCI_SETMULTIPLESELECTION, 1);
     SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 1);
     SendScintilla(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH);
