@@ -33,7 +33,8 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     // to every caret. Alt+drag draws a block, so that Ctrl stays free for adding.
     SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, static_cast<unsigned long>(SCMOD_ALT));
     // A block keeps its width past the ends of shorter lines.
-    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS, static_cast<unsigned long>(SCVS_RECTANGULARSELECTION));
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS,
+                  static_cast<unsigned long>(SCVS_RECTANGULARSELECTION));
     SendScintilla(SCI_SETMULTIPLESELECTION, 1);
     SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 1);
     SendScintilla(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH);
@@ -299,15 +300,50 @@ void EditorView::selectSpans(const std::vector<tally::ByteSpan> &spans) {
         offerSelectionLazily(this);
 }
 
+// On X11 and Wayland this Scintilla takes a press with Ctrl for one with Alt, which draws a
+// block, and so has no gesture that adds a selection: Alt+press is handed on as the press that
+// draws a block, and Ctrl+press adds a caret here, which a drag stretches into a selection.
 void EditorView::mousePressEvent(QMouseEvent *event) {
-    if (!extendByClickLazily(
-            *this, *event, [this](QMouseEvent &press) { QsciScintilla::mousePressEvent(&press); }))
+    const Qt::KeyboardModifiers held =
+        event->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool left = event->button() == Qt::LeftButton;
+    if (left && held == Qt::ControlModifier) {
+        setFocus();
+        const long at = positionAt(event->position().toPoint());
+        SendScintilla(SCI_ADDSELECTION, static_cast<unsigned long>(at), at);
+        m_addingSelection = true;
+    } else if (left && (held & Qt::AltModifier) && !(held & Qt::ControlModifier)) {
+        QMouseEvent block(event->type(), event->position(), event->scenePosition(),
+                          event->globalPosition(), event->button(), event->buttons(),
+                          (held & ~Qt::AltModifier) | Qt::ControlModifier);
+        QsciScintilla::mousePressEvent(&block);
+    } else if (!extendByClickLazily(*this, *event, [this](QMouseEvent &press) {
+                   QsciScintilla::mousePressEvent(&press);
+               })) {
         QsciScintilla::mousePressEvent(event);
+    }
     m_pressed = true;
     emit mouseDown();
 }
 
+void EditorView::mouseMoveEvent(QMouseEvent *event) {
+    if (!m_addingSelection) {
+        QsciScintilla::mouseMoveEvent(event);
+        return;
+    }
+    const long main = SendScintilla(SCI_GETMAINSELECTION);
+    SendScintilla(SCI_SETSELECTIONNCARET, static_cast<unsigned long>(main),
+                  positionAt(event->position().toPoint()));
+}
+
+long EditorView::positionAt(const QPoint &point) const {
+    return SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(std::max(0, point.x())),
+                         static_cast<long>(std::max(0, point.y())));
+}
+
 void EditorView::mouseReleaseEvent(QMouseEvent *event) {
+    m_addingSelection = false;
     QsciScintilla::mouseReleaseEvent(event);
     offerSelectionIfAny();
     emit mouseUp();

@@ -89,6 +89,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -109,6 +110,8 @@ private:
 
     std::string_view firstLine() const;
     void offerSelectionIfAny();
+    // The text position nearest to a point of the viewport.
+    long positionAt(const QPoint &point) const;
     void retain(void *document);
     void release(void *document);
     void unhold(void *document);
@@ -120,6 +123,7 @@ private:
 
     QAction *m_fixedWidthFont = nullptr;
     bool m_pressed = false;
+    bool m_addingSelection = false;
     std::map<void *, Known> m_documents;
     QsciScintillaBase *m_reader = nullptr;
 };
