@@ -313,6 +313,7 @@ void EditorView::mousePressEvent(QMouseEvent *event) {
         const long at = positionAt(event->position().toPoint());
         SendScintilla(SCI_ADDSELECTION, static_cast<unsigned long>(at), at);
         m_addingSelection = true;
+        emit QSCN_SELCHANGED(SendScintilla(SCI_GETSELECTIONEMPTY) == 0);
     } else if (left && (held & Qt::AltModifier) && !(held & Qt::ControlModifier)) {
         QMouseEvent block(event->type(), event->position(), event->scenePosition(),
                           event->globalPosition(), event->button(), event->buttons(),
@@ -343,7 +344,8 @@ long EditorView::positionAt(const QPoint &point) const {
 }
 
 void EditorView::mouseReleaseEvent(QMouseEvent *event) {
-    m_addingSelection = false;
+    if (std::exchange(m_addingSelection, false))
+        emit QSCN_SELCHANGED(SendScintilla(SCI_GETSELECTIONEMPTY) == 0);
     QsciScintilla::mouseReleaseEvent(event);
     offerSelectionIfAny();
     emit mouseUp();

@@ -203,6 +203,31 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(f.editorText()), expected);
     }
 
+    // The view stays where it was over a part far into the text; a whole-text run starts at
+    // the top.
+    void theViewStaysOnThePart() {
+        WindowFixture f(InterfaceLanguage::English);
+        f.showPage(1);
+        f.setText("Ins_ePosition", "0");
+        f.find<QCheckBox>("CheckSelectionOnly")->setChecked(true);
+        std::string text;
+        for (int i = 0; i < 400; ++i)
+            text += "line\n";
+        f.setEditor(text);
+        EditorView &editor = *f.editor();
+        editor.SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, 300);
+        select(editor, Selecting::Stream, {{310 * 5, 310 * 5}});
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(f.editorText().substr(310 * 5, 6), std::string("line1\n"));
+        QCOMPARE(editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 300L);
+
+        f.find<QCheckBox>("CheckSelectionOnly")->setChecked(false);
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0L);
+    }
+
     // Without the check box a selection is no part: the whole text is run, as ever.
     void aStraySelectionRunsTheWholeText() {
         WindowFixture f(InterfaceLanguage::English);
