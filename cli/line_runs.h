@@ -18,6 +18,7 @@ namespace tally::cli {
 struct FileOperands {
     std::vector<std::string> files; // none: standard input
     bool inPlace = false;
+    bool splitHardLinks = false; // consent for --in-place to split a file's hard links
 };
 
 // A line command ready to run: insertLines, replaceLines or updateLines over its parameters,
