@@ -101,9 +101,9 @@ void PrimarySelectionTest::selectionsByKeysAndClicksArePastedWhole_data() {
     QTest::newRow("ctrlA") << QStringList{"ctrl+a"} << QByteArray("one two\nthree");
     QTest::newRow("ctrlShiftEnd") << QStringList{"click 4", "ctrl+shift+End"}
                                   << QByteArray("two\nthree");
-    QTest::newRow("shiftArrows") << QStringList{"click 4", "shift+Right", "shift+Right",
-                                                "shift+Down"}
-                                 << QByteArray("two\nthr");
+    QTest::newRow("shiftEndAndArrows")
+        << QStringList{"click 4", "shift+End", "shift+Right", "shift+Right"}
+        << QByteArray("two\nt");
     QTest::newRow("shiftClick") << QStringList{"click 2", "shift+click 10"}
                                 << QByteArray("e two\nth");
 }
