@@ -677,6 +677,18 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <translation>Несколько выделений или курсоров нельзя записать одной командой tallyline-cli. Ничего не скопировано; выделите один диапазон строк или один прямоугольный блок либо снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
     </message>
     <message>
+        <source>The highlighted block does not stand in the same character columns on every line (tabs, letters of different widths in this font, or space past the ends of lines), so --columns cannot name it. Nothing was copied; turn on &quot;Fixed-width font&quot;, select one range of lines, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
+        <translation>Подсвеченный блок стоит не в тех же столбцах символов в каждой строке (табуляции, буквы разной ширины в этом шрифте или место за концами строк), поэтому --columns не может его назвать. Ничего не скопировано; включите «Моноширинный шрифт», выделите один диапазон строк или снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
+    </message>
+    <message>
+        <source>Fixed-width font</source>
+        <translation>Моноширинный шрифт</translation>
+    </message>
+    <message>
+        <source>Letters of one width: a rectangular block then takes the same characters on every line, unless tabs stand in it</source>
+        <translation>Буквы одной ширины: прямоугольный блок тогда берет одни и те же символы в каждой строке, если в нем нет табуляций</translation>
+    </message>
+    <message>
         <source>The settings could not be saved: %1.</source>
         <translation>Не удалось сохранить настройки: %1.</translation>
     </message>
