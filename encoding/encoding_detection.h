@@ -1,0 +1,27 @@
+#pragma once
+
+#include "encodings.h"
+
+#include <optional>
+#include <string_view>
+
+namespace tally::encoding {
+
+// The encoding the byte-order mark at the start of `bytes` names, if there is one. A UTF-32LE
+// mark begins like UTF-16LE's and wins.
+std::optional<Encoding> encodingOfMark(std::string_view bytes);
+
+// UTF-16 or UTF-32 without a mark, told by where its NUL bytes fall: ASCII characters leave
+// NULs in the high bytes only, while a binary file has them anywhere. Nothing when `sample`
+// holds no NUL or they fall in no such pattern.
+std::optional<Encoding> encodingOfNulPattern(std::string_view sample);
+
+// The likeliest of our single-byte encodings for a text that is not UTF-8 and has no mark,
+// from a sample of it; Windows-1251, the usual encoding of older Russian texts, when the
+// detector names none of ours.
+Encoding guessSingleByteEncoding(std::string_view sample);
+
+// How much of a file the guess looks at: enough for the detector's statistics to settle.
+inline constexpr std::size_t kGuessSampleBytes = std::size_t{1} << 20;
+
+} // namespace tally::encoding
