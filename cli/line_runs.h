@@ -18,6 +18,9 @@ namespace tally::cli {
 struct FileOperands {
     std::vector<std::string> files; // none: standard input
     bool inPlace = false;
+    // --encoding and --output-encoding as given: empty for none, "auto" to detect the input's.
+    std::string encoding;
+    std::string outputEncoding;
 };
 
 // A line command ready to run: insertLines, replaceLines or updateLines over its parameters,

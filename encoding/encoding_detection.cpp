@@ -1,5 +1,6 @@
 #include "encoding_detection.h"
 
+#include <unicode/utf8.h>
 #include <uchardet/uchardet.h>
 
 #include <memory>
@@ -43,6 +44,34 @@ std::optional<Encoding> encodingOfNulPattern(std::string_view sample) {
     if (pattern(even, odd))
         return Encoding::Utf16Be;
     return std::nullopt;
+}
+
+bool isUtf8Start(std::string_view bytes, bool cutAllowed) {
+    const auto length = static_cast<std::int32_t>(bytes.size());
+    for (std::int32_t at = 0; at < length;) {
+        const std::int32_t start = at;
+        UChar32 codePoint = 0;
+        U8_NEXT(bytes.data(), at, length, codePoint);
+        if (codePoint >= 0)
+            continue;
+        // Only the last few bytes may be a character the rest of the text completes.
+        if (!cutAllowed || length - start >= 4 || at != length)
+            return false;
+    }
+    return true;
+}
+
+DetectedEncoding detectEncoding(std::string_view start, bool complete) {
+    if (const auto marked = encodingOfMark(start))
+        return {*marked, true, false};
+    if (const auto unmarked = encodingOfNulPattern(start))
+        return {*unmarked, false, false};
+    const bool nul = start.find('\0') != std::string_view::npos;
+    if (isUtf8Start(start, !complete))
+        return {Encoding::Utf8, false, nul};
+    if (nul)
+        return {Encoding::Latin1, false, true};
+    return {guessSingleByteEncoding(start), false, false};
 }
 
 Encoding guessSingleByteEncoding(std::string_view sample) {

@@ -21,6 +21,20 @@ std::optional<Encoding> encodingOfNulPattern(std::string_view sample);
 // detector names none of ours.
 Encoding guessSingleByteEncoding(std::string_view sample);
 
+// What the start of a text says about its encoding, decided as the window decides: a mark,
+// then UTF-16 or UTF-32 by where NULs fall, then UTF-8 when the start is valid UTF-8 (a
+// character cut off at its end allowed unless `complete`, the start being the whole text),
+// then the detector's guess; NULs otherwise make it binary, read one byte a character.
+struct DetectedEncoding {
+    Encoding encoding = Encoding::Utf8;
+    bool byteOrderMark = false;
+    bool binary = false;
+};
+DetectedEncoding detectEncoding(std::string_view start, bool complete);
+
+// Whether the bytes are valid UTF-8, allowing a sequence cut off at the end when `cutAllowed`.
+bool isUtf8Start(std::string_view bytes, bool cutAllowed);
+
 // How much of a file the guess looks at: enough for the detector's statistics to settle.
 inline constexpr std::size_t kGuessSampleBytes = std::size_t{1} << 20;
 

@@ -67,12 +67,14 @@ bool Converter::convert(std::string_view bytes, bool last, std::string &out) {
     State &state = *m_state;
     std::size_t used = out.size();
     out.resize(used + bytes.size() + bytes.size() / 2 + 16);
-    const char *source = bytes.data();
+    // ICU takes no null pointer, which an empty view may hold.
+    const char *source = bytes.empty() ? "" : bytes.data();
+    const char *const sourceEnd = source + bytes.size();
     for (;;) {
         char *target = out.data() + used;
         UErrorCode error = U_ZERO_ERROR;
         ucnv_convertEx(state.target.get(), state.source.get(), &target, out.data() + out.size(),
-                       &source, bytes.data() + bytes.size(), state.pivot.data(), &state.pivotSource,
+                       &source, sourceEnd, state.pivot.data(), &state.pivotSource,
                        &state.pivotTarget, state.pivot.data() + state.pivot.size(), !state.started,
                        last, &error);
         state.started = true;
