@@ -37,7 +37,7 @@ std::optional<Encoding> encodingOfNulPattern(std::string_view sample) {
     const std::size_t even = nuls[0] + nuls[2];
     const std::size_t odd = nuls[1] + nuls[3];
     const auto pattern = [&](std::size_t many, std::size_t few) {
-        return many * 64 >= sample.size() && few * 16 <= many;
+        return many * 64 >= sample.size() && few * 8 <= many;
     };
     if (pattern(odd, even))
         return Encoding::Utf16Le;
@@ -80,10 +80,16 @@ Encoding guessSingleByteEncoding(std::string_view sample) {
     if (!detector || uchardet_handle_data(detector.get(), sample.data(), sample.size()) != 0)
         return Encoding::Windows1251;
     uchardet_data_end(detector.get());
-    const std::optional<Encoding> named = encodingByName(uchardet_get_charset(detector.get()));
+    const std::string_view name = uchardet_get_charset(detector.get());
+    const std::optional<Encoding> named = encodingByName(name);
     if (named && isSingleByte(*named))
         return *named;
-    return Encoding::Windows1251;
+    // Another member of a family we offer stands for the one of it we have.
+    if (name.starts_with("KOI8"))
+        return Encoding::Koi8R;
+    if (name.empty() || name.find("CYRILLIC") != std::string_view::npos || name == "IBM855")
+        return Encoding::Windows1251;
+    return Encoding::Windows1252;
 }
 
 } // namespace tally::encoding

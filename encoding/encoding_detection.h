@@ -17,8 +17,8 @@ std::optional<Encoding> encodingOfMark(std::string_view bytes);
 std::optional<Encoding> encodingOfNulPattern(std::string_view sample);
 
 // The likeliest of our single-byte encodings for a text that is not UTF-8 and has no mark,
-// from a sample of it; Windows-1251, the usual encoding of older Russian texts, when the
-// detector names none of ours.
+// from a sample of it. When the detector names none of ours: Windows-1252 for another Latin
+// code page, else Windows-1251, the usual encoding of older Russian texts.
 Encoding guessSingleByteEncoding(std::string_view sample);
 
 // What the start of a text says about its encoding, decided as the window decides: a mark,
