@@ -1,7 +1,7 @@
 #include "encoding_detection.h"
 
-#include <unicode/utf8.h>
 #include <uchardet/uchardet.h>
+#include <unicode/utf8.h>
 
 #include <memory>
 
