@@ -69,3 +69,11 @@ compare "update (the file number)" \
 compare "update --find-any (behind /file)" \
     "$cli update --find-any --after /file --replace-from 1 --replace-to 2000000000" \
     "mawk '{ i = index(\$0, \"/file\"); rest = substr(\$0, i + 5); match(rest, /^[0-9]+/); print substr(\$0, 1, i + 4) NR substr(rest, RLENGTH + 1) }'"
+
+echo
+echo "a bad field that is never needed: the lines wait in an unnamed temporary file, not in memory"
+measure "update --after NOMATCH (streamed)" "$cli update --after NOMATCH < $input > /dev/null"
+measure "... --find-step x (held)" "$cli update --after NOMATCH --find-step x < $input > /dev/null"
+measure "generate (streamed)" "$generate > /dev/null"
+measure "... and a tag never reached (held)" \
+    "$cli generate --count $lines '$template<c:1|2,z[-,$((lines + 1)),1,1]>' > /dev/null"

@@ -116,7 +116,11 @@ std::shared_ptr<FileOperands> addFileOperands(CLI::App &command, const std::stri
     command.add_option("FILE", operands->files, meaning)->type_name("");
     CLI::Option *inPlace =
         command.add_flag("--in-place", operands->inPlace,
-                         "write each file's result back to it, only when its run succeeds");
+                         "write each file's result back to it, only when its run succeeds; "
+                         "owner, mode, ACLs and extended attributes are kept");
+    command.add_flag("--split-hard-links", operands->splitHardLinks,
+                     "with --in-place: a file with several names (hard links) becomes a file "
+                     "of its own; its other names keep the old text");
     CLI::Option *encoding = command.add_option(
         "--encoding", operands->encoding,
         "the input's encoding, or \"auto\" to detect it; the output is in the same encoding "

@@ -2,79 +2,72 @@
 
 #include "stream_errors.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
+#include <cstring>
 
 namespace tally::cli {
 
 namespace {
 
-std::string folderOf(const std::string &path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+using Kind = atomic::SwapFailure::Kind;
+
+std::string because(int error) {
+    return std::string(": ") + std::strerror(error);
 }
 
-// The file a path names, through any symbolic links.
-std::string resolved(const std::string &path) {
-    char target[PATH_MAX];
-    if (!realpath(path.c_str(), target))
-        throwStreamError("cannot read " + path);
-    return target;
+atomic::SwapRules inPlaceRules(bool splitHardLinks) {
+    atomic::SwapRules rules;
+    rules.mayCreate = false;
+    rules.splitHardLinks = splitHardLinks;
+    return rules;
 }
 
 } // namespace
 
-InPlaceFile::InPlaceFile(const std::string &path) : m_path(path), m_target(resolved(path)) {
-    struct stat status {};
-    if (stat(m_target.c_str(), &status) != 0)
-        throwStreamError("cannot read " + path);
-    if (!S_ISREG(status.st_mode))
-        throw StreamError("cannot edit " + path + " in place: not a regular file");
-    // A short name of its own, so that a file whose name is near the longest allowed still
-    // gets one.
-    std::string pattern = folderOf(m_target) + "/.tallyline-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    m_fd = mkostemp(name.data(), O_CLOEXEC);
-    if (m_fd < 0)
-        throwStreamError("cannot make a temporary file beside " + path);
-    m_temporary = name.data();
-    // An owner other than the user can be kept only by root; the mode always.
-    if (status.st_uid != geteuid() || status.st_gid != getegid())
-        (void)fchown(m_fd, status.st_uid, status.st_gid);
-    if (fchmod(m_fd, status.st_mode & 07777) != 0) {
-        const int reason = errno;
-        close(m_fd);
-        unlink(m_temporary.c_str());
-        errno = reason;
-        throwStreamError("cannot keep the mode of " + path);
+std::string swapFailureMessage(const std::string &path, const atomic::SwapFailure &failure) {
+    switch (failure.kind) {
+    case Kind::Unreadable:
+        return "cannot read " + path + because(failure.error);
+    case Kind::NotRegular:
+        return "cannot edit " + path + " in place: not a regular file";
+    case Kind::NotWritable:
+        return "cannot edit " + path + " in place: the file is not writable" +
+               because(failure.error);
+    case Kind::HardLinks:
+        return "cannot edit " + path + " in place: it has " + std::to_string(failure.count) +
+               " names (hard links), and the others would keep the old text; "
+               "--split-hard-links allows it";
+    case Kind::NoTemporary:
+        return "cannot make a temporary file beside " + path + because(failure.error);
+    case Kind::OwnerNotKept:
+        return "cannot keep the owner and group of " + path + because(failure.error);
+    case Kind::ModeNotKept:
+        return "cannot keep the mode of " + path + because(failure.error);
+    case Kind::AttributeNotKept:
+        if (failure.name.empty())
+            return "cannot read the extended attributes of " + path + because(failure.error);
+        return "cannot keep the extended attribute " + failure.name + " of " + path +
+               because(failure.error);
+    case Kind::WriteFailed:
+        return "cannot write " + path + because(failure.error);
+    case Kind::Changed:
+        return "cannot edit " + path +
+               " in place: another program changed or replaced it during the run; it is left "
+               "as that program made it";
+    case Kind::ReplaceFailed:
+        return "cannot replace " + path + because(failure.error);
     }
+    return "cannot edit " + path + " in place";
 }
 
-InPlaceFile::~InPlaceFile() {
-    if (m_fd >= 0)
-        close(m_fd);
-    if (!m_committed && !m_temporary.empty())
-        unlink(m_temporary.c_str());
+InPlaceFile::InPlaceFile(const std::string &path, bool splitHardLinks)
+    : m_path(path), m_swap(path, inPlaceRules(splitHardLinks)) {
+    if (const auto failure = m_swap.open())
+        throw StreamError(swapFailureMessage(m_path, *failure));
 }
 
 void InPlaceFile::commit() {
-    if (fsync(m_fd) != 0)
-        throwStreamError("cannot write " + m_path);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (close(fd) != 0)
-        throwStreamError("cannot write " + m_path);
-    if (rename(m_temporary.c_str(), m_target.c_str()) != 0)
-        throwStreamError("cannot replace " + m_path);
-    m_committed = true;
+    if (const auto failure = m_swap.commit())
+        throw StreamError(swapFailureMessage(m_path, *failure));
 }
 
 } // namespace tally::cli

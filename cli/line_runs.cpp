@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tally::cli {
 
@@ -84,7 +87,26 @@ private:
     std::optional<OutputEncoder> m_encoder;
 };
 
+// A result written into one of its own inputs would read what it wrote and grow without end
+// (`insert f >> f`), or clobber what it has not read yet: refused before any line, as `cat`
+// does.
+void refuseOutputAmongInputs(const std::vector<std::string> &files) {
+    struct stat output {};
+    if (fstat(STDOUT_FILENO, &output) != 0 || !S_ISREG(output.st_mode))
+        return;
+    const std::vector<std::string> inputs = files.empty() ? std::vector<std::string>{"-"} : files;
+    for (const std::string &path : inputs) {
+        struct stat input {};
+        const bool known = path == FdLineReader::kStandardInput ? fstat(STDIN_FILENO, &input) == 0
+                                                                : stat(path.c_str(), &input) == 0;
+        if (known && input.st_dev == output.st_dev && input.st_ino == output.st_ino)
+            throw StreamError((path == FdLineReader::kStandardInput ? "standard input" : path) +
+                              std::string(": the input is also standard output"));
+    }
+}
+
 void runToStandardOutput(const FileOperands &operands, const LineOperation &operation) {
+    refuseOutputAmongInputs(operands.files);
     FdLineReader input(operands.files);
     StandardOutputRun output;
     Transcoding transcoding(operands, input, output);
@@ -96,7 +118,7 @@ void runToStandardOutput(const FileOperands &operands, const LineOperation &oper
 // removes what was written beside it, so the run needs no held result.
 void runInPlace(const std::string &path, const FileOperands &operands,
                 const LineOperation &operation) {
-    InPlaceFile file(path);
+    InPlaceFile file(path, operands.splitHardLinks);
     FdLineReader input(std::vector<std::string>{path});
     const int written = dup(file.descriptor());
     if (written < 0)
@@ -120,10 +142,23 @@ void reportFailure(const std::string &path, const char *message) {
     std::fprintf(stderr, "tallyline-cli: %s: %s\n", path.c_str(), message);
 }
 
+// A file named twice, or by two names, is numbered once. Looked at before any run: a run
+// gives its file a new inode.
+std::vector<std::string> distinctFiles(const std::vector<std::string> &files) {
+    std::set<std::pair<dev_t, ino_t>> seen;
+    std::vector<std::string> distinct;
+    for (const std::string &path : files) {
+        struct stat file {};
+        if (stat(path.c_str(), &file) != 0 || seen.emplace(file.st_dev, file.st_ino).second)
+            distinct.push_back(path);
+    }
+    return distinct;
+}
+
 // The run of each file on its own; a failed file is reported and the next one goes on.
 void runEachInPlace(const FileOperands &operands, const LineOperation &operation) {
     int status = 0;
-    for (const std::string &path : operands.files) {
+    for (const std::string &path : distinctFiles(operands.files)) {
         try {
             runInPlace(path, operands, operation);
         } catch (const StreamError &error) {

@@ -2,6 +2,7 @@
 #include "line_runs.h"
 #include "run_error.h"
 #include "stream_errors.h"
+#include "termination_cleanup.h"
 
 #include <CLI/CLI.hpp>
 
@@ -91,6 +92,7 @@ int fail(int status, const char *message) {
 } // namespace
 
 int main(int argc, char **argv) {
+    tally::cli::installTerminationCleanup();
     CLI::App program("Produces and renumbers lines of text.", kProgram);
     const auto formatter = std::make_shared<CLI::Formatter>();
     describeProgram(program, formatter);

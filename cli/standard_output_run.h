@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fd_line_writer.h"
-#include "line_text.h"
+#include "held_lines.h"
 #include "terminal_progress.h"
 
 #include <cstdint>
@@ -24,15 +24,14 @@ public:
     void setEncoder(OutputEncoder *encoder) { m_output.setEncoder(encoder); }
 
     // Runs `run(sink)`, which returns the run's count. A run that may still fail on a field
-    // (`fieldsValid` false) is held in memory until it ends, so that a failure leaves standard
-    // output empty, as it did before any line was streamed.
+    // (`fieldsValid` false) is held in an unnamed temporary file until it ends, so that a
+    // failure leaves standard output empty, as it did before any line was streamed.
     template <typename Run> std::int64_t stream(bool fieldsValid, Run run) {
         if (fieldsValid)
             return run(m_output);
-        LineText held;
-        LineCollector collector(held);
-        const std::int64_t count = run(collector);
-        m_output.passLines(held.text(), static_cast<std::int64_t>(held.lineCount()));
+        HeldLines held;
+        const std::int64_t count = run(held.sink());
+        held.passTo(m_output);
         return count;
     }
 

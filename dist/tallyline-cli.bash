@@ -43,10 +43,10 @@ _tallyline_cli() {
             ;;
         generate) options="--count --start-tag --end-tag" ;;
         estimate) options="--start-tag" ;;
-        insert) options="$placement $counter --reset --in-place" ;;
-        replace) options="--search $placement $counter --numbering --in-place" ;;
+        insert) options="$placement $counter --reset --in-place --split-hard-links" ;;
+        replace) options="--search $placement $counter --numbering --in-place --split-hard-links" ;;
         update)
-            options="$placement --delete --numbering --in-place"
+            options="$placement --delete --numbering --in-place --split-hard-links"
             options+=" ${counter//--/--find-} ${counter//--/--replace-}"
             ;;
     esac

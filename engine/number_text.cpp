@@ -2,6 +2,7 @@
 
 #include "run_error.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -45,16 +46,38 @@ std::optional<std::int32_t> parsePlainNumber(std::string_view text) {
     return parseDigits(text, false);
 }
 
+namespace {
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What parseSignedNumber takes, whatever its size.
+bool isWholeNumberText(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return allDigits(text);
+}
+
+} // namespace
+
 std::int32_t requireSignedNumber(std::string_view text, const char *field) {
     if (auto value = parseSignedNumber(text))
         return *value;
-    throw FieldError(field, std::string(text), FieldProblem::NotWholeNumber);
+    throw FieldError(field, std::string(text),
+                     isWholeNumberText(text) ? FieldProblem::OutOfRange
+                                             : FieldProblem::NotWholeNumber);
 }
 
 std::int32_t requirePlainNumber(std::string_view text, const char *field) {
     if (auto value = parsePlainNumber(text))
         return *value;
-    throw FieldError(field, std::string(text), FieldProblem::NotPlainDigits);
+    throw FieldError(field, std::string(text),
+                     allDigits(text) ? FieldProblem::DigitsOutOfRange
+                                     : FieldProblem::NotPlainDigits);
 }
 
 namespace {
@@ -88,10 +111,15 @@ std::optional<CounterFormat> parseCounterFormat(std::string_view text) {
 
 } // namespace
 
+// A fill wider than any is refused rather than ignored: the numbers would come out narrower
+// than asked without a word.
 CounterFormat requireCounterFormat(std::string_view text, const char *field) {
-    if (const auto format = parseCounterFormat(text))
-        return *format;
-    throw FieldError(field, std::string(text), FieldProblem::NotZerosFormat);
+    const auto format = parseCounterFormat(text);
+    if (!format)
+        throw FieldError(field, std::string(text), FieldProblem::NotZerosFormat);
+    if (format->width > kMaxZeroFill)
+        throw FieldError(field, std::string(text), FieldProblem::TooManyZeros);
+    return *format;
 }
 
 int requireZeroFill(std::string_view text, const char *field) {
@@ -100,6 +128,8 @@ int requireZeroFill(std::string_view text, const char *field) {
         throw FieldError(field, std::string(text), FieldProblem::NotPlainDigits);
     if (format->notation != CounterNotation::Decimal)
         throw FieldError(field, std::string(text), FieldProblem::FormatLetterRefused);
+    if (format->width > kMaxZeroFill)
+        throw FieldError(field, std::string(text), FieldProblem::TooManyZeros);
     return format->width;
 }
 

@@ -22,8 +22,8 @@ std::int32_t requireSignedNumber(std::string_view text, const char *field);
 std::int32_t requirePlainNumber(std::string_view text, const char *field);
 
 // The width and notation a zeros text asks for: digits for the least width (empty means
-// none), then at most one notation letter. Any width past the largest fill comes back as that
-// largest fill plus one, which fills nothing; anything else is a FieldError.
+// none), then at most one notation letter. Anything else, and a width past kMaxZeroFill, is a
+// FieldError.
 CounterFormat requireCounterFormat(std::string_view text, const char *field);
 
 // The same for a zeros field whose numbers are searched for, which stay decimal: a notation

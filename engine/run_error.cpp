@@ -26,6 +26,12 @@ std::string problemWords(FieldProblem problem, const std::string &lookedFor) {
         return "is not a range A-B or A- of numbers from 1";
     case FieldProblem::BadPattern:
         return "is not a pattern that can be used";
+    case FieldProblem::OutOfRange:
+        return "is out of range (-2147483648 to 2147483647)";
+    case FieldProblem::DigitsOutOfRange:
+        return "is out of range (0 to 2147483647)";
+    case FieldProblem::TooManyZeros:
+        return "is more than 16, the most digits a number is filled to";
     }
     return "is not valid";
 }

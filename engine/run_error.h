@@ -23,8 +23,11 @@ enum class FieldProblem {
     MustNotBeZero,
     Missing, // a delimiter of the tag was not found: lookedFor() names it
     Empty,
-    NotRange, // not "A-B" or "A-" with 1 <= A <= B
-    BadPattern, // a pattern that does not compile or is not supported: reason() says why
+    NotRange,         // not "A-B" or "A-" with 1 <= A <= B
+    BadPattern,       // a pattern that does not compile or is not supported: reason() says why
+    OutOfRange,       // a whole number (NotWholeNumber's form) past 32 bits
+    DigitsOutOfRange, // plain digits (NotPlainDigits' form) past 32 bits
+    TooManyZeros,     // a fill wider than kMaxZeroFill digits
 };
 
 // Where a tag stands in the template: its number (1 for the first) and its characters, code

@@ -30,6 +30,8 @@ constexpr const char *kRepeatOp = "two repetitions in a row";
 constexpr const char *kBadName = "bad group name";
 constexpr const char *kBadUtf8 = "not valid UTF-8";
 constexpr const char *kTooLarge = "too large to match";
+constexpr const char *kAnyByte = "\\C (any one byte) is not supported: it can split a character";
+constexpr const char *kTooLong = "longer than 4096 bytes, the most a pattern may have";
 
 struct Fragment {
     std::size_t begin = 0; // bytes
@@ -134,15 +136,45 @@ const char *reasonFor(std::string_view pattern, int errorCode, std::string_view 
     }
 }
 
+// Where "\C" stands outside an escape of its own ("\\C" is a backslash and a C).
+std::optional<std::size_t> anyByteEscape(std::string_view pattern) {
+    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] != '\\')
+            continue;
+        if (pattern[i + 1] == 'C')
+            return i;
+        ++i;
+    }
+    return std::nullopt;
+}
+
+FieldError refusal(std::string_view pattern, const char *field, const char *reason,
+                   Fragment fragment) {
+    const FieldPlace place{utf8CharIndex(pattern, fragment.begin),
+                           utf8CharIndex(pattern, fragment.end)};
+    return FieldError::badPattern(field, std::string(pattern), reason, place);
+}
+
 } // namespace
+
+void refuseBeforeCompiling(std::string_view pattern, const char *field) {
+    // The time to compile grows faster than the pattern: a long one could hold a run for
+    // seconds before its first line.
+    if (pattern.size() > kMostPatternBytes) {
+        std::size_t cut = kMostPatternBytes;
+        while (cut > 0 && (static_cast<unsigned char>(pattern[cut]) & 0xC0) == 0x80)
+            --cut;
+        throw refusal(pattern, field, kTooLong, {cut, pattern.size()});
+    }
+    // A match that ends inside a character would put the counter between its bytes.
+    if (const auto at = anyByteEscape(pattern))
+        throw refusal(pattern, field, kAnyByte, {*at, *at + 2});
+}
 
 FieldError refusedPattern(std::string_view pattern, const char *field, int errorCode,
                           const std::string &errorArg) {
     const Fragment fragment = fragmentOf(pattern, errorCode, errorArg);
-    const FieldPlace place{utf8CharIndex(pattern, fragment.begin),
-                           utf8CharIndex(pattern, fragment.end)};
-    return FieldError::badPattern(field, std::string(pattern),
-                                  reasonFor(pattern, errorCode, errorArg, fragment), place);
+    return refusal(pattern, field, reasonFor(pattern, errorCode, errorArg, fragment), fragment);
 }
 
 const std::vector<std::string> &patternRefusalReasons() {
@@ -150,7 +182,8 @@ const std::vector<std::string> &patternRefusalReasons() {
         kUnreadable,   kBadEscape,       kBackreference,     kLookAhead,       kLookBehind,
         kNamedGroup,   kBadGroup,        kBadClass,          kBadRange,        kMissingBracket,
         kMissingParen, kUnexpectedParen, kTrailingBackslash, kNothingToRepeat, kRepeatSize,
-        kRepeatOp,     kBadName,         kBadUtf8,           kTooLarge};
+        kRepeatOp,     kBadName,         kBadUtf8,           kTooLarge,        kAnyByte,
+        kTooLong};
     return reasons;
 }
 

@@ -2,6 +2,7 @@
 
 #include "run_error.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,13 @@ namespace tally {
 // `errorArg`: the reason in plain words, and the characters of the field it concerns.
 FieldError refusedPattern(std::string_view pattern, const char *field, int errorCode,
                           const std::string &errorArg);
+
+// The longest pattern taken, in bytes.
+constexpr std::size_t kMostPatternBytes = 4096;
+
+// Throws the field error for what is refused before the engine sees it: a pattern longer than
+// kMostPatternBytes, and "\C", which matches one byte of a character.
+void refuseBeforeCompiling(std::string_view pattern, const char *field);
 
 const std::vector<std::string> &patternRefusalReasons();
 

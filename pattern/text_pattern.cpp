@@ -54,10 +54,16 @@ re2::StringPiece piece(std::string_view text) {
     return re2::StringPiece(text.data(), text.size());
 }
 
+// The engine is given only what it should compile.
+std::string_view checkedBeforeCompiling(std::string_view pattern, const char *field) {
+    refuseBeforeCompiling(pattern, field);
+    return pattern;
+}
+
 } // namespace
 
 TextPattern::TextPattern(std::string_view pattern, const char *field)
-    : m_engine(std::make_unique<Engine>(pattern, patternOptions())) {
+    : m_engine(std::make_unique<Engine>(checkedBeforeCompiling(pattern, field), patternOptions())) {
     const RE2 &re = m_engine->re;
     if (!re.ok())
         throw refusedPattern(pattern, field, re.error_code(), re.error_arg());

@@ -259,6 +259,26 @@
         <source>is not a pattern that can be used: %1 (%2)</source>
         <translation>не шаблон, который можно использовать: %1 (%2)</translation>
     </message>
+    <message>
+        <source>\C (any one byte) is not supported: it can split a character</source>
+        <translation>\C (любой один байт) не поддерживается: он может разрезать символ</translation>
+    </message>
+    <message>
+        <source>longer than 4096 bytes, the most a pattern may have</source>
+        <translation>длиннее 4096 байт, наибольшей длины шаблона</translation>
+    </message>
+    <message>
+        <source>is out of range (-2147483648 to 2147483647)</source>
+        <translation>вне диапазона (от -2147483648 до 2147483647)</translation>
+    </message>
+    <message>
+        <source>is out of range (0 to 2147483647)</source>
+        <translation>вне диапазона (от 0 до 2147483647)</translation>
+    </message>
+    <message>
+        <source>is more than 16, the most digits a number is filled to</source>
+        <translation>больше 16, наибольшего числа цифр, до которого дополняется число</translation>
+    </message>
 </context>
 <context>
     <name>FileActions</name>
@@ -399,6 +419,26 @@
     <message>
         <source>%1 is not available</source>
         <translation>кодировка %1 недоступна</translation>
+    </message>
+    <message>
+        <source>the file is not writable (%1)</source>
+        <translation>в файл нельзя писать (%1)</translation>
+    </message>
+    <message>
+        <source>the file has %1 names (hard links), and the others would keep the old text; save it with Save as</source>
+        <translation>у файла %1 имени (жёсткие ссылки), и остальные сохранили бы старый текст; сохраните его через «Сохранить как»</translation>
+    </message>
+    <message>
+        <source>its owner and group cannot be kept (%1)</source>
+        <translation>не удаётся сохранить его владельца и группу (%1)</translation>
+    </message>
+    <message>
+        <source>its extended attribute “%1” cannot be kept (%2)</source>
+        <translation>не удаётся сохранить его расширенный атрибут «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>another program changed or replaced it while it was being saved; it is left as that program made it</source>
+        <translation>другая программа изменила или заменила его во время сохранения; он оставлен таким, каким его сделала та программа</translation>
     </message>
 </context>
 <context>
@@ -667,6 +707,10 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <source>Several selections or carets cannot be written as one tallyline-cli command. Nothing was copied; select one range of lines or one rectangular block, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
         <translation>Несколько выделений или курсоров нельзя записать одной командой tallyline-cli. Ничего не скопировано; выделите один диапазон строк или один прямоугольный блок либо снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation>Не удалось сохранить настройки: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>
@@ -867,6 +911,21 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     </message>
 </context>
 <context>
+    <name>RecoveryNotice</name>
+    <message>
+        <source>Recovery copies of the unsaved text cannot be written: %1.
+
+If the program ends unexpectedly, changes that are not saved are lost. Save the text to keep it.</source>
+        <translation>Не удаётся записывать копии для восстановления несохранённого текста: %1.
+
+Если программа неожиданно завершится, несохранённые изменения пропадут. Сохраните текст, чтобы не потерять его.</translation>
+    </message>
+    <message>
+        <source>Recovery copies of the unsaved text are written again.</source>
+        <translation>Копии для восстановления несохранённого текста снова записываются.</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryOffer</name>
     <message>
         <source>A text without a file (%1), kept at %2.</source>
@@ -895,6 +954,29 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>Save as…</source>
         <translation>Сохранить как…</translation>
+    </message>
+</context>
+<context>
+    <name>RecoverySlot</name>
+    <message>
+        <source>%1 is a symbolic link or not a folder</source>
+        <translation>%1 - символьная ссылка или не папка</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 открыта другим пользователям</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation>не удаётся создать %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no place for a new copy</source>
+        <translation>в %1 нет места для новой копии</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1309,17 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
     <message>
         <source>A text file to open in the editor.</source>
         <translation>Текстовый файл, который открыть в редакторе.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSettings</name>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written (is its folder writable?)</source>
+        <translation>не удаётся записать %1 (можно ли писать в его папку?)</translation>
     </message>
 </context>
 <context>

@@ -1,151 +1,82 @@
 #include "file_replacement.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tally::files {
 
 namespace {
 
-constexpr int kNameAttempts = 100;
+using Kind = atomic::SwapFailure::Kind;
 
-QByteArray encoded(const QString &path) {
-    return QFile::encodeName(path);
+atomic::SwapRules rulesWithMode(unsigned newFileMode) {
+    atomic::SwapRules rules;
+    rules.newFileMode = newFileMode;
+    return rules;
 }
 
-// Where the bytes belong: the file a link leads to (through every link of a chain, also to
-// a target that does not exist yet), else the path itself.
-QString targetOf(const QString &path) {
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops) {
-        const QString canonical = info.canonicalFilePath();
-        if (!canonical.isEmpty())
-            return canonical;
-        info = QFileInfo(info.symLinkTarget());
-    }
-    return info.absoluteFilePath();
+QString translated(const char *text) {
+    return QCoreApplication::translate("FileError", text);
 }
 
-QString newFileName(const QString &targetPath) {
-    const QFileInfo target(targetPath);
-    const QString suffix =
-        QString::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, u'0');
-    return target.dir().filePath(QStringLiteral(".%1.%2~").arg(target.fileName(), suffix));
-}
-
-int closeChecked(int fd) {
-    // After close the descriptor is gone whatever it returns; EINTR is no failure to write.
-    const int result = ::close(fd);
-    return result == 0 || errno == EINTR ? 0 : errno;
+std::optional<QString> reasonOf(const std::optional<atomic::SwapFailure> &failure) {
+    if (!failure)
+        return std::nullopt;
+    return swapFailureReason(*failure);
 }
 
 } // namespace
 
+QString swapFailureReason(const atomic::SwapFailure &failure) {
+    const QString system = qt_error_string(failure.error);
+    switch (failure.kind) {
+    case Kind::NotRegular:
+        return failure.isFolder
+                   ? translated(QT_TRANSLATE_NOOP("FileError", "it is a folder"))
+                   : translated(QT_TRANSLATE_NOOP("FileError", "it is not a regular file"));
+    case Kind::NotWritable:
+        return translated(QT_TRANSLATE_NOOP("FileError", "the file is not writable (%1)"))
+            .arg(system);
+    case Kind::HardLinks:
+        return translated(QT_TRANSLATE_NOOP("FileError",
+                                            "the file has %1 names (hard links), and the others "
+                                            "would keep the old text; save it with Save as"))
+            .arg(failure.count);
+    case Kind::OwnerNotKept:
+        return translated(QT_TRANSLATE_NOOP("FileError", "its owner and group cannot be kept (%1)"))
+            .arg(system);
+    case Kind::AttributeNotKept:
+        return translated(QT_TRANSLATE_NOOP("FileError",
+                                            "its extended attribute “%1” cannot be kept (%2)"))
+            .arg(QString::fromLocal8Bit(failure.name.c_str()), system);
+    case Kind::Changed:
+        return translated(QT_TRANSLATE_NOOP("FileError",
+                                            "another program changed or replaced it while it "
+                                            "was being saved; it is left as that program made "
+                                            "it"));
+    case Kind::Unreadable:
+    case Kind::NoTemporary:
+    case Kind::ModeNotKept:
+    case Kind::WriteFailed:
+    case Kind::ReplaceFailed:
+        break;
+    }
+    return system;
+}
+
 FileReplacement::FileReplacement(const QString &filePath, unsigned newFileMode)
-    : m_filePath(filePath), m_newFileMode(newFileMode) {}
-
-FileReplacement::~FileReplacement() {
-    cancel();
-}
-
-std::optional<QString> FileReplacement::fail(int error) {
-    cancel();
-    m_failure = qt_error_string(error);
-    return m_failure;
-}
+    : m_swap(QFile::encodeName(filePath).toStdString(), rulesWithMode(newFileMode)) {}
 
 std::optional<QString> FileReplacement::open() {
-    if (m_failure)
-        return m_failure;
-    m_targetPath = targetOf(m_filePath);
-    struct stat old {};
-    const bool exists = ::stat(encoded(m_targetPath).constData(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return fail(errno);
-    // A file the user may not write is not replaced behind its back either.
-    if (exists && ::access(encoded(m_targetPath).constData(), W_OK) != 0)
-        return fail(errno);
-    const mode_t mode = exists ? (old.st_mode & 07777) : static_cast<mode_t>(m_newFileMode);
-    for (int attempt = 0; attempt < kNameAttempts && m_fd < 0; ++attempt) {
-        m_newPath = newFileName(m_targetPath);
-        m_fd =
-            ::open(encoded(m_newPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (m_fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (m_fd < 0) {
-        m_newPath.clear();
-        return fail(errno);
-    }
-    if (exists) {
-        // Owner first: a change of owner clears the set-user and set-group bits.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            (void)::fchown(m_fd, old.st_uid, old.st_gid); // only root may; others own the copy
-        if (::fchmod(m_fd, old.st_mode & 07777) != 0)
-            return fail(errno);
-    }
-    return std::nullopt;
+    return reasonOf(m_swap.open());
 }
 
 std::optional<QString> FileReplacement::write(QByteArrayView bytes) {
-    if (m_failure)
-        return m_failure;
-    const char *next = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, next, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return fail(errno);
-        if (written == 0)
-            return fail(ENOSPC);
-        next += written;
-        left -= written;
-    }
-    return std::nullopt;
+    return reasonOf(m_swap.write(bytes.data(), static_cast<std::size_t>(bytes.size())));
 }
 
 std::optional<QString> FileReplacement::commit() {
-    if (m_failure)
-        return m_failure;
-    if (::fsync(m_fd) != 0)
-        return fail(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (const int error = closeChecked(fd))
-        return fail(error);
-    if (::rename(encoded(m_newPath).constData(), encoded(m_targetPath).constData()) != 0)
-        return fail(errno);
-    m_newPath.clear();
-    // The rename itself reaches the disk with the folder; a folder that cannot be synced
-    // still holds the new file.
-    const int folder = ::open(encoded(QFileInfo(m_targetPath).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        (void)::fsync(folder);
-        ::close(folder);
-    }
-    return std::nullopt;
-}
-
-void FileReplacement::cancel() {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-    if (!m_newPath.isEmpty()) {
-        ::unlink(encoded(m_newPath).constData());
-        m_newPath.clear();
-    }
+    return reasonOf(m_swap.commit());
 }
 
 } // namespace tally::files

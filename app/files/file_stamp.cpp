@@ -1,8 +1,8 @@
 #include "file_stamp.h"
 
-#include <QFile>
+#include "file_identity.h"
 
-#include <sys/stat.h>
+#include <QFile>
 
 namespace tally::files {
 
@@ -12,14 +12,10 @@ bool FileStamp::operator==(const FileStamp &other) const {
 }
 
 std::optional<FileStamp> fileStamp(const QString &filePath) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(filePath).constData(), &info) != 0)
+    const auto identity = atomic::identityOf(QFile::encodeName(filePath).toStdString());
+    if (!identity)
         return std::nullopt;
-    constexpr std::int64_t kNsPerSecond = 1000000000;
-    return FileStamp{
-        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-        static_cast<std::int64_t>(info.st_size),
-        static_cast<std::int64_t>(info.st_mtim.tv_sec) * kNsPerSecond + info.st_mtim.tv_nsec};
+    return FileStamp{identity->device, identity->inode, identity->size, identity->modifiedNs};
 }
 
 } // namespace tally::files

@@ -15,6 +15,9 @@ constexpr qint64 kMostHeaderBytes = 64 * 1024;
 using tally::files::FileStamp;
 using tally::files::TextEncoding;
 
+// No file has a negative size.
+constexpr FileStamp kNoFileMatches{0, 0, -1, 0};
+
 QByteArray stampText(const std::optional<FileStamp> &stamp) {
     if (!stamp)
         return {};
@@ -84,6 +87,11 @@ std::optional<Header> readHeader(QFile &file) {
         else if (key == "bytes")
             header.info.textBytes = value.toLongLong(&sized);
     }
+    // A window writes the stamp of every file it has read or saved. Without one nothing tells
+    // that the file is still as the text last saw it, so it counts as changed: Save asks
+    // before writing there.
+    if (!header.info.owner.filePath.isEmpty() && !header.info.owner.fileStamp)
+        header.info.owner.fileStamp = kNoFileMatches;
     header.textOffset = file.pos();
     // A copy is written whole and renamed into place: any other length is not one of ours.
     if (!sized || header.info.textBytes < 0 ||

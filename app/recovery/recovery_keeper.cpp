@@ -120,6 +120,13 @@ void RecoveryKeeper::writeFinished() {
         qWarning("Recovery copy %s not written: %s", qPrintable(copyPath()), qPrintable(*reason));
     }
     emit copyWritten(reason.value_or(QString()));
+    if (reason.has_value() != m_copyFailing) {
+        m_copyFailing = reason.has_value();
+        if (reason)
+            emit copyFailed(*reason);
+        else
+            emit copyRestored();
+    }
     if (m_changedWhileWriting) {
         m_changedWhileWriting = false;
         update();

@@ -46,6 +46,10 @@ public:
 signals:
     // A copy has been written (or could not be: `reason`).
     void copyWritten(const QString &reason);
+    // Copies could not be written, where the one before could (`reason`: the system's), and
+    // can again: said once for each turn, so that the user learns the text is unprotected.
+    void copyFailed(const QString &reason);
+    void copyRestored();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -68,4 +72,5 @@ private:
     std::vector<std::unique_ptr<QEvent>> m_waitingKeys;
     bool m_changedWhileWriting = false;
     bool m_hasCopy = false;
+    bool m_copyFailing = false;
 };

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,9 +17,11 @@
 
 namespace {
 
-// The lock file opened and locked without waiting, or -1 when another process holds it.
+// The lock file opened and locked without waiting, or -1 when another process holds it. A
+// link in its place is not followed.
 int lockedFile(const QString &path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -35,6 +39,39 @@ int lockedFile(const QString &path) {
     return fd;
 }
 
+// Why the folder cannot be trusted with copies, or nothing. Looked at through a descriptor
+// opened without following a link, so that what is checked is what is used; the folder is
+// made the user's alone on the way.
+std::optional<QString> untrustedFolderReason(const QString &folder, bool makePrivate) {
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENOTDIR
+                   ? QCoreApplication::translate("RecoverySlot",
+                                                 "%1 is a symbolic link or not a folder")
+                         .arg(folder)
+                   : QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+    struct stat info {};
+    std::optional<QString> reason;
+    if (::fstat(fd, &info) != 0)
+        reason = QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+    else if (info.st_uid != ::geteuid())
+        reason =
+            QCoreApplication::translate("RecoverySlot", "%1 belongs to another user").arg(folder);
+    else if ((info.st_mode & 077) != 0 && (!makePrivate || ::fchmod(fd, 0700) != 0))
+        reason =
+            QCoreApplication::translate("RecoverySlot", "%1 is open to other users").arg(folder);
+    ::close(fd);
+    return reason;
+}
+
+// A copy the user's own window wrote: a regular file of the user's, not a link.
+bool isOwnCopy(const QFileInfo &copy) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(copy.absoluteFilePath()).constData(), &info) == 0 &&
+           S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
 } // namespace
 
 RecoverySlot::~RecoverySlot() {
@@ -42,10 +79,16 @@ RecoverySlot::~RecoverySlot() {
         ::close(m_lockFd);
 }
 
-std::unique_ptr<RecoverySlot> RecoverySlot::claim(const QString &folder) {
-    if (!QDir().mkpath(folder))
+std::unique_ptr<RecoverySlot> RecoverySlot::claim(const QString &folder, QString *whyNot) {
+    const auto refuse = [whyNot](const QString &reason) {
+        if (whyNot)
+            *whyNot = reason;
         return nullptr;
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    if (!QDir().mkpath(folder))
+        return refuse(QCoreApplication::translate("RecoverySlot", "%1 cannot be made").arg(folder));
+    if (const std::optional<QString> reason = untrustedFolderReason(folder, true))
+        return refuse(*reason);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString base = QDir(folder).filePath(
             QStringLiteral("%1-%2")
@@ -58,7 +101,8 @@ std::unique_ptr<RecoverySlot> RecoverySlot::claim(const QString &folder) {
         if (fd >= 0)
             return std::unique_ptr<RecoverySlot>(new RecoverySlot(base, fd));
     }
-    return nullptr;
+    return refuse(QCoreApplication::translate("RecoverySlot", "%1 holds no place for a new copy")
+                      .arg(folder));
 }
 
 namespace {
@@ -83,11 +127,15 @@ void removeAbandonedLocks(const QString &folder) {
 } // namespace
 
 std::vector<std::unique_ptr<RecoverySlot>> RecoverySlot::leftBehind(const QString &folder) {
-    removeAbandonedLocks(folder);
     std::vector<std::unique_ptr<RecoverySlot>> left;
+    if (untrustedFolderReason(folder, false))
+        return left;
+    removeAbandonedLocks(folder);
     const QFileInfoList copies =
         QDir(folder).entryInfoList({QStringLiteral("*.copy")}, QDir::Files, QDir::Time);
     for (const QFileInfo &copy : copies) {
+        if (!isOwnCopy(copy))
+            continue;
         const QString base = copy.absolutePath() + u'/' + copy.completeBaseName();
         const int fd = lockedFile(base + QStringLiteral(".lock"));
         if (fd < 0)

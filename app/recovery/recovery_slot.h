@@ -16,10 +16,13 @@ public:
     RecoverySlot &operator=(const RecoverySlot &) = delete;
 
     // A new slot of this process in `folder` (made, for the user alone, when missing), or
-    // nothing when the folder cannot hold one.
-    static std::unique_ptr<RecoverySlot> claim(const QString &folder);
-    // The copies of processes that are gone, newest first, each locked for this process. Lock
-    // files without a copy that no process holds go.
+    // nothing when the folder cannot hold one (`whyNot` says why). A folder that is a
+    // symbolic link or belongs to another user is not used, nor made the user's.
+    static std::unique_ptr<RecoverySlot> claim(const QString &folder, QString *whyNot = nullptr);
+    // The copies of processes that are gone, newest first, each locked for this process. Only
+    // what the user's own windows can have written is trusted: none at all unless the folder
+    // is a real folder of the user's, open to nobody else (mode 0700), and of its copies only
+    // the user's own regular files. Lock files without a copy that no process holds go.
     static std::vector<std::unique_ptr<RecoverySlot>> leftBehind(const QString &folder);
 
     QString copyPath() const { return m_base + QStringLiteral(".copy"); }

@@ -86,6 +86,9 @@ const char *const kPatternReasons[] = {
     QT_TRANSLATE_NOOP("FailureMessages", "bad group name"),
     QT_TRANSLATE_NOOP("FailureMessages", "not valid UTF-8"),
     QT_TRANSLATE_NOOP("FailureMessages", "too large to match"),
+    QT_TRANSLATE_NOOP("FailureMessages",
+                      "\\C (any one byte) is not supported: it can split a character"),
+    QT_TRANSLATE_NOOP("FailureMessages", "longer than 4096 bytes, the most a pattern may have"),
 };
 
 // The reason in the interface language; a reason without a translation stays English.
@@ -174,6 +177,17 @@ QString problemWords(const RunFailure &failure, InterfaceLanguage language) {
         break;
     case tally::FieldProblem::BadPattern:
         return patternVerdict(failure, language);
+    case tally::FieldProblem::OutOfRange:
+        return translated(
+            language,
+            QT_TRANSLATE_NOOP("FailureMessages", "is out of range (-2147483648 to 2147483647)"));
+    case tally::FieldProblem::DigitsOutOfRange:
+        return translated(
+            language, QT_TRANSLATE_NOOP("FailureMessages", "is out of range (0 to 2147483647)"));
+    case tally::FieldProblem::TooManyZeros:
+        return translated(
+            language, QT_TRANSLATE_NOOP("FailureMessages",
+                                        "is more than 16, the most digits a number is filled to"));
     }
     return QString::fromStdString(failure.what);
 }

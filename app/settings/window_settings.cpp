@@ -2,6 +2,7 @@
 
 #include "stored_values.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@ constexpr const char *kGeometryKey = "window/geometry";
 constexpr const char *kPreviewKey = "window/previewVisible";
 constexpr const char *kSelectionOnlyKey = "window/selectionOnly";
 constexpr const char *kPreviewHeightKey = "window/previewHeight";
+constexpr int kMostDamagedCopies = 100;
 
 QString languageCode(InterfaceLanguage language) {
     return language == InterfaceLanguage::Russian ? QStringLiteral("ru") : QStringLiteral("en");
@@ -37,12 +39,19 @@ WindowSettings::WindowSettings(const QString &filePath) : m_filePath(filePath) {
 }
 
 // A file that cannot be read cleanly goes aside whole, for the user to look into, and the
-// window starts from its defaults with a new one.
+// window starts from its defaults with a new one. One set aside before is never overwritten:
+// the next goes to "<file>.damaged.2", ".3" and on.
 bool WindowSettings::setAside() {
     m_settings.reset();
-    const QString damaged = m_filePath + QStringLiteral(".damaged");
-    QFile::remove(damaged);
-    const bool renamed = QFile::rename(m_filePath, damaged);
+    QString damaged = m_filePath + QStringLiteral(".damaged");
+    bool renamed = false;
+    for (int number = 2; number <= kMostDamagedCopies && !renamed; ++number) {
+        renamed = QFile::rename(m_filePath, damaged); // refuses a name that is taken
+        if (!renamed && !QFileInfo::exists(damaged))
+            break;
+        if (!renamed)
+            damaged = m_filePath + QStringLiteral(".damaged.%1").arg(number);
+    }
     m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
     if (renamed)
         qWarning("Settings file %s could not be read; it is kept as %s", qPrintable(m_filePath),
@@ -153,9 +162,9 @@ void WindowSettings::clear() {
 
 // Only what the window keeps is written: keys it does not know, of another program or of a
 // damaged file, do not come back on every close.
-void WindowSettings::sync() {
+std::optional<QString> WindowSettings::sync() {
     if (!m_settings)
-        return;
+        return std::nullopt;
     QVariantMap kept;
     for (const QString &key : m_settings->allKeys()) {
         const bool known =
@@ -172,6 +181,14 @@ void WindowSettings::sync() {
     m_settings->clear();
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         m_settings->setValue(it.key(), it.value());
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QCoreApplication::translate("WindowSettings", "the folder %1 cannot be made")
+            .arg(QDir::toNativeSeparators(folder));
     m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        return QCoreApplication::translate("WindowSettings",
+                                           "%1 cannot be written (is its folder writable?)")
+            .arg(QDir::toNativeSeparators(m_filePath));
+    return std::nullopt;
 }

@@ -14,8 +14,9 @@ class QSettings;
 
 // What the window remembers between starts, in an INI file of QSettings: the fields of every
 // page, the active page, the language once the user has switched it, the window's geometry and
-// the preview's visibility. A file that cannot be read is set aside as "<file>.damaged" and a
-// value of the wrong kind reads as nothing, so the window keeps its defaults.
+// the preview's visibility. A file that cannot be read is set aside as "<file>.damaged" (then
+// ".damaged.2", ...) and a value of the wrong kind reads as nothing, so the window keeps its
+// defaults.
 class WindowSettings {
 public:
     // An empty path keeps nothing: the window starts from its defaults every time (tests,
@@ -52,8 +53,9 @@ public:
     // Forgets everything kept.
     void clear();
     // Writes the file anew with what the window keeps: the "window/" keys and the fields of
-    // the forms set in this session. Anything else in the file is dropped.
-    void sync();
+    // the forms set in this session. Anything else in the file is dropped. Returns why the
+    // file could not be written, or nothing.
+    std::optional<QString> sync();
 
 private:
     QVariant value(const QString &key) const;

@@ -6,6 +6,7 @@
 #include "error_box.h"
 #include "file_actions.h"
 #include "recovery_keeper.h"
+#include "recovery_notice.h"
 #include "recovery_offer.h"
 #include "recovery_slot.h"
 #include "text_document.h"
@@ -15,12 +16,17 @@
 #include <QTimer>
 
 void MainWindow::keepRecoveryCopies(const QString &folder) {
-    std::unique_ptr<RecoverySlot> slot = RecoverySlot::claim(folder);
+    auto *notice = new RecoveryNotice(*this);
+    QString whyNot;
+    std::unique_ptr<RecoverySlot> slot = RecoverySlot::claim(folder, &whyNot);
     if (!slot) {
-        qWarning("No recovery copies: %s cannot hold them", qPrintable(folder));
+        qWarning("No recovery copies: %s", qPrintable(whyNot));
+        QTimer::singleShot(0, notice, [notice, whyNot] { notice->showUnprotected(whyNot); });
         return;
     }
     m_recovery = new RecoveryKeeper(std::move(slot), *m_editor, *m_document, this);
+    connect(m_recovery, &RecoveryKeeper::copyFailed, notice, &RecoveryNotice::showUnprotected);
+    connect(m_recovery, &RecoveryKeeper::copyRestored, notice, &RecoveryNotice::showProtectedAgain);
     // Asked once the window shows, not before it.
     QTimer::singleShot(0, this, [this, folder] { offerLeftCopies(folder); });
 }

@@ -58,7 +58,14 @@ void MainWindow::saveSettings() {
     m_settings->setPreviewVisible(previewVisible());
     m_settings->setSelectionOnly(selectionOnly());
     m_settings->setPreviewHeight(previewHeight());
-    m_settings->sync();
+    // Said before the window goes, and waited for: the program ends with it.
+    if (const std::optional<QString> reason = m_settings->sync()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        tr("The settings could not be saved: %1.").arg(*reason), QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("SettingsNotSaved"));
+        box.exec();
+    }
 }
 
 // An edited text is not dropped without asking.

@@ -1,5 +1,7 @@
 #include "termination_signals.h"
 
+#include "pending_files.h"
+
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -12,14 +14,22 @@ namespace {
 
 constexpr int kHandled[] = {SIGTERM, SIGHUP, SIGINT};
 int g_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_received = 0;
 
 void onSignal(int signalNumber) {
+    // A second signal ends the program at once, as if there were no handler, but without the
+    // temporary file of a save under way.
+    if (g_received) {
+        tally::atomic::PendingFiles::removeAll();
+        std::signal(signalNumber, SIG_DFL);
+        std::raise(signalNumber);
+        return;
+    }
+    g_received = 1;
     const int saved = errno;
     const auto byte = static_cast<char>(signalNumber);
     // Nothing more can be done in a handler when the pipe is full: the first byte suffices.
     [[maybe_unused]] const ssize_t written = ::write(g_pipe[0], &byte, 1);
-    // A second signal ends the program as if there were no handler.
-    std::signal(signalNumber, SIG_DFL);
     errno = saved;
 }
 

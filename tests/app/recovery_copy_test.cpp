@@ -11,8 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(RecoveryOwner)
 
@@ -84,9 +87,12 @@ private slots:
         QVERIFY(info);
         QCOMPARE(info->owner.filePath, owner.filePath);
         QVERIFY(info->owner.format == owner.format);
-        QCOMPARE(info->owner.fileStamp.has_value(), owner.fileStamp.has_value());
         if (owner.fileStamp)
-            QVERIFY(*info->owner.fileStamp == *owner.fileStamp);
+            QVERIFY(info->owner.fileStamp && *info->owner.fileStamp == *owner.fileStamp);
+        else if (owner.filePath.isEmpty())
+            QVERIFY(!info->owner.fileStamp);
+        else // nothing says the file is as the text saw it: it counts as changed
+            QVERIFY(info->owner.fileStamp && info->owner.fileStamp->size < 0);
         QCOMPARE(info->textBytes, text.size());
         QVERIFY(info->written.isValid());
         QCOMPARE(readRecoveryText(*info), std::optional(text));
@@ -223,6 +229,74 @@ private slots:
         const auto info = readRecoveryCopyInfo(keeper.copyPath());
         QVERIFY(info);
         QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString(text)));
+    }
+
+    // Only what the user's own window can have written is offered; a folder that is a link
+    // is neither used nor made private (its target keeps its mode).
+    void untrustedCopyIsNotOffered_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("the user's own copy") << "none" << 1;
+        QTest::newRow("another user's copy") << "copy owner" << 0;
+        QTest::newRow("a copy that is a link") << "copy link" << 0;
+        QTest::newRow("a folder open to others") << "folder mode" << 0;
+        QTest::newRow("a folder that is a link") << "folder link" << 0;
+    }
+    void untrustedCopyIsNotOffered() {
+        QFETCH(QString, fault);
+        QFETCH(int, offered);
+        if (fault == "copy owner" && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        const QTemporaryDir place;
+        const QString real = place.filePath("recovery");
+        leaveCopy(real, {m_folder.filePath("work.txt"), TextEncoding::Utf8, std::nullopt}, "x");
+        const QString copy = QDir(real).filePath(copiesIn(real).first());
+        QString folder = real;
+        if (fault == "copy owner") {
+            QCOMPARE(::chown(QFile::encodeName(copy).constData(), 65534, 65534), 0);
+        } else if (fault == "copy link") {
+            QVERIFY(QFile::rename(copy, copy + ".real"));
+            QVERIFY(QFile::link(copy + ".real", copy));
+        } else if (fault == "folder mode") {
+            QVERIFY(QFile::setPermissions(real, QFile::permissions(real) | QFile::ReadOther |
+                                                    QFile::ExeOther));
+        } else if (fault == "folder link") {
+            folder = place.filePath("alias");
+            QVERIFY(QFile::link(real, folder));
+            QVERIFY(QFile::setPermissions(real, QFile::permissions(real) | QFile::ReadOther |
+                                                    QFile::ExeOther));
+            QString whyNot;
+            QVERIFY(!RecoverySlot::claim(folder, &whyNot));
+            QVERIFY(whyNot.contains("symbolic link"));
+            QVERIFY(QFile::permissions(real) & QFile::ReadOther);
+        }
+        QCOMPARE(int(RecoverySlot::leftBehind(folder).size()), offered);
+        QVERIFY(QFileInfo::exists(copy));
+    }
+
+    // Copies that cannot be written are said in the window, with the reason, and so is the
+    // turn back.
+    void failingCopiesAreSaidInTheWindow() {
+        WindowFixture f;
+        f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
+        QVERIFY(QDir().mkdir(keeper.copyPath())); // no file can take its place
+        f.setEditor("typed\n");
+        keeper.writeNow();
+        QVERIFY(written.wait(10000));
+        auto *note = f.window().findChild<QMessageBox *>(QStringLiteral("RecoveryNotice"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY(note->text().contains("cannot be written: it is a folder."));
+        QVERIFY(!note->isModal());
+
+        QVERIFY(QDir().rmdir(keeper.copyPath()));
+        keeper.writeNow();
+        QVERIFY(written.wait(10000));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QString("Recovery copies of the unsaved text are written again."));
+        answerNextQuestion("Don't save");
+        QVERIFY(f.window().close());
     }
 
     void leftCopyIsOffered_data() {

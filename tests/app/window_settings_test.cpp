@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -86,6 +87,8 @@ private slots:
     void unreadableFileMeansDefaults_data();
     void unreadableFileMeansDefaults();
     void unfitValuesBringTheDefault();
+    void eachDamagedFileIsKept();
+    void settingsThatCannotBeSavedAreSaid();
     void defaultsComeBack();
 };
 
@@ -202,6 +205,41 @@ void WindowSettingsTest::unreadableFileMeansDefaults() {
 
 // An empty or over-long stored text brings the field's default; an empty text is kept where
 // the default is empty too.
+// A file set aside before is never overwritten by the next damaged one.
+void WindowSettingsTest::eachDamagedFileIsKept() {
+    SettingsFile file;
+    const QList<QByteArray> damaged{"[window\npage=", "[window\npage=2", "[window\npage=3"};
+    for (const QByteArray &bytes : damaged) {
+        file.write(bytes);
+        WindowFixture f(InterfaceLanguage::English, file.path);
+    }
+    const QStringList asides{file.path + ".damaged", file.path + ".damaged.2",
+                             file.path + ".damaged.3"};
+    for (qsizetype i = 0; i < asides.size(); ++i) {
+        QFile aside(asides[i]);
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), damaged[i]);
+    }
+}
+
+// A folder that cannot hold the file loses the settings of this session: the window says so.
+void WindowSettingsTest::settingsThatCannotBeSavedAreSaid() {
+    SettingsFile file;
+    file.write("not a folder");
+    WindowFixture f(InterfaceLanguage::English, file.path + "/settings.ini");
+    QString said;
+    QTimer::singleShot(0, [&said] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                said = box->text();
+                box->accept();
+            }
+        }
+    });
+    f.window().close();
+    QVERIFY2(said.startsWith("The settings could not be saved: the folder "), qPrintable(said));
+}
+
 void WindowSettingsTest::unfitValuesBringTheDefault() {
     SettingsFile file;
     QString defaultCount;

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,51 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A folder of its own for each test, removed with what is left in it.
-class Folder {
-public:
-    Folder() {
-        char path[] = "/tmp/tallyline-files-test-XXXXXX";
-        m_path = mkdtemp(path);
-        chmod(m_path.c_str(), 0755);
-    }
-    ~Folder() {
-        chmod(m_path.c_str(), 0755);
-        for (const std::string &name : names())
-            std::remove(file(name).c_str());
-        rmdir(m_path.c_str());
-    }
-    std::string file(const std::string &name) const { return m_path + "/" + name; }
-    std::string write(const std::string &name, const std::string &text, mode_t mode = 0644) const {
-        std::ofstream(file(name), std::ios::binary) << text;
-        chmod(file(name).c_str(), mode);
-        return file(name);
-    }
-    std::string read(const std::string &name) const {
-        std::ifstream in(file(name), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        if (DIR *dir = opendir(m_path.c_str())) {
-            while (const dirent *entry = readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..")
-                    found.push_back(name);
-            }
-            closedir(dir);
-        }
-        std::sort(found.begin(), found.end());
-        return found;
-    }
-    const std::string &path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 struct JoinCase {
     const char *name;
@@ -169,6 +125,11 @@ TEST_P(InPlaceFailure, leavesTheFileUntouched) {
     // Whoever runs the program may write here.
     chmod(other.path().c_str(), 0777);
     const std::string next = other.write("next", "b\n", 0666);
+    // The files are the user's own: another user's file is refused for that alone.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(failing.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chown(next.c_str(), kNobody, kNobody), 0);
+    }
     chmod(folder.path().c_str(), c.readOnlyFolder ? 0555 : 0777);
     std::vector<std::string> args{"insert", "--in-place"};
     args.insert(args.end(), c.options.begin(), c.options.end());

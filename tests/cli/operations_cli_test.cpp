@@ -73,7 +73,6 @@ const OperationCase kInsertCases[] = {
     {"repeatEachZero", {"insert", "--position", "0", "--repeat", "0"}, "a\nb\n", "a1\nb1\n", "In all: 2  Added: 2"},
     {"zeros", {"insert", "--position", "0", "--from", "7", "--zeros", "3"}, "a\n", "a007\n", "In all: 1  Added: 1"},
     {"zerosNegative", {"insert", "--position", "0", "--from", "-7", "--zeros", "3"}, "a\n", "a-007\n", "In all: 1  Added: 1"},
-    {"zerosAboveSixteen", {"insert", "--position", "0", "--from", "7", "--zeros", "17"}, "a\n", "a7\n", "In all: 1  Added: 1"},
     {"zerosHexadecimal", {"insert", "--position", "0", "--from", "254", "--to", "256", "--zeros", "4x"}, "a\nb\nc\n",
      "a00fe\nb00ff\nc0100\n", "In all: 3  Added: 3"},
     {"onlyFirstTagReplaced", {"insert", "--add", "--add-text", "<s>-<s>"}, "x\n", "1-<s>x\n", "In all: 1  Added: 1"},
@@ -187,8 +186,6 @@ const OperationCase kUpdateCases[] = {
      "k1\nk2\nk3\nk2\nk1\nk2\n", "k1\nk2\nk3\nk4\nk5\nk6\n", "In all: 6  Replaced: 6"},
     {"zerosSixteen", {"update", "--find-from", "7", "--replace-from", "7", "--replace-zeros", "16"}, "7\n",
      "0000000000000007\n", "In all: 1  Replaced: 1"},
-    {"zerosSeventeen", {"update", "--find-from", "7", "--replace-from", "7", "--replace-zeros", "17"}, "7\n", "7\n",
-     "In all: 1  Replaced: 1"},
     {"findZeros", {"update", "--find-zeros", "3", "--replace-from", "1"}, "1 001\n", "1 1\n", "In all: 1  Replaced: 1"},
     {"emptyInput", {"update"}, "", "", "In all: 0  Replaced: 0"},
     {"crlfLinesKeepTheirBreak", {"update", "--find-to", "2", "--replace-from", "5", "--replace-to", "9"}, "p1\r\np2\r\np3",
@@ -254,7 +251,10 @@ TEST_P(OperationCliFailure, badFieldPrintsNothing) {
 // clang-format off
 const FailureCase kFailureCases[] = {
     {"insertFrom", {"insert", "--from", "1x"}, "a\n", "from: \"1x\" is not a whole number"},
-    {"insertOutOfRange", {"insert", "--to", "2147483648"}, "a\n", "to: \"2147483648\" is not a whole number"},
+    {"insertOutOfRange", {"insert", "--to", "2147483648"}, "a\n", "to: \"2147483648\" is out of range (-2147483648 to 2147483647)"},
+    {"insertZerosAboveSixteen", {"insert", "--zeros", "17"}, "a\n", "zeros: \"17\" is more than 16, the most digits a number is filled to"},
+    {"updateReplaceZerosAboveSixteen", {"update", "--replace-zeros", "17"}, "1\n", "replace zeros: \"17\" is more than 16, the most digits a number is filled to"},
+    {"updateFindZerosAboveSixteen", {"update", "--find-zeros", "99999999999999999999"}, "7\n", "find zeros: \"99999999999999999999\" is more than 16, the most digits a number is filled to"},
     {"insertPosition", {"insert", "--position", "one"}, "a\n", "position: \"one\" is not a whole number"},
     {"insertSkip", {"insert", "--skip", ""}, "a\n", "skip: \"\" is not a whole number"},
     {"insertZerosMinus", {"insert", "--zeros", "-1"}, "a\n", "zeros: \"-1\" is not digits with an optional format letter (d, x, X, o, b, a, A, r, R)"},

@@ -70,25 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ZerosText,
     testing::Values(
         ZerosCase{"", CounterFormat{0, kDecimal}}, ZerosCase{"3", CounterFormat{3, kDecimal}},
-        ZerosCase{"16", CounterFormat{16, kDecimal}}, ZerosCase{"160", CounterFormat{17, kDecimal}},
-        ZerosCase{"99999999999999999999", CounterFormat{17, kDecimal}},
-        ZerosCase{"x", CounterFormat{0, kHex}}, ZerosCase{"4x", CounterFormat{4, kHex}},
-        ZerosCase{"4X", CounterFormat{4, kHexUpper}}, ZerosCase{"o", CounterFormat{0, kOctal}},
-        ZerosCase{"8b", CounterFormat{8, kBinary}}, ZerosCase{"2a", CounterFormat{2, kLetters}},
+        ZerosCase{"16", CounterFormat{16, kDecimal}}, ZerosCase{"160", {}}, ZerosCase{"17", {}},
+        ZerosCase{"99999999999999999999", {}}, ZerosCase{"x", CounterFormat{0, kHex}},
+        ZerosCase{"4x", CounterFormat{4, kHex}}, ZerosCase{"4X", CounterFormat{4, kHexUpper}},
+        ZerosCase{"o", CounterFormat{0, kOctal}}, ZerosCase{"8b", CounterFormat{8, kBinary}},
+        ZerosCase{"2a", CounterFormat{2, kLetters}},
         ZerosCase{"A", CounterFormat{0, kLettersUpper}}, ZerosCase{"r", CounterFormat{0, kRoman}},
         ZerosCase{"016R", CounterFormat{16, kRomanUpper}},
         ZerosCase{"3d", CounterFormat{3, kBlank}}, ZerosCase{"d", CounterFormat{0, kBlank}},
-        ZerosCase{"3D", {}}, ZerosCase{"99999999999999999999b", CounterFormat{17, kBinary}},
-        ZerosCase{"-1", {}}, ZerosCase{"+3", {}}, ZerosCase{" 3", {}}, ZerosCase{"3 ", {}},
-        ZerosCase{"3y", {}}, ZerosCase{"x4", {}}, ZerosCase{"4xx", {}}, ZerosCase{"xX", {}},
-        ZerosCase{"3 x", {}}, ZerosCase{"-x", {}}, ZerosCase{"B", {}}, ZerosCase{"3о", {}}));
+        ZerosCase{"3D", {}}, ZerosCase{"99999999999999999999b", {}}, ZerosCase{"-1", {}},
+        ZerosCase{"+3", {}}, ZerosCase{" 3", {}}, ZerosCase{"3 ", {}}, ZerosCase{"3y", {}},
+        ZerosCase{"x4", {}}, ZerosCase{"4xx", {}}, ZerosCase{"xX", {}}, ZerosCase{"3 x", {}},
+        ZerosCase{"-x", {}}, ZerosCase{"B", {}}, ZerosCase{"3о", {}}));
 
 // A zeros field whose numbers are searched for takes digits only.
 TEST(DecimalZeros, refusesEveryLetter) {
     EXPECT_EQ(tally::requireZeroFill("", "find zeros"), 0);
     EXPECT_EQ(tally::requireZeroFill("3", "find zeros"), 3);
-    EXPECT_GT(tally::requireZeroFill("99999999999999999999", "find zeros"), tally::kMaxZeroFill);
-    for (const char *bad : {"4x", "r", "3d", "3y", "-1"}) {
+    for (const char *bad : {"4x", "r", "3d", "3y", "-1", "17"}) {
         try {
             tally::requireZeroFill(bad, "find zeros");
             ADD_FAILURE() << bad;

@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // The flush to the disk fails on demand, as it does when the disk fills behind a cache: this
@@ -125,6 +126,8 @@ private slots:
     void saveFailingOnTheDiskKeepsOldFile_data();
     void saveFailingOnTheDiskKeepsOldFile();
     void newFileFollowsUmask();
+    void saveRefusesAFileWithOtherNames();
+    void saveKeepsExtendedAttributes();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -436,6 +439,34 @@ void TextFileTest::newFileFollowsUmask() {
     struct stat info {};
     QCOMPARE(stat(QFile::encodeName(path("new.txt")).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0640));
+}
+
+// The window's Save shares the command line's swap: a file with other names would split
+// without a word, so it is refused and the other name keeps seeing the same text.
+void TextFileTest::saveRefusesAFileWithOtherNames() {
+    const QString file = path("old.txt");
+    writeBytes(file, "old\n");
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(path("twin.txt")).constData()),
+             0);
+    const auto error = writeTextFile(file, "new\n", TextEncoding::Utf8);
+    QVERIFY(error);
+    QCOMPARE(error->reason, QString("the file has 2 names (hard links), and the others would keep "
+                                    "the old text; save it with Save as"));
+    QCOMPARE(fileBytes(file), QByteArray("old\n"));
+    QCOMPARE(dir().entryList(QDir::Files | QDir::Hidden), QStringList({"old.txt", "twin.txt"}));
+}
+
+void TextFileTest::saveKeepsExtendedAttributes() {
+    const QString file = path("tagged.txt");
+    writeBytes(file, "old\n");
+    const QByteArray name = QFile::encodeName(file);
+    if (::setxattr(name.constData(), "user.origin", "kept", 4, 0) != 0)
+        QSKIP("no user attributes on this file system");
+    QVERIFY(!writeTextFile(file, "new\n", TextEncoding::Utf8));
+    char value[16] = {};
+    QCOMPARE(::getxattr(name.constData(), "user.origin", value, sizeof value), ssize_t(4));
+    QCOMPARE(QByteArray(value, 4), QByteArray("kept"));
 }
 
 QTEST_GUILESS_MAIN(TextFileTest)

@@ -108,6 +108,7 @@ const PatternCase kReplaceCases[] = {
     {"emptyMatchEveryGap", replaceWith("x*", Row), "ab\n", "1a2b3\n", 3},
     {"emptyAndLongMatches", replaceWith("a*", Row), "baab\n", "1b23b4\n", 4},
     {"emptyPatternMatchesNothing", replaceWith("", Row), "ab\n", "ab\n", 0},
+    {"escapedBackslashBeforeCIsNoByteMatch", replaceWith("\\\\C", Row), "x\\C\n", "x1\n", 1},
     {"emptyMatchCyrillic", replaceWith("q?", Row), "жя\n", "1ж2я3\n", 3},
     // Anchors see the whole line, also from a later position.
     {"caretAtLineStart", replaceWith("^\\d+", Column), "12 34\n", "1 34\n", 1},
@@ -206,7 +207,7 @@ TEST_P(RefusedPatterns, areBadFieldsWithReasonAndPlace) {
     }
 }
 
-std::function<void()> searching(const char *pattern) {
+std::function<void()> searching(std::string pattern) {
     return [pattern] {
         ReplaceParams params;
         params.searchText = pattern;
@@ -233,6 +234,9 @@ const RefusedCase kRefusedCases[] = {
     {"nothingToRepeat", searching("*a"), "search text", "nothing to repeat before the repetition", 0, 1},
     {"repeatTooLarge", searching("x{2000}"), "search text", "a repetition count above 1000 or out of order", 1, 7},
     {"twoRepetitions", searching("a**"), "search text", "two repetitions in a row", 1, 3},
+    {"anyByte", searching("ж\\C+"), "search text", "\\C (any one byte) is not supported: it can split a character", 1, 3},
+    {"anyByteInAClass", searching("[\\C]"), "search text", "\\C (any one byte) is not supported: it can split a character", 1, 3},
+    {"tooLong", searching(std::string(4095, 'a') + "жж"), "search text", "longer than 4096 bytes, the most a pattern may have", 4095, 4097},
     {"replaceAfterText", [] { ReplaceParams p; p.searchText = "1"; p.afterText = "("; p.regex = true; tally::runReplace(p, LineText(), control); },
      "after text", "missing )", 0, 1},
     {"insertAfterText", [] { InsertParams p; p.afterText = "a["; p.regex = true; tally::runInsert(p, LineText(), control); },
