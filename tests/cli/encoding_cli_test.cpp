@@ -56,8 +56,7 @@ class Encodings : public testing::TestWithParam<EncodingCase> {};
 TEST_P(Encodings, readInOneAndWrittenInTheOther) {
     const EncodingCase &c = GetParam();
     Folder folder;
-    const std::string input =
-        c.inputMark + iconv(withLineEnd(kText, c.lineEnd), c.inputEncoding);
+    const std::string input = c.inputMark + iconv(withLineEnd(kText, c.lineEnd), c.inputEncoding);
     const std::string expected =
         c.outputMark + iconv(withLineEnd(kNumbered, c.lineEnd), c.outputEncoding);
     std::vector<std::string> args{"insert"};
