@@ -10,6 +10,8 @@ packages=(cmake ninja-build pkg-config g++ clang libclang-rt-14-dev libgtest-dev
 packages+=(libcli11-dev mawk time)
 # Linear-time pattern matching for --regex and the pages' pattern fields.
 packages+=(libre2-dev)
+# Encodings: ICU converts, uchardet guesses a text's encoding.
+packages+=(libicu-dev libuchardet-dev pkgconf)
 if [[ "${1:-}" != "--no-app" ]]; then
     packages+=(qt6-base-dev qt6-tools-dev qt6-l10n-tools libqscintilla2-qt6-dev libgl-dev xvfb xauth
                qt6-translations-l10n xclip xdotool fonts-dejavu-core fonts-liberation2)

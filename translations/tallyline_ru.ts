@@ -283,6 +283,34 @@
 <context>
     <name>FileActions</name>
     <message>
+        <source>Save with encoding</source>
+        <translation>Сохранить в кодировке</translation>
+    </message>
+    <message>
+        <source>Reopen with encoding</source>
+        <translation>Открыть заново в кодировке</translation>
+    </message>
+    <message>
+        <source>Byte-order mark</source>
+        <translation>Метка порядка байтов (BOM)</translation>
+    </message>
+    <message>
+        <source>Line ends as they are</source>
+        <translation>Концы строк как есть</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8</source>
+        <translation>Сохранить в UTF-8</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Всё равно открыть</translation>
+    </message>
+    <message>
+        <source>“%1” holds NUL bytes: it may not be a text. Open it anyway? Its bytes are kept as they are.</source>
+        <translation>В «%1» есть байты NUL: возможно, это не текст. Всё равно открыть? Его байты останутся как есть.</translation>
+    </message>
+    <message>
         <source>there is not enough memory for it</source>
         <translation>для него не хватает памяти</translation>
     </message>
@@ -348,6 +376,13 @@
     </message>
 </context>
 <context>
+    <name>FileFormat</name>
+    <message>
+        <source>mixed line ends</source>
+        <translation>разные концы строк</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Cannot open “%1”: %2</source>
@@ -368,10 +403,6 @@
     <message>
         <source>the text is larger than %1</source>
         <translation>текст больше %1</translation>
-    </message>
-    <message>
-        <source>Windows-1251 is not available</source>
-        <translation>кодировка Windows-1251 недоступна</translation>
     </message>
     <message>
         <source>the character “%1” (U+%2) on line %3 has no %4 code; save it as UTF-8</source>
