@@ -1,6 +1,7 @@
 // Opening and saving a 160 MB text file, the size the window must take without freezing: a
-// UTF-8 file (read and validated), a Windows-1251 file (read, found invalid, decoded) and the
-// saves back. bytes/s is the file's size per second; the file sits in the page cache.
+// UTF-8 file (read and validated), a Windows-1251 file (read, found invalid, decoded), the
+// same characters as UTF-16LE with its mark (decoded in blocks; at most twice UTF-8's time)
+// and the saves back. bytes/s is the file's size per second; the file sits in the page cache.
 #include "text_file_reader.h"
 #include "text_file_writer.h"
 
@@ -53,7 +54,27 @@ void BM_Open(benchmark::State &state, const std::string &folder) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
 }
 
-void BM_Save(benchmark::State &state, const std::string &folder, TextEncoding encoding) {
+// The UTF-8 file's characters as UTF-16LE with its mark: the same number of characters.
+std::string utf16Lines() {
+    const std::string utf8 = pictureLines(kUtf8Folder);
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    std::string bytes = "\xff\xfe";
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), std::size_t(text.size()) * 2);
+    return bytes;
+}
+
+void BM_OpenUtf16(benchmark::State &state) {
+    const TextFile file(utf16Lines());
+    for (auto _ : state) {
+        const ReadResult read = readTextFile(file.path);
+        if (!read.ok() || read.text.format.encoding != TextEncoding::Utf16Le)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(read.text.utf8.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Save(benchmark::State &state, const std::string &folder, const TextFormat &encoding) {
     const std::string bytes = pictureLines(folder);
     const TextFile file(bytes);
     const QByteArray utf8 = readTextFile(file.path).text.utf8;
@@ -66,6 +87,10 @@ void BM_Save(benchmark::State &state, const std::string &folder, TextEncoding en
 
 BENCHMARK_CAPTURE(BM_Open, utf8, kUtf8Folder)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Open, windows1251, k1251Folder)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenUtf16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Save, utf16le, kUtf8Folder, TextFormat(TextEncoding::Utf16Le, true))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_Save, utf8, kUtf8Folder, TextEncoding::Utf8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

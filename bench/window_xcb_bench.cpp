@@ -6,8 +6,9 @@
 // it measures Insert, Replace and Update over a generated text instead, each numbering every
 // line and each with its Undo; with "open" it opens a file of the generated text; with "part" it
 // measures Insert on the middle half of a text twice the line count ("Selection only") against the
-// same Insert over a text of the line count and over all of the text twice as long. Every timed
-// window figure comes with the machine's load and with the same work done in the same run by
+// same Insert over a text of the line count and over all of the text twice as long; with
+// "select" it measures how long selecting the whole text from the keyboard holds the window. Every
+// timed window figure comes with the machine's load and with the same work done in the same run by
 // tallyline-cli (or `cat` for Open), so that a busy machine shows in the ratio.
 #include "app_setup.h"
 #include "editor_view.h"
@@ -25,6 +26,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -284,6 +286,43 @@ public:
                static_cast<double>(part.elapsedMs) / static_cast<double>(all.elapsedMs));
     }
 
+    // Selecting the whole of a generated text from the keyboard, the way users do: each key's
+    // handler with the event loop after it, the longest hold of the loop being the figure.
+    void selections() {
+        generateEditsText();
+        EditorView *text = editor();
+        text->setFocus();
+        spin([] { return false; }, 300);
+        const struct {
+            const char *name;
+            int key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            {"ctrl_home", Qt::Key_Home, Qt::ControlModifier},
+            {"ctrl_a", Qt::Key_A, Qt::ControlModifier},
+            {"ctrl_home_again", Qt::Key_Home, Qt::ControlModifier},
+            {"ctrl_shift_end", Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier},
+            {"ctrl_shift_home", Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier},
+            {"shift_down", Qt::Key_Down, Qt::ShiftModifier},
+            {"ctrl_end", Qt::Key_End, Qt::ControlModifier},
+        };
+        for (const auto &key : keys) {
+            QElapsedTimer pressed;
+            pressed.start();
+            QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers);
+            QCoreApplication::sendEvent(text, &press);
+            QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers);
+            QCoreApplication::sendEvent(text, &release);
+            const qint64 inHandler = pressed.elapsed();
+            const Phase after = spin([] { return false; }, 300);
+            report(std::string(key.name) + "_stall_ms",
+                   static_cast<double>(std::max(inHandler, after.longestStallMs)));
+            if (key.key == Qt::Key_A)
+                report("selected_mb",
+                       static_cast<double>(text->selectedBytes().size()) / 1048576.0);
+        }
+    }
+
     // Open of a file of the generated text, against `cat` of the same file.
     void open() {
         generateEditsText();
@@ -432,6 +471,10 @@ int main(int argc, char **argv) {
     }
     if (argc > 2 && qstrcmp(argv[2], "part") == 0) {
         bench.partOfATextTwiceAsLong();
+        return 0;
+    }
+    if (argc > 2 && qstrcmp(argv[2], "select") == 0) {
+        bench.selections();
         return 0;
     }
     if (argc > 2 && qstrcmp(argv[2], "open") == 0) {

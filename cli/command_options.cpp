@@ -1,7 +1,11 @@
 #include "command_options.h"
 
+#include "encodings.h"
+
 #include "mode_names.h"
 #include "run_error.h"
+
+#include <algorithm>
 
 namespace tally::cli {
 
@@ -62,6 +66,29 @@ CLI::Option *addNumberingOption(CLI::App &command, NumberingMode &target) {
                          "row: every match, the next number");
 }
 
+// A mode option's text is "a|b|c=default".
+std::vector<std::string> optionValues(const CLI::Option &option) {
+    const std::string text = option.get_option_text();
+    const std::size_t equals = text.find('=');
+    if (text.find('|') == std::string::npos || equals == std::string::npos)
+        return {};
+    std::vector<std::string> values;
+    std::size_t begin = 0;
+    while (begin <= equals) {
+        const std::size_t end = std::min(text.find('|', begin), equals);
+        values.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return values;
+}
+
+std::string optionDefault(const CLI::Option &option) {
+    if (optionValues(option).empty())
+        return {};
+    const std::string text = option.get_option_text();
+    return text.substr(text.find('=') + 1);
+}
+
 void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFields &fields,
                        const std::string &whose) {
     addTextOption(command, "--" + prefix + "from", fields.from, "first value of " + whose);
@@ -98,6 +125,17 @@ std::optional<TextPart> textPartOf(const PartOptions &options) {
     return part;
 }
 
+namespace {
+
+std::string offeredEncodings() {
+    std::string names = "auto";
+    for (const tally::encoding::Encoding encoding : tally::encoding::kAllEncodings)
+        names += ", " + std::string(tally::encoding::nameOf(encoding));
+    return names;
+}
+
+} // namespace
+
 std::shared_ptr<FileOperands> addFileOperands(CLI::App &command, const std::string &meaning) {
     auto operands = std::make_shared<FileOperands>();
     command.add_option("FILE", operands->files, meaning)->type_name("");
@@ -108,6 +146,25 @@ std::shared_ptr<FileOperands> addFileOperands(CLI::App &command, const std::stri
     command.add_flag("--split-hard-links", operands->splitHardLinks,
                      "with --in-place: a file with several names (hard links) becomes a file "
                      "of its own; its other names keep the old text");
+    CLI::Option *encoding = command.add_option(
+        "--encoding", operands->encoding,
+        "the input's encoding, or \"auto\" to detect it; the output is in the same encoding "
+        "with the same byte-order mark (default: UTF-8 bytes as they are)");
+    CLI::Option *outputEncoding =
+        command.add_option("--output-encoding", operands->outputEncoding,
+                           "the output's encoding when it differs from the input's");
+    const std::string names = offeredEncodings();
+    for (CLI::Option *option : {encoding, outputEncoding}) {
+        option->type_name("NAME");
+        option->check(CLI::Validator(
+            [names, option](std::string &value) -> std::string {
+                if (tally::encoding::encodingByName(value) ||
+                    (value == "auto" && option->get_name() == "--encoding"))
+                    return {};
+                return "unknown encoding \"" + value + "\"; offered: " + names;
+            },
+            ""));
+    }
     command.parse_complete_callback([operands, inPlace] {
         if (!operands->inPlace)
             return;

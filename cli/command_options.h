@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tally::cli {
 
@@ -23,6 +24,10 @@ CLI::Option *addTextOption(CLI::App &command, const std::string &name, std::stri
 CLI::Option *addEndModeOption(CLI::App &command, const std::string &name, CounterEndMode &target,
                               const std::string &meaning);
 CLI::Option *addNumberingOption(CLI::App &command, NumberingMode &target);
+// The names an option of the two above takes, and the one it takes by default; nothing for
+// other options.
+std::vector<std::string> optionValues(const CLI::Option &option);
+std::string optionDefault(const CLI::Option &option);
 
 // --from, --to, --step, --mode, --zeros, --repeat, each after `prefix` ("find-", ...).
 void addCounterOptions(CLI::App &command, const std::string &prefix, CounterFields &fields,

@@ -1,6 +1,7 @@
 #include "fd_line_reader.h"
 
 #include "stream_errors.h"
+#include "text_encodings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -125,6 +126,13 @@ bool FdLineReader::readMore() {
 }
 
 std::size_t FdLineReader::readSome(char *to, std::size_t room) {
+    if (!m_decoder)
+        return readRaw(to, room);
+    return m_decoder->read(to, room,
+                           [this](char *raw, std::size_t size) { return readRaw(raw, size); });
+}
+
+std::size_t FdLineReader::readRaw(char *to, std::size_t room) {
     for (;;) {
         const ssize_t got = read(m_fd, to, room);
         if (got >= 0)
@@ -140,6 +148,8 @@ bool FdLineReader::openNextFile() {
     if (m_nextPath >= m_paths.size())
         return false;
     closeFile();
+    if (m_decoder)
+        m_decoder->startFile();
     const std::string &path = m_paths[m_nextPath++];
     if (path == kStandardInput) {
         m_fd = STDIN_FILENO;

@@ -11,6 +11,8 @@
 
 namespace tally::cli {
 
+class InputDecoder;
+
 // Reads the lines of a file descriptor in blocks, so a run's input is never held whole: only
 // the block and the line it is reading (the block grows for a line longer than itself). A
 // failed read is a StreamError, not the end of the input. A descriptor left non-blocking by
@@ -33,6 +35,8 @@ public:
     bool next(SourceLine &line) override;
 
     std::int64_t bytesRead() const { return m_bytesRead; }
+    // Each file's bytes go through `decoder` (kept by the caller) before they are cut into lines.
+    void setDecoder(InputDecoder *decoder) { m_decoder = decoder; }
     // The size of the input when every part is a regular file, known before reading it.
     std::optional<std::int64_t> totalBytes() const { return m_totalBytes; }
 
@@ -41,6 +45,7 @@ private:
     bool readMore();
     // Reads into `to`, waiting while a non-blocking input has nothing yet; 0 at its end.
     std::size_t readSome(char *to, std::size_t room);
+    std::size_t readRaw(char *to, std::size_t room);
     // Goes on with the next file; false after the last.
     bool openNextFile();
     void closeFile();
@@ -58,6 +63,7 @@ private:
     const char *m_searched;
     LineCutter m_cutter;
     bool m_atEnd = false;
+    InputDecoder *m_decoder = nullptr;
     std::int64_t m_bytesRead = 0;
     std::optional<std::int64_t> m_totalBytes;
 };

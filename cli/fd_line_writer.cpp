@@ -1,6 +1,7 @@
 #include "fd_line_writer.h"
 
 #include "stream_errors.h"
+#include "text_encodings.h"
 
 #include <cerrno>
 #include <poll.h>
@@ -22,7 +23,16 @@ void waitUntilWritable(int fd, const std::string &name) {
 } // namespace
 
 void FdLineWriter::drain(std::string_view lines, std::int64_t) {
-    writeAll(lines);
+    writeEncoded(lines, false);
+}
+
+void FdLineWriter::writeEncoded(std::string_view utf8, bool last) {
+    if (!m_encoder)
+        return writeAll(utf8);
+    const std::optional<std::string_view> encoded = m_encoder->encode(utf8, last);
+    if (!encoded)
+        throw StreamError("cannot write " + m_name + ": " + m_encoder->problem());
+    writeAll(*encoded);
 }
 
 void FdLineWriter::writeAll(std::string_view bytes) {
@@ -46,6 +56,8 @@ void FdLineWriter::writeAll(std::string_view bytes) {
 
 void FdLineWriter::close() {
     flush();
+    // The mark of an empty text, and what a converter still holds.
+    writeEncoded({}, true);
     // Some file systems report a failed write only when the file is closed. A descriptor that
     // was never open had nothing written to it, or the write already failed.
     if (::close(m_fd) != 0 && errno != EBADF && errno != EINTR)

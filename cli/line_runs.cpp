@@ -6,6 +6,7 @@
 #include "run_error.h"
 #include "standard_output_run.h"
 #include "stream_errors.h"
+#include "text_encodings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,6 +49,44 @@ std::string runInto(FdLineReader &input, StandardOutputRun &output, bool holdUnt
            std::to_string(count);
 }
 
+const std::string kAuto = "auto";
+
+// The input is decoded and the output encoded only where an option asks for it; otherwise
+// bytes pass as they are.
+class Transcoding {
+public:
+    Transcoding(const FileOperands &operands, FdLineReader &input, StandardOutputRun &output) {
+        // A file written back keeps its encoding: bytes taken as they are would cut UTF-16's
+        // line ends in half.
+        const std::string &encoding =
+            operands.encoding.empty() && operands.inPlace ? kAuto : operands.encoding;
+        if (!encoding.empty()) {
+            m_decoder.emplace(tally::encoding::encodingByName(encoding));
+            input.setDecoder(&*m_decoder);
+        }
+        const auto outputEncoding = tally::encoding::encodingByName(operands.outputEncoding);
+        if (!m_decoder && !outputEncoding)
+            return;
+        m_encoder.emplace([this, outputEncoding] {
+            std::optional<TextForm> input;
+            if (m_decoder)
+                input = m_decoder->firstForm();
+            if (outputEncoding && (!input || input->encoding != *outputEncoding)) {
+                // UTF-16 and UTF-32 are told on reading only by their mark.
+                const bool mark = *outputEncoding != tally::encoding::Encoding::Utf8 &&
+                                  !tally::encoding::byteOrderMark(*outputEncoding).empty();
+                return TextForm{*outputEncoding, mark};
+            }
+            return input.value_or(TextForm{});
+        });
+        output.setEncoder(&*m_encoder);
+    }
+
+private:
+    std::optional<InputDecoder> m_decoder;
+    std::optional<OutputEncoder> m_encoder;
+};
+
 // A result written into one of its own inputs would read what it wrote and grow without end
 // (`insert f >> f`), or clobber what it has not read yet: refused before any line, as `cat`
 // does.
@@ -66,23 +105,26 @@ void refuseOutputAmongInputs(const std::vector<std::string> &files) {
     }
 }
 
-void runToStandardOutput(const std::vector<std::string> &files, const LineOperation &operation) {
-    refuseOutputAmongInputs(files);
-    FdLineReader input(files);
+void runToStandardOutput(const FileOperands &operands, const LineOperation &operation) {
+    refuseOutputAmongInputs(operands.files);
+    FdLineReader input(operands.files);
     StandardOutputRun output;
+    Transcoding transcoding(operands, input, output);
     const std::string summary = runInto(input, output, true, operation);
     std::fprintf(stderr, "%s\n", summary.c_str());
 }
 
 // Writes the file's result beside it and renames it over the file. A failure on the way only
 // removes what was written beside it, so the run needs no held result.
-void runInPlace(const std::string &path, bool splitHardLinks, const LineOperation &operation) {
-    InPlaceFile file(path, splitHardLinks);
+void runInPlace(const std::string &path, const FileOperands &operands,
+                const LineOperation &operation) {
+    InPlaceFile file(path, operands.splitHardLinks);
     FdLineReader input(std::vector<std::string>{path});
     const int written = dup(file.descriptor());
     if (written < 0)
         throwStreamError("cannot write " + path);
     StandardOutputRun output(written, path);
+    Transcoding transcoding(operands, input, output);
     std::string summary;
     try {
         summary = runInto(input, output, false, operation);
@@ -118,7 +160,7 @@ void runEachInPlace(const FileOperands &operands, const LineOperation &operation
     int status = 0;
     for (const std::string &path : distinctFiles(operands.files)) {
         try {
-            runInPlace(path, operands.splitHardLinks, operation);
+            runInPlace(path, operands, operation);
         } catch (const StreamError &error) {
             // Its message names the file already.
             std::fprintf(stderr, "tallyline-cli: %s\n", error.what());
@@ -141,7 +183,7 @@ void runLineOperation(const FileOperands &operands, const LineOperation &operati
     if (operands.inPlace)
         runEachInPlace(operands, operation);
     else
-        runToStandardOutput(operands.files, operation);
+        runToStandardOutput(operands, operation);
 }
 
 } // namespace tally::cli

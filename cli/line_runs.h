@@ -19,6 +19,9 @@ struct FileOperands {
     std::vector<std::string> files; // none: standard input
     bool inPlace = false;
     bool splitHardLinks = false; // consent for --in-place to split a file's hard links
+    // --encoding and --output-encoding as given: empty for none, "auto" to detect the input's.
+    std::string encoding;
+    std::string outputEncoding;
 };
 
 // A line command ready to run: insertLines, replaceLines or updateLines over its parameters,

@@ -1,5 +1,7 @@
 #include "commands.h"
 #include "line_runs.h"
+#include "parse_messages.h"
+#include "program.h"
 #include "run_error.h"
 #include "stream_errors.h"
 #include "termination_cleanup.h"
@@ -21,21 +23,7 @@ constexpr int kExitUsage = 64;
 // What a shell reports for a program ended by SIGPIPE.
 constexpr int kExitClosedPipe = 141;
 
-constexpr const char *kProgram = "tallyline-cli";
-
-void describeProgram(CLI::App &program, const std::shared_ptr<CLI::Formatter> &formatter) {
-    program.formatter(formatter);
-    formatter->label("Usage", "usage");
-    formatter->column_width(34);
-    program.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    program.set_version_flag("--version", std::string(kProgram) + " " + TALLY_VERSION);
-    program.require_subcommand(1);
-    tally::cli::addGenerateCommand(program);
-    tally::cli::addEstimateCommand(program);
-    tally::cli::addInsertCommand(program);
-    tally::cli::addReplaceCommand(program);
-    tally::cli::addUpdateCommand(program);
-}
+using tally::cli::kProgram;
 
 // The usage of the command that was given, or of every command.
 std::string usageAfter(CLI::App &program, const CLI::Formatter &formatter) {
@@ -95,7 +83,7 @@ int main(int argc, char **argv) {
     tally::cli::installTerminationCleanup();
     CLI::App program("Produces and renumbers lines of text.", kProgram);
     const auto formatter = std::make_shared<CLI::Formatter>();
-    describeProgram(program, formatter);
+    tally::cli::describeProgram(program, formatter);
     if (const auto unknown = unknownCommand(program, argc, argv)) {
         fail(kExitUsage, unknown->c_str());
         std::fputs(usageAfter(program, *formatter).c_str(), stderr);
@@ -108,7 +96,7 @@ int main(int argc, char **argv) {
     } catch (const CLI::ParseError &error) {
         if (error.get_exit_code() == 0) // --help, --version
             return program.exit(error);
-        fail(kExitUsage, error.what());
+        fail(kExitUsage, tally::cli::parseErrorMessage(error).c_str());
         std::fputs(usageAfter(program, *formatter).c_str(), stderr);
         return kExitUsage;
     } catch (const tally::cli::FilesFailed &failed) {

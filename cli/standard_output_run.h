@@ -21,6 +21,7 @@ public:
         : m_output(fd, FdLineWriter::kDefaultBlockSize, std::move(name)), m_progress(m_output) {}
 
     TerminalProgress &progress() { return m_progress; }
+    void setEncoder(OutputEncoder *encoder) { m_output.setEncoder(encoder); }
 
     // Runs `run(sink)`, which returns the run's count. A run that may still fail on a field
     // (`fieldsValid` false) is held in an unnamed temporary file until it ends, so that a

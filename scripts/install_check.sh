@@ -14,7 +14,7 @@ cmake --install build --prefix "$prefix" >/dev/null
 id=org.example.tallyline.Tallyline
 completions=$(pkg-config --variable=completionsdir bash-completion 2>/dev/null || true)
 completions=${completions#"$(pkg-config --variable=prefix bash-completion 2>/dev/null || true)"/}
-files=(bin/tallyline-cli share/man/man1/tallyline-cli.1.gz
+files=(bin/tallyline-cli share/man/man1/tallyline-cli.1.gz share/metainfo/${id}Cli.metainfo.xml
     "${completions:-share/bash-completion/completions}/tallyline-cli")
 window=false
 if grep -q '^TALLY_BUILD_APP:BOOL=ON' build/CMakeCache.txt; then
@@ -28,6 +28,7 @@ done
 [[ -x "$prefix/bin/tallyline-cli" ]] || { echo "install: tallyline-cli not executable" >&2; exit 1; }
 
 pages=(tallyline-cli)
+appstreamcli validate --no-net "$prefix/share/metainfo/${id}Cli.metainfo.xml"
 if $window; then
     pages+=(tallyline)
     [[ -x "$prefix/bin/tallyline" ]] || { echo "install: tallyline not executable" >&2; exit 1; }

@@ -4,7 +4,7 @@
 # every figure. Usage: scripts/window_xcb_bench.sh [RUNS] [LINES...]; with MODE=edits it measures
 # Insert, Replace and Update over a generated text instead, with MODE=open the Open of a file;
 # with MODE=part, Insert on half of a text twice the line count against Insert over a text of the
-# line count.
+# line count; with MODE=select, how long Ctrl+A and other selecting keys hold the window.
 # Each timed figure comes with its baseline (tallyline-cli, or cat) from the same process, the
 # ratio of the two and the machine's load at that moment. The benchmark starts as the window
 # does, with huge pages where the system offers them on request; GLIBC_TUNABLES=

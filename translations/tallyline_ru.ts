@@ -351,6 +351,34 @@
 <context>
     <name>FileActions</name>
     <message>
+        <source>Save with encoding</source>
+        <translation>Сохранить в кодировке</translation>
+    </message>
+    <message>
+        <source>Reopen with encoding</source>
+        <translation>Открыть заново в кодировке</translation>
+    </message>
+    <message>
+        <source>Byte-order mark</source>
+        <translation>Метка порядка байтов (BOM)</translation>
+    </message>
+    <message>
+        <source>Line ends as they are</source>
+        <translation>Концы строк как есть</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8</source>
+        <translation>Сохранить в UTF-8</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Всё равно открыть</translation>
+    </message>
+    <message>
+        <source>“%1” holds NUL bytes: it may not be a text. Open it anyway? Its bytes are kept as they are.</source>
+        <translation>В «%1» есть байты NUL: возможно, это не текст. Всё равно открыть? Его байты останутся как есть.</translation>
+    </message>
+    <message>
         <source>there is not enough memory for it</source>
         <translation>для него не хватает памяти</translation>
     </message>
@@ -416,6 +444,13 @@
     </message>
 </context>
 <context>
+    <name>FileFormat</name>
+    <message>
+        <source>mixed line ends</source>
+        <translation>разные концы строк</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Cannot open “%1”: %2</source>
@@ -436,10 +471,6 @@
     <message>
         <source>the text is larger than %1</source>
         <translation>текст больше %1</translation>
-    </message>
-    <message>
-        <source>Windows-1251 is not available</source>
-        <translation>кодировка Windows-1251 недоступна</translation>
     </message>
     <message>
         <source>the character “%1” (U+%2) on line %3 has no %4 code; save it as UTF-8</source>
@@ -743,6 +774,18 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>Several selections or carets cannot be written as one tallyline-cli command. Nothing was copied; select one range of lines or one rectangular block, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
         <translation>Несколько выделений или курсоров нельзя записать одной командой tallyline-cli. Ничего не скопировано; выделите один диапазон строк или один прямоугольный блок либо снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
+    </message>
+    <message>
+        <source>The highlighted block does not stand in the same character columns on every line (tabs, letters of different widths in this font, or space past the ends of lines), so --columns cannot name it. Nothing was copied; turn on &quot;Fixed-width font&quot;, select one range of lines, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
+        <translation>Подсвеченный блок стоит не в тех же столбцах символов в каждой строке (табуляции, буквы разной ширины в этом шрифте или место за концами строк), поэтому --columns не может его назвать. Ничего не скопировано; включите «Моноширинный шрифт», выделите один диапазон строк или снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
+    </message>
+    <message>
+        <source>Fixed-width font</source>
+        <translation>Моноширинный шрифт</translation>
+    </message>
+    <message>
+        <source>Letters of one width: a rectangular block then takes the same characters on every line, unless tabs stand in it</source>
+        <translation>Буквы одной ширины: прямоугольный блок тогда берет одни и те же символы в каждой строке, если в нем нет табуляций</translation>
     </message>
     <message>
         <source>The settings could not be saved: %1.</source>
@@ -1333,8 +1376,8 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
         <translation>Регулярное выражение</translation>
     </message>
     <message>
-        <source>Find any number (decimal digits; a &quot;-&quot; in front belongs to it unless a letter or digit stands before the &quot;-&quot;) where the Find counter would be looked for, whatever its value; the Replace counter renumbers the numbers found in order. The Find counter&apos;s fields are then not used.</source>
-        <translation>Искать любое число (цифры подряд; &quot;-&quot; перед ними относится к числу, если перед &quot;-&quot; не стоит буква или цифра) там, где искался бы счетчик &quot;Найти&quot;, каким бы ни было его значение; счетчик &quot;Заменить&quot; перенумеровывает найденные числа по порядку. Поля счетчика &quot;Найти&quot; тогда не используются.</translation>
+        <source>Find any number (decimal digits; a &quot;-&quot; in front belongs to it unless a letter, digit or &quot;_&quot; stands before the &quot;-&quot;) where the Find counter would be looked for, whatever its value; the Replace counter renumbers the numbers found in order. The Find counter&apos;s fields are then not used.</source>
+        <translation>Искать любое число (цифры подряд; &quot;-&quot; перед ними относится к числу, если перед &quot;-&quot; не стоит буква, цифра или &quot;_&quot;) там, где искался бы счетчик &quot;Найти&quot;, каким бы ни было его значение; счетчик &quot;Заменить&quot; перенумеровывает найденные числа по порядку. Поля счетчика &quot;Найти&quot; тогда не используются.</translation>
     </message>
     <message>
         <source>Find any number</source>

@@ -91,10 +91,10 @@ void TextDocument::announceShownStep() {
     refreshModified();
 }
 
-void TextDocument::setEncoding(tally::files::TextEncoding encoding) {
-    if (m_steps[m_current].file.encoding == encoding)
+void TextDocument::setFormat(const tally::files::TextFormat &format) {
+    if (m_steps[m_current].file.format == format)
         return;
-    m_steps[m_current].file.encoding = encoding;
+    m_steps[m_current].file.format = format;
     emit fileChanged();
 }
 

@@ -52,7 +52,7 @@ public:
     std::size_t currentStep() const { return m_current; }
 
     const FileBinding &file() const { return m_steps[m_current].file; }
-    void setEncoding(tally::files::TextEncoding encoding);
+    void setFormat(const tally::files::TextFormat &format);
     // `text`, a step's, now is what the file of `binding` holds.
     void markSaved(const DocumentRef &text, const FileBinding &binding);
 

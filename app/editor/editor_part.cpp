@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "utf8_text.h"
+
 #include <algorithm>
 
 namespace {
@@ -50,14 +52,6 @@ tally::ByteSpan runLines(const QsciScintilla &editor, long firstLine, long lastL
             static_cast<std::size_t>(runLineEnd(editor, lastLine))};
 }
 
-// Characters from the start of the position's line, virtual space after its end included.
-long columnOf(const QsciScintilla &editor, long position, long virtualSpace) {
-    const long start = lineStart(editor, lineOf(editor, position));
-    return send(editor, QsciScintilla::SCI_COUNTCHARACTERS, static_cast<unsigned long>(start),
-                position) +
-           virtualSpace;
-}
-
 std::vector<tally::ByteSpan> selectionSpans(const QsciScintilla &editor) {
     const long count = send(editor, QsciScintilla::SCI_GETSELECTIONS);
     std::vector<tally::ByteSpan> spans;
@@ -79,34 +73,30 @@ std::string_view textOf(const QsciScintilla &editor) {
             length};
 }
 
-std::optional<tally::PartChoice> rectangularPart(const QsciScintilla &editor) {
+} // namespace
+
+bool isRectangularBlock(const QsciScintilla &editor) {
     const long mode = send(editor, QsciScintilla::SCI_GETSELECTIONMODE);
-    if (mode != QsciScintilla::SC_SEL_RECTANGLE && mode != QsciScintilla::SC_SEL_THIN)
-        return std::nullopt;
-    const long anchor = send(editor, QsciScintilla::SCI_GETRECTANGULARSELECTIONANCHOR);
-    const long caret = send(editor, QsciScintilla::SCI_GETRECTANGULARSELECTIONCARET);
-    const long anchorColumn = columnOf(
-        editor, anchor, send(editor, QsciScintilla::SCI_GETRECTANGULARSELECTIONANCHORVIRTUALSPACE));
-    const long caretColumn = columnOf(
-        editor, caret, send(editor, QsciScintilla::SCI_GETRECTANGULARSELECTIONCARETVIRTUALSPACE));
-    if (anchorColumn == caretColumn)
-        return tally::PartChoice{
-            std::nullopt, tally::piecesOfSelections(textOf(editor), selectionSpans(editor)), {}};
-    const long anchorLine = lineOf(editor, anchor);
-    const long caretLine = lineOf(editor, caret);
-    const auto [firstLine, lastLine] = std::minmax(anchorLine, caretLine);
-    const auto [leftColumn, rightColumn] = std::minmax(anchorColumn, caretColumn);
-    tally::TextPart part{{1, std::nullopt},
-                         tally::PartRange{leftColumn + 1, static_cast<std::int64_t>(rightColumn)}};
-    return tally::PartChoice{part, {}, runLines(editor, firstLine, lastLine)};
+    return mode == QsciScintilla::SC_SEL_RECTANGLE || mode == QsciScintilla::SC_SEL_THIN;
+}
+
+namespace {
+
+// The line, by "\n" and without its break, that holds `position`.
+std::string_view runLineAround(std::string_view text, std::size_t position) {
+    const std::size_t before =
+        position == 0 ? std::string_view::npos : text.rfind('\n', position - 1);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t after = text.find('\n', position);
+    return text.substr(begin, (after == std::string_view::npos ? text.size() : after) - begin);
 }
 
 } // namespace
 
 tally::PartChoice selectedPart(const QsciScintilla &editor) {
-    if (auto block = rectangularPart(editor))
-        return *block;
-    if (send(editor, QsciScintilla::SCI_GETSELECTIONS) > 1)
+    // A block is taken as the editor draws it, line by line: with tabs, letters of different
+    // widths or virtual space, no count of characters says which ones are highlighted.
+    if (isRectangularBlock(editor) || send(editor, QsciScintilla::SCI_GETSELECTIONS) > 1)
         return {
             std::nullopt, tally::piecesOfSelections(textOf(editor), selectionSpans(editor)), {}};
     const long start = send(editor, QsciScintilla::SCI_GETSELECTIONSTART);
@@ -139,4 +129,56 @@ long firstLineOf(const QsciScintilla &editor, const tally::PartChoice &part) {
 tally::ByteSpan mainSelection(const QsciScintilla &editor) {
     return {static_cast<std::size_t>(send(editor, QsciScintilla::SCI_GETSELECTIONSTART)),
             static_cast<std::size_t>(send(editor, QsciScintilla::SCI_GETSELECTIONEND))};
+}
+
+std::optional<tally::TextPart> blockAsColumns(const QsciScintilla &editor) {
+    if (!isRectangularBlock(editor))
+        return std::nullopt;
+    const std::string_view text = textOf(editor);
+    const std::vector<tally::ByteSpan> pieces =
+        tally::piecesOfSelections(text, selectionSpans(editor));
+    if (pieces.empty())
+        return std::nullopt;
+    const auto lineBegin = [&](const tally::ByteSpan &piece) {
+        return static_cast<std::size_t>(runLineAround(text, piece.begin).data() - text.data());
+    };
+    // The columns come from a line the block lies wholly within; virtual space is measured in
+    // the width of a space, not in characters.
+    std::optional<tally::PartRange> columns;
+    const long count = send(editor, QsciScintilla::SCI_GETSELECTIONS);
+    for (long i = 0; i < count && !columns; ++i) {
+        const auto n = static_cast<unsigned long>(i);
+        const auto start =
+            static_cast<std::size_t>(send(editor, QsciScintilla::SCI_GETSELECTIONNSTART, n));
+        const auto end =
+            static_cast<std::size_t>(send(editor, QsciScintilla::SCI_GETSELECTIONNEND, n));
+        if (end <= start ||
+            send(editor, QsciScintilla::SCI_GETSELECTIONNCARETVIRTUALSPACE, n) > 0 ||
+            send(editor, QsciScintilla::SCI_GETSELECTIONNANCHORVIRTUALSPACE, n) > 0)
+            continue;
+        const std::size_t begin = lineBegin({start, end});
+        const auto left =
+            static_cast<std::int64_t>(tally::utf8CharCount(text.substr(begin, start - begin)));
+        const auto width =
+            static_cast<std::int64_t>(tally::utf8CharCount(text.substr(start, end - start)));
+        columns = tally::PartRange{left + 1, left + width};
+    }
+    if (!columns)
+        return std::nullopt;
+    for (const tally::ByteSpan &piece : pieces) {
+        const std::size_t begin = lineBegin(piece);
+        std::string_view line = runLineAround(text, piece.begin);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const tally::ByteSpan block = tally::blockOfLine(line, *columns);
+        if (block.begin + begin != piece.begin || block.end + begin != piece.end)
+            return std::nullopt;
+    }
+    const auto lineNumber = [&](std::size_t position) {
+        return static_cast<std::int64_t>(std::count(
+                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position), '\n')) +
+               1;
+    };
+    return tally::TextPart{{lineNumber(pieces.front().begin), lineNumber(pieces.back().begin)},
+                           columns};
 }

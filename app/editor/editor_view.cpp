@@ -7,7 +7,10 @@
 
 #include "scintilla_loader.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QThreadPool>
 
@@ -27,10 +30,17 @@ EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     // editor shows none.
     setAnnotationDisplay(AnnotationHidden);
     // Ctrl+click adds a caret or a selection, which a run can take as its part; typing goes
-    // to every caret.
+    // to every caret. Alt+drag draws a block, so that Ctrl stays free for adding.
+    SendScintilla(SCI_SETRECTANGULARSELECTIONMODIFIER, static_cast<unsigned long>(SCMOD_ALT));
+    // A block keeps its width past the ends of shorter lines.
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS,
+                  static_cast<unsigned long>(SCVS_RECTANGULARSELECTION));
     SendScintilla(SCI_SETMULTIPLESELECTION, 1);
     SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 1);
     SendScintilla(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH);
+    m_fixedWidthFont = new QAction(this);
+    m_fixedWidthFont->setObjectName(QStringLiteral("actFixedWidthFont"));
+    m_fixedWidthFont->setCheckable(true);
 }
 
 EditorView::~EditorView() {
@@ -263,6 +273,13 @@ void EditorView::selectWholeText() {
         offerSelectionLazily(this);
 }
 
+// What Scintilla copied into the primary selection is replaced by the offer: the same text,
+// read when asked for.
+void EditorView::offerSelectionIfAny() {
+    if (SendScintilla(SCI_GETSELECTIONEMPTY) == 0)
+        offerSelectionLazily(this);
+}
+
 void EditorView::selectSpans(const std::vector<tally::ByteSpan> &spans) {
     if (spans.empty())
         return;
@@ -283,14 +300,54 @@ void EditorView::selectSpans(const std::vector<tally::ByteSpan> &spans) {
         offerSelectionLazily(this);
 }
 
+// On X11 and Wayland this Scintilla takes a press with Ctrl for one with Alt, which draws a
+// block, and so has no gesture that adds a selection: Alt+press is handed on as the press that
+// draws a block, and Ctrl+press adds a caret here, which a drag stretches into a selection.
 void EditorView::mousePressEvent(QMouseEvent *event) {
-    QsciScintilla::mousePressEvent(event);
+    const Qt::KeyboardModifiers held =
+        event->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool left = event->button() == Qt::LeftButton;
+    if (left && held == Qt::ControlModifier) {
+        setFocus();
+        const long at = positionAt(event->position().toPoint());
+        SendScintilla(SCI_ADDSELECTION, static_cast<unsigned long>(at), at);
+        m_addingSelection = true;
+        emit QSCN_SELCHANGED(SendScintilla(SCI_GETSELECTIONEMPTY) == 0);
+    } else if (left && (held & Qt::AltModifier) && !(held & Qt::ControlModifier)) {
+        QMouseEvent block(event->type(), event->position(), event->scenePosition(),
+                          event->globalPosition(), event->button(), event->buttons(),
+                          (held & ~Qt::AltModifier) | Qt::ControlModifier);
+        QsciScintilla::mousePressEvent(&block);
+    } else if (!extendByClickLazily(*this, *event, [this](QMouseEvent &press) {
+                   QsciScintilla::mousePressEvent(&press);
+               })) {
+        QsciScintilla::mousePressEvent(event);
+    }
     m_pressed = true;
     emit mouseDown();
 }
 
+void EditorView::mouseMoveEvent(QMouseEvent *event) {
+    if (!m_addingSelection) {
+        QsciScintilla::mouseMoveEvent(event);
+        return;
+    }
+    const long main = SendScintilla(SCI_GETMAINSELECTION);
+    SendScintilla(SCI_SETSELECTIONNCARET, static_cast<unsigned long>(main),
+                  positionAt(event->position().toPoint()));
+}
+
+long EditorView::positionAt(const QPoint &point) const {
+    return SendScintilla(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(std::max(0, point.x())),
+                         static_cast<long>(std::max(0, point.y())));
+}
+
 void EditorView::mouseReleaseEvent(QMouseEvent *event) {
+    if (std::exchange(m_addingSelection, false))
+        emit QSCN_SELCHANGED(SendScintilla(SCI_GETSELECTIONEMPTY) == 0);
     QsciScintilla::mouseReleaseEvent(event);
+    offerSelectionIfAny();
     emit mouseUp();
     if (m_pressed && event->button() == Qt::LeftButton)
         emit clicked();
@@ -301,6 +358,7 @@ void EditorView::mouseReleaseEvent(QMouseEvent *event) {
 // position, not the place the first click left.
 void EditorView::mouseDoubleClickEvent(QMouseEvent *event) {
     QsciScintilla::mouseDoubleClickEvent(event);
+    offerSelectionIfAny();
     m_pressed = event->button() == Qt::LeftButton;
 }
 
@@ -314,7 +372,10 @@ void EditorView::keyPressEvent(QKeyEvent *event) {
                                     !(event->modifiers() & Qt::ShiftModifier));
         return;
     }
-    QsciScintilla::keyPressEvent(event);
+    if (!selectByKeyLazily(*this, *event)) {
+        QsciScintilla::keyPressEvent(event);
+        offerSelectionIfAny();
+    }
     if (event->modifiers() & Qt::ShiftModifier)
         emit shiftKeyDown();
 }
@@ -323,6 +384,16 @@ void EditorView::keyReleaseEvent(QKeyEvent *event) {
     QsciScintilla::keyReleaseEvent(event);
     if (event->modifiers() & Qt::ShiftModifier)
         emit shiftKeyUp();
+}
+
+void EditorView::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(m_fixedWidthFont);
+    menu->popup(event->globalPos());
 }
 
 int EditorView::linesShownAt(int height) const {

@@ -74,6 +74,10 @@ public:
     // same way.
     void selectSpans(const std::vector<tally::ByteSpan> &spans);
 
+    // The editor's context menu offers it, under the standard items; the window gives it its
+    // text and acts on it.
+    QAction *fixedWidthFontAction() const { return m_fixedWidthFont; }
+
 signals:
     // Whoever makes documents for the editor on another thread waits for that to end.
     void closing();
@@ -85,10 +89,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     friend class DocumentRef;
@@ -103,6 +109,9 @@ private:
     };
 
     std::string_view firstLine() const;
+    void offerSelectionIfAny();
+    // The text position nearest to a point of the viewport.
+    long positionAt(const QPoint &point) const;
     void retain(void *document);
     void release(void *document);
     void unhold(void *document);
@@ -112,7 +121,9 @@ private:
     // hidden reader that lets go of it afterwards.
     template <typename Use> auto withDocument(void *document, Use use);
 
+    QAction *m_fixedWidthFont = nullptr;
     bool m_pressed = false;
+    bool m_addingSelection = false;
     std::map<void *, Known> m_documents;
     QsciScintillaBase *m_reader = nullptr;
 };

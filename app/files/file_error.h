@@ -12,6 +12,8 @@ struct FileError {
     Action action = Action::Read;
     QString filePath;
     QString reason;
+    // The text holds a character the chosen encoding cannot: saving it as UTF-8 would do.
+    bool unmappable = false;
 
     // One sentence for an error box, naming the file and the reason:
     // "Cannot open “/x/a.txt”: No such file or directory".

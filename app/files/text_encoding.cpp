@@ -1,14 +1,31 @@
 #include "text_encoding.h"
 
+#include <QCoreApplication>
+
 namespace tally::files {
 
 QString encodingName(TextEncoding encoding) {
-    return encoding == TextEncoding::Windows1251 ? QStringLiteral("Windows-1251")
-                                                 : QStringLiteral("UTF-8");
+    const std::string_view name = tally::encoding::nameOf(encoding);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-const char *converterName(TextEncoding encoding) {
-    return encoding == TextEncoding::Windows1251 ? "windows-1251" : "UTF-8";
+QString formatName(const TextFormat &format) {
+    const QString name = encodingName(format.encoding);
+    return format.byteOrderMark ? name + QStringLiteral(" BOM") : name;
+}
+
+QString lineEndsName(LineEnds ends) {
+    switch (ends) {
+    case LineEnds::Lf:
+        return QStringLiteral("LF");
+    case LineEnds::Crlf:
+        return QStringLiteral("CRLF");
+    case LineEnds::Mixed:
+        return QCoreApplication::translate("FileFormat", "mixed line ends");
+    case LineEnds::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace tally::files

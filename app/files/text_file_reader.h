@@ -19,33 +19,40 @@ inline constexpr qint64 kMaxTextBytes = qint64{1} << 30;
 class TextDestination {
 public:
     virtual ~TextDestination() = default;
-    // Before the first block, and again when the file is read anew as Windows-1251: drops
+    // Before the first block, and again when the file is read anew in another encoding: drops
     // what came before and makes room for about `expectedBytes`.
     virtual void begin(std::size_t expectedBytes) = 0;
     virtual void append(std::string_view bytes) = 0;
 };
 
-// What reading a file into a destination came to: its encoding, or an error.
+// What reading a file into a destination came to: its format, or an error.
 struct ReadOutcome {
-    TextEncoding encoding = TextEncoding::Utf8;
+    TextFormat format;
+    // NUL bytes and no UTF-16 or UTF-32 mark: a file that is no text, whose bytes the editor
+    // holds one character each, so that they come back unchanged.
+    bool binary = false;
     std::optional<FileError> error;
 
     bool ok() const { return !error.has_value(); }
 };
 
-// Reads a regular file whole into `into`, block by block, checking UTF-8 on the way. Valid
-// UTF-8 arrives byte for byte (line breaks, a byte-order mark, a final line break or its
-// absence included); a file that turns out not to be is read again from the start and decoded
-// as Windows-1251, and reported so. A missing or unreadable file, a folder or device, or a
+// Reads a regular file whole into `into` as UTF-8, block by block. A byte-order mark names
+// the encoding and is left out of the text; otherwise valid UTF-8 arrives byte for byte (line
+// breaks, a final line break or its absence included), and a file that turns out not to be is
+// read again from the start in the encoding the detector finds likeliest, and reported so.
+// `chosen` skips the detection: the file is read in that encoding, without its mark if it
+// has that encoding's. A missing or unreadable file, a folder or device, or a
 // text above `byteLimit` bytes (before or after decoding) is an error naming the file and the
 // reason; what `into` holds then is of no use. Touches no widget: call it from a worker thread
 // for large files.
 ReadOutcome readTextFile(const QString &filePath, TextDestination &into,
-                         qint64 byteLimit = kMaxTextBytes);
+                         qint64 byteLimit = kMaxTextBytes,
+                         std::optional<TextEncoding> chosen = std::nullopt);
 
 struct OpenedText {
-    QByteArray utf8;                            // the file's bytes, or their UTF-8 form
-    TextEncoding encoding = TextEncoding::Utf8; // what the file was read as
+    QByteArray utf8; // the file's bytes, or their UTF-8 form
+    TextFormat format;
+    bool binary = false;
 };
 
 // Exactly one of the two is meaningful: `text` when `error` is empty.
@@ -57,6 +64,7 @@ struct ReadResult {
 };
 
 // The same into a byte array.
-ReadResult readTextFile(const QString &filePath, qint64 byteLimit = kMaxTextBytes);
+ReadResult readTextFile(const QString &filePath, qint64 byteLimit = kMaxTextBytes,
+                        std::optional<TextEncoding> chosen = std::nullopt);
 
 } // namespace tally::files

@@ -40,7 +40,11 @@ QByteArray header(const RecoveryOwner &owner, qint64 textBytes) {
     QByteArray text = kMagic;
     text += "\nfile=" + QUrl::toPercentEncoding(owner.filePath);
     text += "\nencoding=";
-    text += owner.encoding == TextEncoding::Windows1251 ? "windows-1251" : "utf-8";
+    text += tally::files::encodingName(owner.format.encoding).toLatin1();
+    if (owner.format.byteOrderMark)
+        text += "\nmark=yes";
+    if (owner.format.lineEnds == tally::files::LineEnds::Crlf)
+        text += "\nlines=crlf";
     text += "\nstamp=" + stampText(owner.fileStamp);
     text += "\nwritten=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
     text += "\nbytes=" + QByteArray::number(textBytes);
@@ -69,8 +73,13 @@ std::optional<Header> readHeader(QFile &file) {
         const QByteArray value = line.mid(key.size() + 1).chopped(1);
         if (key == "file")
             header.info.owner.filePath = QUrl::fromPercentEncoding(value);
-        else if (key == "encoding" && value == "windows-1251")
-            header.info.owner.encoding = TextEncoding::Windows1251;
+        else if (key == "encoding")
+            header.info.owner.format.encoding =
+                tally::encoding::encodingByName(value.toStdString()).value_or(TextEncoding::Utf8);
+        else if (key == "mark")
+            header.info.owner.format.byteOrderMark = value == "yes";
+        else if (key == "lines" && value == "crlf")
+            header.info.owner.format.lineEnds = tally::files::LineEnds::Crlf;
         else if (key == "stamp")
             header.info.owner.fileStamp = stampFrom(value);
         else if (key == "written")

@@ -12,10 +12,10 @@
 #include <optional>
 
 // What a recovery copy's text belongs to: the file the editor stood for (empty for none), the
-// encoding it is saved in and the file as the window last read or wrote it.
+// format it is saved in and the file as the window last read or wrote it.
 struct RecoveryOwner {
     QString filePath;
-    tally::files::TextEncoding encoding = tally::files::TextEncoding::Utf8;
+    tally::files::TextFormat format;
     std::optional<tally::files::FileStamp> fileStamp;
 };
 

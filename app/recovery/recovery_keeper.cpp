@@ -64,7 +64,7 @@ void RecoveryKeeper::update() {
 
 void RecoveryKeeper::startWrite() {
     const std::optional<TextDocument::Unsaved> unsaved = m_document.newestUnsaved();
-    const RecoveryOwner owner{unsaved->file.path, unsaved->file.encoding, unsaved->file.stamp};
+    const RecoveryOwner owner{unsaved->file.path, unsaved->file.format, unsaved->file.stamp};
     std::string_view text = m_document.bytesOf(unsaved->text);
     std::function<void()> textWritten;
     if (static_cast<qsizetype>(text.size()) <= kMostCopiedBytes) {
@@ -159,7 +159,7 @@ void RecoveryKeeper::closeKeepingCopy() {
     }
     const std::string_view text = m_document.bytesOf(unsaved->text);
     const std::optional<QString> reason = writeRecoveryCopy(
-        m_slot->copyPath(), {unsaved->file.path, unsaved->file.encoding, unsaved->file.stamp},
+        m_slot->copyPath(), {unsaved->file.path, unsaved->file.format, unsaved->file.stamp},
         QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     if (reason) {
         // The copy written before, if any, is still the best there is: it stays.

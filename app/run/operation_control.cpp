@@ -70,6 +70,7 @@ void OperationControl::enterBusy() {
     showBusy();
     m_busy = true;
     showHistoryButtons();
+    emit busyChanged(true);
 }
 
 void OperationControl::returnToIdle() {
@@ -78,6 +79,7 @@ void OperationControl::returnToIdle() {
         entry.running = false;
     showIdle();
     showHistoryButtons();
+    emit busyChanged(false);
 }
 
 // Stop stands over Undo during a run; Redo cannot act then and says so.
@@ -135,7 +137,17 @@ void OperationControl::applyResult(quint64 runId, const RunResultPtr &result) {
 }
 
 void OperationControl::finishRun(Operation operation, RunOutcome &result) {
-    m_widgets.document->addStep(m_widgets.editor->adoptDocument(*result.document), TextOrigin::Run);
+    EditorView &editor = *m_widgets.editor;
+    // A run on a part changes no line before it: the view stays on the part.
+    const long firstVisible = editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    const long xOffset = editor.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+    m_widgets.document->addStep(editor.adoptDocument(*result.document), TextOrigin::Run);
+    if (!result.changed.empty()) {
+        editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+                             static_cast<unsigned long>(firstVisible));
+        editor.SendScintilla(QsciScintillaBase::SCI_SETXOFFSET,
+                             static_cast<unsigned long>(xOffset));
+    }
     result.document.reset();
     m_runInput.reset();
     m_widgets.editor->setFocus();

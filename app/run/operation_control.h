@@ -70,6 +70,8 @@ public:
 signals:
     // After a failed run's error box has been opened.
     void runFailed(const QString &message);
+    // When a run starts and when the window is idle again.
+    void busyChanged(bool busy);
 
 private:
     struct WorkerDeleter {

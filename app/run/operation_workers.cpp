@@ -110,17 +110,60 @@ std::size_t GenerateAtCaretWorker::expectedBytes() const {
     return m_input.text.size() + tally::generationResultBytes(m_params);
 }
 
+namespace {
+
+// Hands the lines on one line break behind, so that the last line's break can be left out.
+class BreakHoldingSink final : public tally::LineSink {
+public:
+    explicit BreakHoldingSink(tally::LineSink &out) : m_out(out) {}
+
+    // Hands on the held break, or drops it.
+    void finish(bool keepLastBreak) {
+        flush();
+        if (m_held && keepLastBreak)
+            m_out.passLines("\n", 1);
+        m_held = false;
+    }
+
+private:
+    void drain(std::string_view lines, std::int64_t lineCount) override {
+        if (lines.empty())
+            return;
+        if (m_held)
+            m_out.passLines("\n", 1);
+        m_held = lines.back() == '\n';
+        if (m_held)
+            lines.remove_suffix(1);
+        m_out.passLines(lines, m_held ? lineCount - 1 : lineCount);
+    }
+
+    tally::LineSink &m_out;
+    bool m_held = false;
+};
+
+// Whether lines put in place of [begin, end) end with a break of their own: not where the
+// text goes on with a break, nor at the end of a last line that has none, or the lines would
+// add an empty line the user did not ask for.
+bool keepsLastBreak(std::string_view around, std::size_t begin, std::size_t end) {
+    if (end < around.size())
+        return around[end] != '\n' && around[end] != '\r';
+    return begin == 0 || around[begin - 1] == '\n';
+}
+
+} // namespace
+
 std::optional<std::int64_t> GenerateAtCaretWorker::execute(tally::RunControl &control,
                                                            tally::LineSink &output) {
     const std::string_view around = m_input.text;
     const std::size_t begin = std::min(m_selection.begin, around.size());
     const std::size_t end = std::clamp(m_selection.end, begin, around.size());
     tally::passUnchanged(output, around.substr(0, begin));
-    const std::int64_t linesBefore = output.linesDrained();
-    if (!tally::generateLines(m_params, control, output))
+    BreakHoldingSink lines(output);
+    if (!tally::generateLines(m_params, control, lines))
         return std::nullopt;
+    lines.finish(keepsLastBreak(around, begin, end));
+    const std::int64_t made = lines.linesDrained();
     output.flush();
-    const std::int64_t made = output.linesDrained() - linesBefore;
     noteChanged({{begin, output.bytesMade()}});
     tally::passUnchanged(output, around.substr(end));
     return made;

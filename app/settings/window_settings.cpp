@@ -16,6 +16,7 @@ constexpr const char *kPageKey = "window/page";
 constexpr const char *kGeometryKey = "window/geometry";
 constexpr const char *kPreviewKey = "window/previewVisible";
 constexpr const char *kSelectionOnlyKey = "window/selectionOnly";
+constexpr const char *kFixedWidthFontKey = "window/fixedWidthFont";
 constexpr const char *kPreviewHeightKey = "window/previewHeight";
 constexpr int kMostDamagedCopies = 100;
 
@@ -142,6 +143,14 @@ std::optional<bool> WindowSettings::selectionOnly() const {
 
 void WindowSettings::setSelectionOnly(bool selectionOnly) {
     setValue(QString::fromLatin1(kSelectionOnlyKey), selectionOnly);
+}
+
+std::optional<bool> WindowSettings::fixedWidthFont() const {
+    return storedTruth(value(QString::fromLatin1(kFixedWidthFontKey)));
+}
+
+void WindowSettings::setFixedWidthFont(bool fixed) {
+    setValue(QString::fromLatin1(kFixedWidthFontKey), fixed);
 }
 
 std::optional<int> WindowSettings::previewHeight() const {

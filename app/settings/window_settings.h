@@ -14,9 +14,9 @@ class QSettings;
 
 // What the window remembers between starts, in an INI file of QSettings: the fields of every
 // page, the active page, the language once the user has switched it, the window's geometry and
-// the preview's visibility. A file that cannot be read is set aside as "<file>.damaged" (then
-// ".damaged.2", ...) and a value of the wrong kind reads as nothing, so the window keeps its
-// defaults.
+// the preview's visibility, the editor's font. A file that cannot be read is set aside as
+// "<file>.damaged" (then ".damaged.2", ...) and a value of the wrong kind reads as nothing, so
+// the window keeps its defaults.
 class WindowSettings {
 public:
     // An empty path keeps nothing: the window starts from its defaults every time (tests,
@@ -45,6 +45,10 @@ public:
     // Whether Insert, Replace and Update work on the editor's selection only.
     std::optional<bool> selectionOnly() const;
     void setSelectionOnly(bool selectionOnly);
+
+    // Whether the editor shows its text in a font of one width.
+    std::optional<bool> fixedWidthFont() const;
+    void setFixedWidthFont(bool fixed);
 
     // Where the splitter between the editor and the preview stands: the preview's height.
     std::optional<int> previewHeight() const;

@@ -19,7 +19,7 @@ constexpr std::array<ExampleTexts, 8> kTranslatedExamples{{
      "From 20 to 10 with step 1 and mark without repeat:  <c:20|10,1[-,1,1,1]>"},
     {"Начинать отсчет с 9 строки, от 1 до 6 с шагом 1 и пометкой без повторения:  "
      "<c:1|6,1[-,9,1,1]>",
-     "Start the countdown to the 9 string, from 1 to 6 with step 1 and mark without repeat:  "
+     "Start at line 9, from 1 to 6 with step 1 and mark without repeat:  "
      "<c:1|6,1[-,9,1,1]>"},
     {"В каждую строку, поочередно вставить набор из текста:  <c:add(a,b,c,d,а,б,в)[-,1]>  "
      "<c:add(x,-,z,e,y)[-,1]>",
@@ -28,7 +28,7 @@ constexpr std::array<ExampleTexts, 8> kTranslatedExamples{{
      "From 1 to 5 with step 1 and mark on the inversion:  <c:1|5,1[*,1,1,1]>"},
     {"От 1 до 5, и продолжить с шестой строки - от 6 до 10. И наоборот:  "
      "<c:1|5,1[-,1,1,1]><c:6|10,1[-,6,1,1]>  <>  <c:10|6,1[-,1,1,1]><c:5|1,1[-,6,1,1]>",
-     "From 1 to 5, and continue with the sixth line - from 6 to 10. And Vice versa:  "
+     "From 1 to 5, and continue with the sixth line - from 6 to 10. And vice versa:  "
      "<c:1|5,1[-,1,1,1]><c:6|10,1[-,6,1,1]>  <>  <c:10|6,1[-,1,1,1]><c:5|1,1[-,6,1,1]>"},
     {"Списать инвентарный номер <c:55690|56390,50[-,1,1,1]>, S/N <c:620630|620616,1[-,1,1,1]>",
      "Inv №<c:55690|56390,50[-,1,1,1]>, S/N <c:620630|620616,1[-,1,1,1]>"},

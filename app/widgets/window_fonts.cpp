@@ -19,6 +19,14 @@ QFont editorFont() {
     return result;
 }
 
+QFont fixedEditorFont() {
+    QFont result(QStringLiteral("Liberation Mono"));
+    result.setStyleHint(QFont::Monospace);
+    result.setFixedPitch(true);
+    result.setPointSizeF(editorFont().pointSizeF());
+    return result;
+}
+
 QFont arrowFont() {
     return font("Liberation Mono", 19);
 }

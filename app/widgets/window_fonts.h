@@ -7,6 +7,9 @@
 QFont windowFont();
 // The same face in points: the editor scales its text by point size.
 QFont editorFont();
+// A face of one width at the editor's size, for those who want a block to take the same
+// characters on every line.
+QFont fixedEditorFont();
 QFont arrowFont();
 QFont swapFont();
 QFont linkFont();

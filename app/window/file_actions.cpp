@@ -48,7 +48,9 @@ QString droppedFile(const QMimeData *data) {
 }
 
 FileActions::ReadText readFailure(const QString &path, const QString &reason) {
-    return {nullptr, TextEncoding::Utf8,
+    return {nullptr,
+            {},
+            false,
             tally::files::FileError{tally::files::FileError::Action::Read, path, reason},
             std::nullopt};
 }
@@ -56,14 +58,16 @@ FileActions::ReadText readFailure(const QString &path, const QString &reason) {
 // On the worker: the file read straight into an editor document. A text the memory cannot
 // hold, or a thread the system will not start to fill it, is an error like any other: the
 // window waits for a result, so nothing may leave here as an exception.
-FileActions::ReadText readText(const QString &path, const DocumentLoader::Factory &factory) {
+FileActions::ReadText readText(const QString &path, const DocumentLoader::Factory &factory,
+                               std::optional<TextEncoding> chosen) {
     try {
         const std::optional<tally::files::FileStamp> stamp = tally::files::fileStamp(path);
         DocumentDestination into(factory);
-        const tally::files::ReadOutcome read = tally::files::readTextFile(path, into);
+        const tally::files::ReadOutcome read =
+            tally::files::readTextFile(path, into, tally::files::kMaxTextBytes, chosen);
         if (!read.ok())
-            return {nullptr, TextEncoding::Utf8, read.error, std::nullopt};
-        return {into.take(), read.encoding, std::nullopt, stamp};
+            return {nullptr, {}, false, read.error, std::nullopt};
+        return {into.take(), read.format, read.binary, std::nullopt, stamp};
     } catch (const std::bad_alloc &) {
         return readFailure(path, FileActions::tr("there is not enough memory for it"));
     } catch (const std::exception &error) {
@@ -117,16 +121,7 @@ void FileActions::buildButtons(QWidget &panel, QPoint place) {
     // QKeySequence::SaveAs is empty on plain X11 and KDE: the key is spelt out.
     m_saveAs->setShortcut(saveAsKey());
     menu->addSeparator();
-    m_encodings = new QActionGroup(menu);
-    m_utf8 = menu->addAction(tally::files::encodingName(TextEncoding::Utf8));
-    m_windows1251 = menu->addAction(tally::files::encodingName(TextEncoding::Windows1251));
-    for (QAction *choice : {m_utf8, m_windows1251}) {
-        choice->setCheckable(true);
-        m_encodings->addAction(choice);
-    }
-    m_utf8->setChecked(true);
-    connect(m_encodings, &QActionGroup::triggered, this,
-            [this](QAction *choice) { m_document.setEncoding(choiceEncoding(choice)); });
+    buildEncodingMenus(*menu);
     m_save->setMenu(menu);
 
     addKey(QKeySequence::Open, [this] { open(); });
@@ -155,20 +150,20 @@ void FileActions::retranslate() {
                                          "the encoding"),
                                       QKeySequence::Save));
     m_saveAs->setText(tr("Save as…"));
+    m_saveWith->setTitle(tr("Save with encoding"));
+    m_reopenWith->setTitle(tr("Reopen with encoding"));
+    m_mark->setText(tr("Byte-order mark"));
+    m_keptLineEnds->setText(tr("Line ends as they are"));
     showTitle();
     showFileInStatus();
 }
 
 TextEncoding FileActions::encoding() const {
-    return m_document.file().encoding;
+    return m_document.file().format.encoding;
 }
 
-void FileActions::setEncoding(TextEncoding encoding) {
-    m_document.setEncoding(encoding);
-}
-
-TextEncoding FileActions::choiceEncoding(const QAction *choice) const {
-    return choice == m_windows1251 ? TextEncoding::Windows1251 : TextEncoding::Utf8;
+tally::files::TextFormat FileActions::format() const {
+    return m_document.file().format;
 }
 
 QString FileActions::filePath() const {
@@ -185,7 +180,7 @@ bool FileActions::hasUnsavedFileEdits() const {
 
 // The shown step's file in the title, the status panel and the encoding choice.
 void FileActions::showFile() {
-    (encoding() == TextEncoding::Windows1251 ? m_windows1251 : m_utf8)->setChecked(true);
+    showFormatChoice();
     showTitle();
     showFileInStatus();
 }
@@ -236,12 +231,13 @@ void FileActions::open() {
         openFile(path);
 }
 
-void FileActions::openFile(const QString &path) {
+void FileActions::openFile(const QString &path, std::optional<TextEncoding> chosen) {
     if (isReading())
         return;
     m_readingPath = path;
     setReading(true);
-    m_reading.setFuture(QtConcurrent::run(readText, path, DocumentLoader::Factory(m_editor)));
+    m_reading.setFuture(
+        QtConcurrent::run(readText, path, DocumentLoader::Factory(m_editor), chosen));
 }
 
 // The window answers while the file is read, but takes no command and no edit until the text
@@ -266,8 +262,13 @@ void FileActions::takeReadResult() {
         emit openFinished(false);
         return;
     }
+    if (result.binary && !confirmBinary(m_readingPath)) {
+        setReading(false);
+        emit openFinished(false);
+        return;
+    }
     m_document.startHistory(m_editor.adoptDocument(*result.document),
-                            {m_readingPath, result.encoding, result.stamp}, TextOrigin::Disk);
+                            {m_readingPath, result.format, result.stamp}, TextOrigin::Disk);
     setReading(false);
     emit openFinished(true);
 }
@@ -292,16 +293,24 @@ bool FileActions::saveTo(const QString &path) {
     if (isSaving() || !confirmOverwriteOfChangedFile(path))
         return false;
     DocumentHold document = m_editor.holdDocument();
-    const TextEncoding savedEncoding = encoding();
+    tally::files::TextFormat savedFormat = format();
     setSaving(true, path);
-    const std::optional<tally::files::FileError> error = writeAnswering(path);
+    std::optional<tally::files::FileError> error = writeAnswering(path, savedFormat);
     setSaving(false, path);
+    if (error && error->unmappable) {
+        if (!confirmUtf8Instead(*error))
+            return false;
+        savedFormat = {TextEncoding::Utf8, false, savedFormat.lineEnds};
+        setSaving(true, path);
+        error = writeAnswering(path, savedFormat);
+        setSaving(false, path);
+    }
     if (error) {
         showErrorBox(&m_window, error->message());
         return false;
     }
     // A run that ended meanwhile showed its text as a new step, which is not saved.
-    m_document.markSaved(document.document(), {path, savedEncoding, tally::files::fileStamp(path)});
+    m_document.markSaved(document.document(), {path, savedFormat, tally::files::fileStamp(path)});
     return true;
 }
 
@@ -332,14 +341,14 @@ bool FileActions::confirmOverwriteOfChangedFile(const QString &path) {
 // read-only and alive until the worker is done. The caller waits for the outcome in a local
 // loop, so the window keeps painting and answering, and the close and open questions simply
 // go on with the result.
-std::optional<tally::files::FileError> FileActions::writeAnswering(const QString &path) {
+std::optional<tally::files::FileError>
+FileActions::writeAnswering(const QString &path, const tally::files::TextFormat &format) {
     const std::string_view text = m_editor.bytesView();
     QFutureWatcher<std::optional<tally::files::FileError>> writing;
     QEventLoop waiting;
     connect(&writing, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
     writing.setFuture(QtConcurrent::run(
-        m_writer, path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
-        encoding()));
+        m_writer, path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), format));
     if (!writing.isFinished())
         waiting.exec();
     return writing.result();
@@ -364,8 +373,11 @@ void FileActions::showFileInStatus() {
             m_fileLabel->setToolTip(QString());
         return m_fileLabel->setText(isReading() ? m_fileLabel->text() : QString());
     }
-    const QString text = QStringLiteral("%1 — %2").arg(QFileInfo(path).fileName(),
-                                                       tally::files::encodingName(encoding()));
+    QString text = QStringLiteral("%1 — %2").arg(QFileInfo(path).fileName(),
+                                                 tally::files::formatName(format()));
+    const QString lineEnds = tally::files::lineEndsName(format().lineEnds);
+    if (!lineEnds.isEmpty())
+        text += QStringLiteral(" — ") + lineEnds;
     m_fileLabel->setText(
         m_fileLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, m_fileLabel->width()));
     m_fileLabel->setToolTip(QDir::toNativeSeparators(path));

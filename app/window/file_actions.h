@@ -21,6 +21,7 @@ class EditorView;
 class TextDocument;
 class QAction;
 class QActionGroup;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -37,7 +38,9 @@ public:
     // so that taking it holds the window only for the swap.
     struct ReadText {
         std::shared_ptr<DocumentLoader> document;
-        tally::files::TextEncoding encoding = tally::files::TextEncoding::Utf8;
+        tally::files::TextFormat format;
+        // Asked about before it replaces the editor's text.
+        bool binary = false;
         std::optional<tally::files::FileError> error;
         // The file as it was before it was read: a later change by another program shows.
         std::optional<tally::files::FileStamp> stamp;
@@ -64,23 +67,31 @@ public:
     // Whether the shown text stands for a file and differs from it.
     bool hasUnsavedFileEdits() const;
 
-    // Reads the file into the editor on a worker; an error box names the file and the reason,
-    // and the editor keeps its text.
-    void openFile(const QString &path);
-    // Writes the editor to the file in the encoding chosen, on a worker; the window answers
-    // meanwhile and the editor is read-only. Returns whether it was saved, once it is known.
+    // Reads the file into the editor on a worker, in the encoding chosen or else the one
+    // detected; an error box names the file and the reason, and the editor keeps its text. A
+    // file that looks binary replaces the text only if the user says so.
+    void openFile(const QString &path,
+                  std::optional<tally::files::TextEncoding> chosen = std::nullopt);
+    // Reads the shown file again in another encoding, asking first over unsaved edits.
+    void reopenWith(tally::files::TextEncoding encoding);
+    // Writes the editor to the file in the format chosen, on a worker; the window answers
+    // meanwhile and the editor is read-only. A character the encoding cannot hold brings a
+    // question: save as UTF-8, or not at all. Returns whether it was saved, once it is known.
     bool saveTo(const QString &path);
 
     // How a save writes its bytes; a test puts in one that holds the worker.
     using Writer = std::function<std::optional<tally::files::FileError>(
-        const QString &, QByteArrayView, tally::files::TextEncoding)>;
+        const QString &, QByteArrayView, const tally::files::TextFormat &)>;
     void setWriter(Writer writer) { m_writer = std::move(writer); }
 
     bool isReading() const { return m_reading.isRunning(); }
     bool isSaving() const { return m_saving; }
     QString filePath() const;
     tally::files::TextEncoding encoding() const;
+    tally::files::TextFormat format() const;
+    // Another encoding, with a mark where one is needed to tell it on reading.
     void setEncoding(tally::files::TextEncoding encoding);
+    void setFormat(const tally::files::TextFormat &format);
 
 public slots:
     void open();
@@ -100,9 +111,14 @@ private:
     void takeReadResult();
     void setReading(bool reading);
     void setSaving(bool saving, const QString &path);
-    std::optional<tally::files::FileError> writeAnswering(const QString &path);
+    std::optional<tally::files::FileError> writeAnswering(const QString &path,
+                                                          const tally::files::TextFormat &format);
     bool confirmOverwriteOfChangedFile(const QString &path);
-    tally::files::TextEncoding choiceEncoding(const QAction *choice) const;
+    bool confirmUtf8Instead(const tally::files::FileError &error);
+    bool confirmBinary(const QString &path);
+    void buildEncodingMenus(QMenu &saveMenu);
+    void showFormatChoice();
+    void chooseAndSave(const tally::files::TextFormat &format);
     void showFile();
     void showFileInStatus();
     void showTitle();
@@ -115,9 +131,12 @@ private:
     QPushButton *m_open = nullptr;
     QToolButton *m_save = nullptr;
     QAction *m_saveAs = nullptr;
-    QAction *m_utf8 = nullptr;
-    QAction *m_windows1251 = nullptr;
+    QMenu *m_saveWith = nullptr;
+    QMenu *m_reopenWith = nullptr;
     QActionGroup *m_encodings = nullptr;
+    QAction *m_mark = nullptr;
+    QActionGroup *m_lineEnds = nullptr;
+    QAction *m_keptLineEnds = nullptr;
     QPointer<QLabel> m_fileLabel;
     const QObject *m_statusPanel = nullptr;
     const QObject *m_viewport = nullptr;

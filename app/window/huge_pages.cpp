@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <climits>
+
 #include <unistd.h>
 
 namespace {
@@ -28,7 +30,14 @@ void startWithHugePages(char **argv) {
     const std::string wanted = current.empty() ? kHugePages : current + ":" + kHugePages;
     if (setenv(kTunables, wanted.c_str(), 1) != 0)
         return;
-    execv("/proc/self/exe", argv);
+    // Through the file's own path, not /proc/self/exe: the process is named after the file it
+    // runs, and "exe" would hide it from pgrep, top and task managers.
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length > 0) {
+        path[length] = '\0';
+        execv(path, argv);
+    }
     // Not started again: this process goes on as it is, without the tunable in its children.
     if (tunables)
         setenv(kTunables, tunables, 1);

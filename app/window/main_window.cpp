@@ -18,6 +18,7 @@
 #include "window_settings.h"
 #include "window_shortcuts.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLocale>
@@ -108,6 +109,14 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                         *m_bottomPanel, [this] { return m_control->isBusy(); });
     for (QWidget *button : m_files->buttons())
         m_buttonRow.push_back(button);
+    // Controls that would replace or read the text refuse during a run: they say so by looking
+    // it.
+    connect(m_control, &OperationControl::busyChanged, this, [this](bool busy) {
+        for (QWidget *control : m_files->buttons())
+            control->setEnabled(!busy);
+        m_bHelp->setEnabled(!busy);
+        m_bClear->setEnabled(!busy);
+    });
     orderTabStops();
     rememberDefaults();
     // The language is chosen before the help text goes in, so that the two agree.
@@ -239,6 +248,8 @@ void MainWindow::connectFrame() {
     connect(m_actions[2], &QPushButton::clicked, this, &MainWindow::onReplaceClicked);
     connect(m_actions[3], &QPushButton::clicked, this, &MainWindow::onUpdateClicked);
 
+    connect(m_editor->fixedWidthFontAction(), &QAction::toggled, this,
+            [this](bool fixed) { m_editor->setFont(fixed ? fixedEditorFont() : editorFont()); });
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
     connect(m_editor, &EditorView::textChanged, this, &MainWindow::showLineCount);
     connect(m_editor, &EditorView::clicked, this, &MainWindow::onEditorClicked);
@@ -264,6 +275,10 @@ void MainWindow::retranslate() {
     m_selectionOnly->setAccessibleName(tr("Selection only"));
     m_tabs->setAccessibleName(tr("Operations"));
     m_editor->setAccessibleName(tr("Text"));
+    m_editor->fixedWidthFontAction()->setText(tr("Fixed-width font"));
+    m_editor->fixedWidthFontAction()->setToolTip(
+        tr("Letters of one width: a rectangular block then takes the same characters on every "
+           "line, unless tabs stand in it"));
     m_bCopyCommand->setText(tr("Copy as command"));
     m_bCopyCommand->setToolTip(tr("Copies the tallyline-cli command that does what this page's "
                                   "fields say, for a script or a terminal"));

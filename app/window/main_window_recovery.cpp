@@ -66,7 +66,7 @@ void MainWindow::restoreText(const RecoveryCopyInfo &copy, const QByteArray &tex
         DocumentLoader::create(*m_editor, static_cast<std::size_t>(text.size()));
     document->append(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     m_document->startHistory(m_editor->adoptDocument(*document),
-                             {copy.owner.filePath, copy.owner.encoding, copy.owner.fileStamp},
+                             {copy.owner.filePath, copy.owner.format, copy.owner.fileStamp},
                              TextOrigin::Restored);
 }
 
@@ -75,7 +75,7 @@ bool MainWindow::saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &
         QFileDialog::getSaveFileName(this, tr("Save the kept text"), copy.owner.filePath);
     if (path.isEmpty())
         return false;
-    const auto error = tally::files::writeTextFile(path, text, copy.owner.encoding);
+    const auto error = tally::files::writeTextFile(path, text, copy.owner.format);
     if (error)
         showErrorBox(this, error->message());
     return !error;

@@ -91,8 +91,10 @@ void MainWindow::startGenerate() {
 std::string MainWindow::pageCommand(Operation operation) const {
     const std::string addTag = m_generate->addTag();
     const std::optional<tally::PartChoice> part = runPart();
-    const std::optional<tally::TextPart> lines =
+    std::optional<tally::TextPart> lines =
         part ? tally::numberedLines(m_editor->bytesView(), *part) : std::nullopt;
+    if (part && !part->lines)
+        lines = blockAsColumns(*m_editor);
     switch (operation) {
     case Operation::Generate:
         return tally::generateCommand(m_generate->parameters());
@@ -116,8 +118,14 @@ QString MainWindow::commandRefusal(Operation operation) const {
                   "copied; turn off \"At the caret\" to copy the command that prints them.");
     }
     const std::optional<tally::PartChoice> part = runPart();
-    if (!part || part->lines)
+    if (!part || part->lines || blockAsColumns(*m_editor))
         return {};
+    if (isRectangularBlock(*m_editor) && !isCaretsOnly(*part))
+        return tr("The highlighted block does not stand in the same character columns on every "
+                  "line (tabs, letters of different widths in this font, or space past the "
+                  "ends of lines), so --columns cannot name it. Nothing was copied; turn on "
+                  "\"Fixed-width font\", select one range of lines, or turn off \"Selection "
+                  "only\" to copy the command for the whole text.");
     return tr("Several selections or carets cannot be written as one tallyline-cli command. "
               "Nothing was copied; select one range of lines or one rectangular block, or turn "
               "off \"Selection only\" to copy the command for the whole text.");

@@ -1,6 +1,7 @@
 // What the window keeps between starts, and the way back to its defaults.
 #include "main_window.h"
 
+#include "editor_view.h"
 #include "file_actions.h"
 #include "form_fields.h"
 #include "operation_control.h"
@@ -9,6 +10,7 @@
 #include "typed_texts.h"
 #include "window_settings.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -46,6 +48,7 @@ void MainWindow::restoreSettings() {
     if (const std::optional<bool> preview = m_settings->previewVisible())
         setPreviewVisible(*preview);
     setSelectionOnly(m_settings->selectionOnly().value_or(false));
+    m_editor->fixedWidthFontAction()->setChecked(m_settings->fixedWidthFont().value_or(false));
     if (const std::optional<int> height = m_settings->previewHeight())
         setPreviewHeight(*height);
 }
@@ -57,6 +60,7 @@ void MainWindow::saveSettings() {
     m_settings->setGeometry(saveGeometry());
     m_settings->setPreviewVisible(previewVisible());
     m_settings->setSelectionOnly(selectionOnly());
+    m_settings->setFixedWidthFont(m_editor->fixedWidthFontAction()->isChecked());
     m_settings->setPreviewHeight(previewHeight());
     // Said before the window goes, and waited for: the program ends with it.
     if (const std::optional<QString> reason = m_settings->sync()) {

@@ -72,7 +72,8 @@ QString WindowCommandLine::file() const {
     return m_file;
 }
 
-// A desktop may hand over several files (Exec=tallyline %F); the editor holds one.
+// A command line may name several files; the editor holds one. The desktop entry (Exec=tallyline
+// %f) starts a window for each file instead.
 QString WindowCommandLine::ignored() const {
     const QStringList files = m_parser.positionalArguments();
     if (files.size() < 2)

@@ -20,9 +20,14 @@ QList<QPair<int, int>> spansOf(const QString &text) {
     return spans;
 }
 
-// "Select=3-6" or "Select=6-8,0-2" makes stream selections, "Block=15-58" a rectangular one.
+// "Select=3-6" or "Select=6-8,0-2" makes stream selections, "Block=15-58" a rectangular one;
+// "FixedFont=on" shows the text in letters of one width.
 bool applySelection(WindowFixture &f, const QString &name, const QString &value) {
     EditorView &editor = *f.editor();
+    if (name == QLatin1String("FixedFont")) {
+        editor.fixedWidthFontAction()->setChecked(value == QLatin1String("on"));
+        return true;
+    }
     const QList<QPair<int, int>> spans = spansOf(value);
     if (name == QLatin1String("Block")) {
         editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, spans[0].first);
@@ -229,17 +234,19 @@ private slots:
         QTest::newRow("selection only: a text with a lone carriage return")
             << 1 << QStringList{selectionOnly, QStringLiteral("Select=7-7")}
             << QStringLiteral("a1\rb2\nc3\nd4\n") << QString();
-        const QString table = QStringLiteral("id\tname\tqty\r\n"
-                                             "7\tвишня 😀\t12\r\n"
-                                             "8\tгруша\r\n"
+        // In letters of one width, without tabs, the block stands in the same columns on every
+        // line; an empty line takes part with what it has of it.
+        const QString table = QStringLiteral("id name qty\r\n"
+                                             "7 вишня 12\r\n"
+                                             "8 груша\r\n"
                                              "\r\n"
-                                             "9\tслива\t3");
-        QTest::newRow("selection only: a block over tabs, Cyrillic and an emoji")
+                                             "9 слива 3");
+        QTest::newRow("selection only: a block over Cyrillic, in the fixed-width font")
             << 1
-            << QStringList{QStringLiteral("Ins_ePosition=0"), selectionOnly,
-                           QStringLiteral("Block=53-30")}
+            << QStringList{QStringLiteral("Ins_ePosition=0"), QStringLiteral("FixedFont=on"),
+                           selectionOnly, QStringLiteral("Block=48-25")}
             << table
-            << QStringLiteral("tallyline-cli insert --position=0 --lines=2-5 --columns=3-9");
+            << QStringLiteral("tallyline-cli insert --position=0 --lines=2-5 --columns=3-7");
         QTest::newRow("selection only: a block that renumbers one column")
             << 3 << QStringList{selectionOnly, QStringLiteral("Block=3-23")}
             << QStringLiteral("x1 y1 z1\nx2 y2 z2\nx3 y3 z3\n")
@@ -338,6 +345,18 @@ private slots:
             << InterfaceLanguage::English << 1
             << QStringList{selectionOnly, QStringLiteral("Block=1-4")} << QStringLiteral("ab\ncd\n")
             << several;
+        // Tabs are wider than letters in any font: no count of characters names the block.
+        QTest::newRow("a block over tabs")
+            << InterfaceLanguage::English << 1
+            << QStringList{selectionOnly, QStringLiteral("FixedFont=on"),
+                           QStringLiteral("Block=2-14")}
+            << QStringLiteral("a\tbc\nabcdefghij\n")
+            << QStringLiteral("does not stand in the same character columns");
+        QTest::newRow("a block over letters of different widths")
+            << InterfaceLanguage::English << 1
+            << QStringList{selectionOnly, QStringLiteral("Block=1-9")}
+            << QStringLiteral("iiii\nWWWW\n")
+            << QStringLiteral("does not stand in the same character columns");
         QTest::newRow("generate at the caret")
             << InterfaceLanguage::English << 0 << QStringList{QStringLiteral("Gen_CheckAtCaret=on")}
             << QStringLiteral("ab\n") << QStringLiteral("cannot put lines at the caret");

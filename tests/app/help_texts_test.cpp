@@ -32,20 +32,20 @@ struct FixedWords {
 };
 
 const FixedWords kRussianWords{
-    "Tallyline - программа для генерирования строк с счетчиком(определенная "
-    "последовательность из цифр)",
+    "Tallyline - программа для генерирования строк со счетчиком (определенной "
+    "последовательностью цифр)",
     "Вкладка",
     {"Генерировать", "Вставить с позиции", "Найти и заменить", "Обновить счетчик"},
     "  (Тег)от|до, шаг[пометка, с какой строки начинать, повтор каждого числа счетчика, "
     "выравнивание нулями](закрывающий Тег)",
-    "       add(текст через запятую)[метка, с какой строки начинать]: ",
+    "       add(текст через запятую)[пометка, с какой строки начинать]: ",
     "<-- Описание компонентов и функций -->",
     "[Параметры счетчика]",
     "Примеры:",
 };
 
 const FixedWords kEnglishWords{
-    "Tallyline - program for generating a rows with the counter(sequence of digits) in any "
+    "Tallyline - program for generating rows with a counter (a sequence of digits) in any "
     "position",
     "Tab",
     {"Generation", "Insert to position", "Search and replace", "Update counter"},
@@ -120,7 +120,7 @@ private slots:
     void helpHasItsLinesInOrder() {
         QFETCH(InterfaceLanguage, language);
         const QStringList help = helpText(language).split(QLatin1Char('\n'));
-        QCOMPARE(help.size(), 519);
+        QCOMPARE(help.size(), 523);
         // The editor keeps Tab: the help says how to leave it.
         QVERIFY(help.join(QLatin1Char('\n')).contains(QStringLiteral("Ctrl+Tab")));
         const QStringList fixed = fixedLines(language);

@@ -414,9 +414,15 @@ void OperationRunsTest::stopDiscardsTheRunAndIgnoresLateReports() {
     QTest::keyClick(f.edit("Gen_eMainEdit"), Qt::Key_Return);
     QVERIFY(f.busy());
     QCOMPARE(f.edit("Gen_eMainEdit")->text(), kEndlessTemplate);
+    // What cannot act during a run looks it, and acts again after the run.
+    const char *const idleOnly[] = {"bOpen", "bSave", "bHelp", "bClear"};
+    for (const char *name : idleOnly)
+        QVERIFY2(!f.button(name)->isEnabled(), name);
 
     f.button("bStop")->click();
     QVERIFY(!f.busy());
+    for (const char *name : idleOnly)
+        QVERIFY2(f.button(name)->isEnabled(), name);
     QVERIFY(!f.button("bStop")->isVisible());
     QVERIFY(actionButtonsEnabled(f));
     // Undo stays as it was before the run: there was nothing to undo.

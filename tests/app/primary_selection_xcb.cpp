@@ -40,13 +40,16 @@ private slots:
     void initTestCase();
     void aRunsSelectionIsReadWhenPastedAndGoesWithTheText();
     void aUsersSelectionIsPastedByAMiddleClick();
+    void selectionsByKeysAndClicksArePastedWhole_data();
+    void selectionsByKeysAndClicksArePastedWhole();
 };
 
 void PrimarySelectionTest::initTestCase() {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs the xcb platform");
-    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-        QSKIP("needs xclip");
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("needs xclip and xdotool");
 }
 
 void PrimarySelectionTest::aRunsSelectionIsReadWhenPastedAndGoesWithTheText() {
@@ -86,6 +89,60 @@ void PrimarySelectionTest::aUsersSelectionIsPastedByAMiddleClick() {
     const Paste paste = pasteElsewhere();
     QVERIFY(paste.served);
     QCOMPARE(paste.bytes, QByteArray("two"));
+}
+
+// Selections the window makes without Scintilla's copy, offered to the primary selection
+// instead: what is pasted is still exactly what is selected. Steps are xdotool keys, or
+// "click N" and "shift+click N" at byte N.
+void PrimarySelectionTest::selectionsByKeysAndClicksArePastedWhole_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("pasted");
+
+    QTest::newRow("ctrlA") << QStringList{"ctrl+a"} << QByteArray("one two\nthree");
+    QTest::newRow("ctrlShiftEnd") << QStringList{"click 4", "ctrl+shift+End"}
+                                  << QByteArray("two\nthree");
+    QTest::newRow("shiftEndAndArrows")
+        << QStringList{"click 4", "shift+End", "shift+Right", "shift+Right"}
+        << QByteArray("two\nt");
+    QTest::newRow("shiftClick") << QStringList{"click 2", "shift+click 10"}
+                                << QByteArray("e two\nth");
+}
+
+void PrimarySelectionTest::selectionsByKeysAndClicksArePastedWhole() {
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, pasted);
+    WindowFixture f;
+    f.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    f.setEditor("one two\nthree");
+    EditorView *editor = f.editor();
+    editor->setFocus();
+    for (const QString &step : steps) {
+        QStringList arguments;
+        if (step.contains(QLatin1String("click "))) {
+            const QPoint at =
+                editor->viewport()->mapToGlobal(pointOfByte(editor, step.section(' ', 1).toLong()));
+            arguments << "mousemove"
+                      << "--sync" << QString::number(at.x()) << QString::number(at.y());
+            if (step.startsWith(QLatin1String("shift+")))
+                arguments << "keydown"
+                          << "shift"
+                          << "click"
+                          << "1"
+                          << "keyup"
+                          << "shift";
+            else
+                arguments << "click"
+                          << "1";
+        } else {
+            arguments << "key" << step;
+        }
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+        QTest::qWait(50);
+    }
+    const Paste paste = pasteElsewhere();
+    QVERIFY(paste.served);
+    QCOMPARE(paste.bytes, pasted);
 }
 
 WINDOW_TEST_MAIN(PrimarySelectionTest)

@@ -69,11 +69,12 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("no file") << RecoveryOwner{} << QByteArray("typed\r\nlines");
         QTest::newRow("file with an odd name, Windows-1251")
-            << RecoveryOwner{"/tmp/мой файл %20\n=x.txt", TextEncoding::Windows1251,
+            << RecoveryOwner{"/tmp/мой файл %20\n=x.txt",
+                             {TextEncoding::Utf16Le, true},
                              FileStamp{1, 2, 3, 4}}
             << QByteArray("Привет\n");
         QTest::newRow("empty text")
-            << RecoveryOwner{"/a.txt", TextEncoding::Utf8, std::nullopt} << QByteArray();
+            << RecoveryOwner{"/a.txt", {TextEncoding::Utf8}, std::nullopt} << QByteArray();
         QTest::newRow("any bytes")
             << RecoveryOwner{} << QByteArray("\0\xff\n\n\r\ntallyline recovery copy 1\n", 33);
     }
@@ -85,7 +86,7 @@ private slots:
         const std::optional<RecoveryCopyInfo> info = readRecoveryCopyInfo(path);
         QVERIFY(info);
         QCOMPARE(info->owner.filePath, owner.filePath);
-        QCOMPARE(info->owner.encoding, owner.encoding);
+        QVERIFY(info->owner.format == owner.format);
         if (owner.fileStamp)
             QVERIFY(info->owner.fileStamp && *info->owner.fileStamp == *owner.fileStamp);
         else if (owner.filePath.isEmpty())
@@ -313,7 +314,8 @@ private slots:
         QFETCH(bool, ownCopyFails);
         const QString file = m_folder.filePath("work.txt");
         writeFile(file, "on disk\r\n");
-        leaveCopy(m_folder.path(), {file, TextEncoding::Windows1251, tally::files::fileStamp(file)},
+        leaveCopy(m_folder.path(),
+                  {file, {TextEncoding::Windows1251}, tally::files::fileStamp(file)},
                   "unsaved\r\nwork");
         const QStringList left = copiesIn(m_folder.path());
 

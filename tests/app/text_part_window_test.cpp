@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 using Fields = QList<QPair<QString, QString>>;
@@ -90,19 +92,6 @@ private slots:
             << Selecting::Stream << Spans{{4, 4}} << QByteArray("x\n1 x\nx\n") << Spans{{2, 6}}
             << "In all: 3  Replaced: 1"
             << QStringList{"replace", "--search", "x", "--lines", "2-2"};
-        // Columns 3 to 7 of lines 2 to 5: a tab and a Cyrillic letter are one column each.
-        QTest::newRow("rectangleOverTabsCyrillicAndCrLf")
-            << 1 << Fields{{"Ins_ePosition", "0"}} << kTable << Selecting::Rectangle
-            << Spans{{15, 58}}
-            << QByteArray("id\tname\tqty\r\n7\tвишня1\t12\r\n8\tгруша2\r\n\r\n9\tслива3\t3")
-            << Spans{{15, 26}, {33, 44}, {46, 46}, {50, 61}} << "In all: 5  Added: 3"
-            << QStringList{"insert", "--position", "0", "--lines", "2-5", "--columns", "3-7"};
-        // Columns 3 and 4: the block starts behind the second two-byte letter of each line.
-        QTest::newRow("rectangleBehindTwoByteLetters")
-            << 1 << Fields{{"Ins_ePosition", "0"}} << QByteArray("aжж12\nbюю34\n")
-            << Selecting::Rectangle << Spans{{3, 14}} << QByteArray("aжж112\nbюю324\n")
-            << Spans{{3, 7}, {12, 16}} << "In all: 2  Added: 2"
-            << QStringList{"insert", "--position", "0", "--lines", "1-2", "--columns", "3-4"};
         // A lone CR shows as a break in the editor but ends no line for a run or the command
         // line: the caret on "c3" takes that line, the second one.
         QTest::newRow("loneCrEndsNoLine")
@@ -155,6 +144,90 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(f.editorText()), input);
     }
 
+    // A block runs on the characters the editor highlights on each line, whatever the font:
+    // tabs, letters of different widths, lines shorter than the block and the space past
+    // their ends take part as they are drawn.
+    void aBlockRunsOnWhatIsHighlighted_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("fixedFont");
+        // The block's anchor and caret, each a byte offset and the virtual space past it.
+        QTest::addColumn<QList<int>>("corners");
+
+        const QByteArray mixed = "alpha 1\nb\t27\nshort\nПривет\n";
+        QTest::newRow("tabsAndCyrillic") << mixed << false << QList<int>{2, 0, 28, 0};
+        QTest::newRow("tabsAndCyrillicFixedFont") << mixed << true << QList<int>{2, 0, 28, 0};
+        QTest::newRow("twoByteLetters")
+            << QByteArray("aжж12\nbюю34\n") << false << QList<int>{3, 0, 14, 0};
+        QTest::newRow("shorterLineInTheMiddle")
+            << QByteArray("abcdef\nab\nabcdef\n") << true << QList<int>{3, 0, 15, 0};
+        QTest::newRow("wholeBlockPastTheLineEnds")
+            << QByteArray("ab\nab\n") << true << QList<int>{2, 2, 5, 4};
+        QTest::newRow("blockFromVirtualSpaceIntoText")
+            << QByteArray("a\nabcdef\n") << true << QList<int>{1, 2, 7, 0};
+    }
+
+    void aBlockRunsOnWhatIsHighlighted() {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, fixedFont);
+        QFETCH(QList<int>, corners);
+
+        WindowFixture f(InterfaceLanguage::English);
+        f.showPage(1);
+        f.setText("Ins_ePosition", "0");
+        f.find<QCheckBox>("CheckSelectionOnly")->setChecked(true);
+        EditorView &editor = *f.editor();
+        editor.fixedWidthFontAction()->setChecked(fixedFont);
+        f.setEditor(input.toStdString());
+        editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHOR, corners[0]);
+        editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARET, corners[2]);
+        editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONANCHORVIRTUALSPACE,
+                             corners[1]);
+        editor.SendScintilla(QsciScintilla::SCI_SETRECTANGULARSELECTIONCARETVIRTUALSPACE,
+                             corners[3]);
+        // The numbers go behind what is highlighted, line by line; a line with nothing
+        // highlighted is an empty line and gets none, unless the block is carets only.
+        Spans highlighted = selectedSpans(editor);
+        std::sort(highlighted.begin(), highlighted.end());
+        const bool caretsOnly =
+            std::all_of(highlighted.begin(), highlighted.end(),
+                        [](const auto &span) { return span.first == span.second; });
+        Spans numbered;
+        for (const auto &span : highlighted)
+            if (caretsOnly || span.first < span.second)
+                numbered.append(span);
+        QByteArray expected = input;
+        for (int i = int(numbered.size()) - 1; i >= 0; --i)
+            expected.insert(numbered[i].second, QByteArray::number(i + 1));
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(QByteArray::fromStdString(f.editorText()), expected);
+    }
+
+    // The view stays where it was over a part far into the text; a whole-text run starts at
+    // the top.
+    void theViewStaysOnThePart() {
+        WindowFixture f(InterfaceLanguage::English);
+        f.showPage(1);
+        f.setText("Ins_ePosition", "0");
+        f.find<QCheckBox>("CheckSelectionOnly")->setChecked(true);
+        std::string text;
+        for (int i = 0; i < 400; ++i)
+            text += "line\n";
+        f.setEditor(text);
+        EditorView &editor = *f.editor();
+        editor.SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, 300);
+        select(editor, Selecting::Stream, {{310 * 5, 310 * 5}});
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(f.editorText().substr(310 * 5, 6), std::string("line1\n"));
+        QCOMPARE(editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 300L);
+
+        f.find<QCheckBox>("CheckSelectionOnly")->setChecked(false);
+        f.button("Ins_bInsertToPos")->click();
+        QVERIFY(f.waitIdle());
+        QCOMPARE(editor.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0L);
+    }
+
     // Without the check box a selection is no part: the whole text is run, as ever.
     void aStraySelectionRunsTheWholeText() {
         WindowFixture f(InterfaceLanguage::English);
@@ -177,6 +250,18 @@ private slots:
         QTest::newRow("selectionReplaced")
             << QByteArray("head\nold\ntail") << Spans{{5, 9}} << QByteArray("head\n1\n2\ntail");
         QTest::newRow("emptyEditor") << QByteArray() << Spans{{0, 0}} << QByteArray("1\n2\n");
+        // Where the text goes on with a line break, or ends without one, the lines bring none
+        // of their own: no empty line appears.
+        QTest::newRow("caretAtALinesEnd")
+            << QByteArray("ab\ncd") << Spans{{2, 2}} << QByteArray("ab1\n2\ncd");
+        QTest::newRow("caretAtACrLfLinesEnd")
+            << QByteArray("ab\r\ncd") << Spans{{2, 2}} << QByteArray("ab1\n2\r\ncd");
+        QTest::newRow("selectionToALinesEnd")
+            << QByteArray("ab\ncd") << Spans{{1, 2}} << QByteArray("a1\n2\ncd");
+        QTest::newRow("caretAtTheEndOfALastLineWithoutBreak")
+            << QByteArray("ab") << Spans{{2, 2}} << QByteArray("ab1\n2");
+        QTest::newRow("caretOnTheEmptyLastLine")
+            << QByteArray("ab\n") << Spans{{3, 3}} << QByteArray("ab\n1\n2\n");
     }
 
     void generateAtTheCaret() {
@@ -194,8 +279,9 @@ private slots:
         QVERIFY(f.waitIdle());
         QCOMPARE(QByteArray::fromStdString(f.editorText()), output);
         QCOMPARE(f.status(), QString("2 - Generated"));
-        const int begin = selection[0].first;
-        QCOMPARE(selectedSpans(*f.editor()), (Spans{{begin, begin + 4}}));
+        const auto [begin, end] = std::minmax(selection[0].first, selection[0].second);
+        const int made = int(output.size() - input.size()) + end - begin;
+        QCOMPARE(selectedSpans(*f.editor()), (Spans{{begin, begin + made}}));
 
         f.button("bUndo")->click();
         QVERIFY(f.waitIdle());

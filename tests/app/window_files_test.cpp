@@ -1,7 +1,7 @@
 // Files in the window: bytes kept through open and save (line breaks, a final break or none,
-// Windows-1251), errors that keep the editor's text and the old file, the question before
-// unsaved edits are dropped, a save on a worker that leaves the window answering, drag and
-// drop, and the keys.
+// every encoding with and without its mark), errors that keep the editor's text and the old file,
+// the question before unsaved edits are dropped, a save on a worker that leaves the window
+// answering, drag and drop, and the keys.
 #include "file_actions.h"
 #include "file_bytes.h"
 #include "text_file_writer.h"
@@ -12,12 +12,28 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTimer>
+
+namespace {
+
+// The text encoded by glibc's iconv, apart from the converters the program uses.
+QByteArray iconv(const QByteArray &utf8, const QString &encoding) {
+    QProcess process;
+    process.start("iconv", {"-f", "UTF-8", "-t", encoding});
+    process.write(utf8);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return "<iconv failed>";
+    return process.readAllStandardOutput();
+}
+
+} // namespace
 
 class WindowFilesTest : public QObject {
     Q_OBJECT
@@ -32,7 +48,7 @@ private:
     // interface thread, while the worker is held.
     void holdWrites(std::function<void()> whileWriting) {
         files().setWriter([whileWriting](const QString &target, QByteArrayView bytes,
-                                         tally::files::TextEncoding encoding) {
+                                         const tally::files::TextFormat &format) {
             QSemaphore looked;
             QMetaObject::invokeMethod(
                 qApp,
@@ -42,7 +58,7 @@ private:
                 },
                 Qt::QueuedConnection);
             looked.acquire();
-            return tally::files::writeTextFile(target, bytes, encoding);
+            return tally::files::writeTextFile(target, bytes, format);
         });
     }
     bool saveControlsEnabled() {
@@ -53,6 +69,32 @@ private:
         QSignalSpy finished(&files(), &FileActions::openFinished);
         files().openFile(file);
         return finished.wait(10000) && finished.first().first().toBool();
+    }
+    bool reopenAndWait(tally::files::TextEncoding encoding) {
+        QSignalSpy finished(&files(), &FileActions::openFinished);
+        files().reopenWith(encoding);
+        return finished.wait(10000) && finished.first().first().toBool();
+    }
+    // Answers the question box of this name, whenever it comes, with the button of this
+    // caption; the box may come only after a worker has finished.
+    void answerWhenAsked(const QString &boxName, const QString &caption, QString *asked = nullptr) {
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, poll, [poll, boxName, caption, asked] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box || !box->isVisible() || box->objectName() != boxName)
+                    continue;
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == caption) {
+                        if (asked)
+                            *asked = box->text();
+                        poll->deleteLater();
+                        poll->stop();
+                        return button->click();
+                    }
+            }
+        });
+        poll->start(10);
     }
 
 private slots:
@@ -78,11 +120,12 @@ private slots:
         QTest::newRow("Windows-1251") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\r\n\xe0")
                                       << QByteArray("Привет\r\nа") << "Windows-1251";
         QTest::newRow("empty") << QByteArray() << QByteArray() << "UTF-8";
-        // Found not to be UTF-8 only at its end: read again from the start as Windows-1251.
+        // Found not to be UTF-8 only at its end: read again from the start in the encoding
+        // the detector finds for these bytes, a Latin one.
         const QByteArray brokenUtf8 = QByteArray("Привет\r\n") + "\xff";
         QTest::newRow("invalid UTF-8")
-            << brokenUtf8 << QString(QStringDecoder("windows-1251")(brokenUtf8)).toUtf8()
-            << "Windows-1251";
+            << brokenUtf8 << QString(QStringDecoder("windows-1252")(brokenUtf8)).toUtf8()
+            << "Windows-1252";
     }
 
     // Undo swaps back the document the run started from, and Save writes it byte for byte.
@@ -111,6 +154,129 @@ private slots:
         QCOMPARE(fileBytes(path("out.txt")), bytes);
     }
 
+    // Opened, numbered by Insert and saved, each encoding with and without its mark and with
+    // either line end: the saved bytes are the mark and glibc's iconv encoding of the editor's
+    // text, and the text holds neither the mark nor a NUL.
+    void everyEncodingKeepsItsFormThroughAnInsert_data() {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<QByteArray>("text");
+        for (const tally::files::TextEncoding encoding : tally::encoding::kAllEncodings) {
+            const bool unicode = !tally::encoding::byteOrderMark(encoding).empty();
+            const bool latin = encoding == tally::files::TextEncoding::Windows1252 ||
+                               encoding == tally::files::TextEncoding::Latin1;
+            QByteArray text = latin ? "Grüße aus Köln\nÀ la française, garçon\nFin"
+                                    : "Съешь же ещё этих мягких булок\nДа выпей чаю, 1 раз\nКонец";
+            if (unicode)
+                text += " 中 😀";
+            text += "\n";
+            for (const bool mark : {false, true}) {
+                if (mark && !unicode)
+                    continue;
+                for (const QByteArray &end : {QByteArray("\n"), QByteArray("\r\n")}) {
+                    const QString name = tally::files::encodingName(encoding) +
+                                         (mark ? " BOM" : "") + (end == "\n" ? " LF" : " CRLF");
+                    QTest::newRow(qPrintable(name)) << static_cast<int>(encoding) << mark << end
+                                                    << QByteArray(text).replace("\n", end);
+                }
+            }
+        }
+    }
+    void everyEncodingKeepsItsFormThroughAnInsert() {
+        QFETCH(int, encoding);
+        QFETCH(bool, mark);
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(QByteArray, text);
+        const auto expected = static_cast<tally::files::TextEncoding>(encoding);
+        const QString iconvName = tally::files::encodingName(expected);
+        const QByteArray markBytes =
+            mark ? QByteArray::fromStdString(std::string(tally::encoding::byteOrderMark(expected)))
+                 : QByteArray();
+        writeFile(path("in.txt"), markBytes + iconv(text, iconvName));
+        QVERIFY(openAndWait(path("in.txt")));
+        // Latin-1 and Windows-1252 agree on these letters: the detector may take either.
+        if (expected == tally::files::TextEncoding::Latin1)
+            QVERIFY(reopenAndWait(expected));
+        QCOMPARE(files().encoding(), expected);
+        QCOMPARE(files().format().byteOrderMark, mark);
+        QCOMPARE(QByteArray::fromStdString(m_f->editorText()), text);
+        const QString status = m_f->find<QLabel>("lFileInfo")->text();
+        QVERIFY2(status.contains(iconvName) && status.contains(lineEnd == "\n" ? "LF" : "CRLF"),
+                 qPrintable(status));
+
+        m_f->showPage(1);
+        m_f->button("Ins_bInsertToPos")->click();
+        QVERIFY(m_f->waitIdle());
+        const QByteArray numbered = QByteArray::fromStdString(m_f->editorText());
+        QVERIFY2(numbered.startsWith('1') && numbered.count(lineEnd) == text.count(lineEnd),
+                 numbered.toHex(' ').constData());
+        for (const QByteArray &line : text.split('\n'))
+            QVERIFY(numbered.contains(line));
+        QVERIFY(files().save());
+        QCOMPARE(fileBytes(path("in.txt")), markBytes + iconv(numbered, iconvName));
+    }
+
+    // A guess that is wrong for a text this short is put right by reading the file again.
+    void reopenCorrectsAWrongGuess() {
+        const QByteArray bytes = iconv("ж\n", "KOI8-R");
+        writeFile(path("short.txt"), bytes);
+        QVERIFY(openAndWait(path("short.txt")));
+        QVERIFY(files().encoding() != tally::files::TextEncoding::Koi8R);
+        m_f->setEditor("edited\n");
+        answerWhenAsked("UnsavedQuestion", "Cancel");
+        files().reopenWith(tally::files::TextEncoding::Koi8R);
+        QCOMPARE(m_f->editorText(), std::string("edited\n"));
+        answerWhenAsked("UnsavedQuestion", "Don't save");
+        QVERIFY(reopenAndWait(tally::files::TextEncoding::Koi8R));
+        QCOMPARE(m_f->editorText(), std::string("ж\n"));
+        QVERIFY(m_f->find<QLabel>("lFileInfo")->text().contains("KOI8-R"));
+        QVERIFY(files().save());
+        QCOMPARE(fileBytes(path("short.txt")), bytes);
+    }
+
+    // A character the encoding cannot hold is never written as "?": the question names it and
+    // its line, and either nothing is written or the text goes out as UTF-8.
+    void unencodableCharacterAsksForUtf8_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Cancel") << "Cancel";
+        QTest::newRow("Save as UTF-8") << "Save as UTF-8";
+    }
+    void unencodableCharacterAsksForUtf8() {
+        QFETCH(QString, answer);
+        const QByteArray old = iconv("Привет\r\n", "Windows-1251");
+        writeFile(path("cp.txt"), old);
+        QVERIFY(openAndWait(path("cp.txt")));
+        m_f->setEditor("Привет\r\nмир 中\r\n");
+        QString asked;
+        answerWhenAsked("UnmappableQuestion", answer, &asked);
+        const bool saved = files().save();
+        QVERIFY2(asked.contains("“中”") && asked.contains("line 2"), qPrintable(asked));
+        QCOMPARE(saved, answer != "Cancel");
+        QCOMPARE(fileBytes(path("cp.txt")), saved ? QByteArray("Привет\r\nмир 中\r\n") : old);
+        QCOMPARE(files().encoding(), saved ? tally::files::TextEncoding::Utf8
+                                           : tally::files::TextEncoding::Windows1251);
+        QCOMPARE(m_f->editorText(), std::string("Привет\r\nмир 中\r\n"));
+    }
+
+    // NUL bytes and no UTF-16 or UTF-32 pattern: opened only when the user says so, and saved
+    // back byte for byte.
+    void binaryFileOpensOnlyWhenAsked() {
+        const QByteArray bytes("\x7f"
+                               "ELF\x02\x01\0\0\xff\xfe\x80\0\0\0\r\n\x98\x00z",
+                               20);
+        writeFile(path("a.bin"), bytes);
+        m_f->setEditor("mine\n");
+        answerWhenAsked("BinaryFileQuestion", "Cancel");
+        QVERIFY(!openAndWait(path("a.bin")));
+        QCOMPARE(m_f->editorText(), std::string("mine\n"));
+        QVERIFY(files().filePath().isEmpty());
+        answerWhenAsked("BinaryFileQuestion", "Open anyway");
+        QVERIFY(openAndWait(path("a.bin")));
+        QVERIFY(files().saveTo(path("b.bin")));
+        QCOMPARE(fileBytes(path("b.bin")), bytes);
+    }
+
     void utf8ChosenForAWindows1251File() {
         writeFile(path("cp.txt"), QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2\n"));
         QVERIFY(openAndWait(path("cp.txt")));
@@ -132,12 +298,11 @@ private slots:
 
         writeFile(path("old.txt"), QByteArray("\xe0\n"));
         QVERIFY(openAndWait(path("old.txt")));
-        m_f->setEditor("а 中\n"); // no Windows-1251 code for the second character
+        m_f->setEditor("а 中\n"); // no code for the second character in a single-byte encoding
+        answerWhenAsked("UnmappableQuestion", "Cancel");
         QVERIFY(!files().save());
-        QVERIFY(m_f->errorBox()->text().contains("old.txt"));
         QCOMPARE(fileBytes(path("old.txt")), QByteArray("\xe0\n"));
         QCOMPARE(m_f->editorText(), std::string("а 中\n"));
-        delete m_f->errorBox();
         QVERIFY(!files().saveTo(m_folder.path())); // a folder
         QVERIFY(m_f->errorBox());
         QCOMPARE(m_f->editorText(), std::string("а 中\n"));
@@ -330,10 +495,11 @@ private slots:
         writeFile(path("full.txt"), "old\n");
         QVERIFY(openAndWait(path("full.txt")));
         m_f->setEditor("new\n");
-        files().setWriter([](const QString &target, QByteArrayView, tally::files::TextEncoding) {
-            return std::optional(tally::files::FileError{tally::files::FileError::Action::Write,
-                                                         target, qt_error_string(ENOSPC)});
-        });
+        files().setWriter(
+            [](const QString &target, QByteArrayView, const tally::files::TextFormat &) {
+                return std::optional(tally::files::FileError{tally::files::FileError::Action::Write,
+                                                             target, qt_error_string(ENOSPC)});
+            });
         QVERIFY(!files().save());
         QVERIFY(m_f->errorBox());
         QVERIFY(m_f->errorBox()->text().endsWith(": No space left on device"));

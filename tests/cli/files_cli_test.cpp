@@ -210,6 +210,12 @@ const MessageCase kMessageCases[] = {
     {"badNumbering", {"update", "--numbering", "twice"}, "tallyline-cli: --numbering: \"twice\" is not one of once, column, row"},
     {"badFindMode", {"update", "--find-mode", "Repeat"}, "tallyline-cli: --find-mode: \"Repeat\" is not one of norepeat, repeat, inversion"},
     {"unknownCommand", {"bogus"}, "tallyline-cli: unknown command \"bogus\"; the commands are generate, estimate, insert, replace, update"},
+    {"unknownOption", {"insert", "--bogus"}, "tallyline-cli: unexpected argument '--bogus'"},
+    {"unknownOptionBeforeCommand", {"--bogus", "insert"}, "tallyline-cli: unexpected argument '--bogus'"},
+    {"missingValue", {"insert", "--position"}, "tallyline-cli: --position needs a value"},
+    {"unknownOptions", {"insert", "--bogus", "-", "--y"}, "tallyline-cli: unexpected arguments '--bogus', '--y'"},
+    {"valueForAFlag", {"insert", "--add=maybe"}, "tallyline-cli: --add takes no value"},
+    {"noCommand", {}, "tallyline-cli: a command is needed"},
     {"longUnknownCommandIsCut", {kLongText}, "tallyline-cli: unknown command \"" + std::string(60, 'w') + "\u2026\"; the commands are generate, estimate, insert, replace, update"},
 };
 // clang-format on

@@ -12,7 +12,9 @@ expect() {
     shift
     COMP_WORDS=("$@")
     COMP_CWORD=$(($# - 1))
+    # The line as typed: an "=" the words were broken at has no blanks around it.
     COMP_LINE="$*"
+    COMP_LINE=${COMP_LINE// = /=}
     COMP_POINT=${#COMP_LINE}
     COMPREPLY=()
     _tallyline_cli tallyline-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
@@ -31,6 +33,10 @@ expect "--replace-from --replace-to --replace-step --replace-mode --replace-zero
     tallyline-cli update --rep
 expect "--in-place" tallyline-cli replace --in
 expect "" tallyline-cli generate --count ""
+expect "--regex --repeat --reset --reset-at" tallyline-cli insert --re
+expect "--find-from" tallyline-cli update --find-f
+expect "row" tallyline-cli replace --numbering = r
+expect "--lines" tallyline-cli update --li
 [[ $(complete -p tallyline-cli) == "complete -F _tallyline_cli tallyline-cli" ]] ||
     { echo "the completion is not bound to tallyline-cli" >&2; failures=$((failures + 1)); }
 exit $((failures > 0))

@@ -1,6 +1,7 @@
-// Every template example of README's template sections is run, and must give what the README
-// shows beside it: "template  values", the values parted by blanks ("quoted" when they hold
-// one), "…" for lines left out, and ", then the run ends" when nothing follows them.
+// Every template example of README's template section and of the templates page is run, and
+// must give what the text shows beside it: "template  values", the values parted by blanks
+// ("quoted" when they hold one), "…" for lines left out, and ", then the run ends" when nothing
+// follows them.
 #include "generation_run.h"
 
 #include <gtest/gtest.h>
@@ -63,20 +64,29 @@ ReadmeExample exampleOf(const std::string &line) {
     return example;
 }
 
-// The code blocks of text between "## Templates" and the next section of the same level.
-std::vector<ReadmeExample> readmeExamples() {
-    std::ifstream readme(TALLY_README);
+// The examples in the code blocks of text of a file: of its section on templates, or of the
+// whole file.
+std::vector<ReadmeExample> examplesIn(const char *path, bool wholeFile) {
+    std::ifstream text(path);
     std::vector<ReadmeExample> examples;
-    bool inSection = false;
+    bool inSection = wholeFile;
     bool inBlock = false;
-    for (std::string line; std::getline(readme, line);) {
+    for (std::string line; std::getline(text, line);) {
         if (line.rfind("## ", 0) == 0)
-            inSection = line == "## Templates";
+            inSection = wholeFile || line.rfind("## Templates", 0) == 0;
         else if (inSection && line.rfind("```", 0) == 0)
             inBlock = !inBlock && line == "```text";
         else if (inSection && inBlock && line.find("  ") != std::string::npos)
             examples.push_back(exampleOf(line));
     }
+    return examples;
+}
+
+// The README's section on templates, and the templates page.
+std::vector<ReadmeExample> readmeExamples() {
+    std::vector<ReadmeExample> examples = examplesIn(TALLY_README, false);
+    const std::vector<ReadmeExample> page = examplesIn(TALLY_TEMPLATES_PAGE, true);
+    examples.insert(examples.end(), page.begin(), page.end());
     return examples;
 }
 

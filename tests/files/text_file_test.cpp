@@ -90,7 +90,7 @@ QString reasonOfSaveUnderSizeLimit(const QString &file, const QByteArray &utf8, 
     return WIFEXITED(status) ? QString::fromUtf8(reason) : QString("<child died>");
 }
 
-QByteArray all1251Bytes() {
+QByteArray allBytes() {
     QByteArray bytes;
     for (int value = 0; value < 256; ++value)
         bytes.append(char(value));
@@ -149,9 +149,9 @@ void TextFileTest::roundTripKeepsBytes_data() {
     QTest::newRow("lone CR and blank lines")
         << QByteArray("a\rb\n\n\r\n") << TextEncoding::Utf8 << QByteArray("a\rb\n\n\r\n");
     QTest::newRow("empty") << QByteArray() << TextEncoding::Utf8 << QByteArray();
+    // The mark stays out of the text, where a run would put a counter before it.
     QTest::newRow("UTF-8 with byte-order mark")
-        << QByteArray("\xef\xbb\xbf") + kHelloUtf8 << TextEncoding::Utf8
-        << QByteArray("\xef\xbb\xbf") + kHelloUtf8;
+        << QByteArray("\xef\xbb\xbf") + kHelloUtf8 << TextEncoding::Utf8 << kHelloUtf8;
     QTest::newRow("Windows-1251 CRLF, no final break")
         << kHello1251 + "\r\n" + kHello1251 << TextEncoding::Windows1251
         << kHelloUtf8 + "\r\n" + kHelloUtf8;
@@ -167,9 +167,9 @@ void TextFileTest::roundTripKeepsBytes_data() {
     QTest::newRow("Windows-1251 byte after the first block")
         << QByteArray(kChunk + 3, 'a') + kHello1251 + "\r\n"
         << TextEncoding::Windows1251 << QByteArray(kChunk + 3, 'a') + kHelloUtf8 + "\r\n";
-    QTest::newRow("Windows-1251 every byte")
-        << all1251Bytes() << TextEncoding::Windows1251
-        << QString(QStringDecoder("windows-1251")(all1251Bytes())).toUtf8();
+    // NUL bytes: one character each byte, so that every byte comes back.
+    QTest::newRow("binary, every byte")
+        << allBytes() << TextEncoding::Latin1 << QString::fromLatin1(allBytes()).toUtf8();
 }
 
 void TextFileTest::roundTripKeepsBytes() {
@@ -181,10 +181,10 @@ void TextFileTest::roundTripKeepsBytes() {
 
     const ReadResult read = readTextFile(file);
     QVERIFY2(read.ok(), qPrintable(read.error ? read.error->message() : QString()));
-    QCOMPARE(read.text.encoding, encoding);
+    QCOMPARE(read.text.format.encoding, encoding);
     QCOMPARE(read.text.utf8, utf8);
 
-    const auto error = writeTextFile(file, read.text.utf8, read.text.encoding);
+    const auto error = writeTextFile(file, read.text.utf8, read.text.format);
     QVERIFY2(!error, qPrintable(error ? error->message() : QString()));
     QCOMPARE(fileBytes(file), bytes);
 }
@@ -230,8 +230,8 @@ void TextFileTest::windows1251ReadsAsUtf8AndSavesBack() {
     writeBytes(file, bytes);
     const ReadResult read = readTextFile(file);
     QVERIFY(read.ok());
-    QCOMPARE(read.text.encoding, TextEncoding::Windows1251);
-    QCOMPARE(encodingName(read.text.encoding), QStringLiteral("Windows-1251"));
+    QCOMPARE(read.text.format.encoding, TextEncoding::Windows1251);
+    QCOMPARE(encodingName(read.text.format.encoding), QStringLiteral("Windows-1251"));
 
     // An edit in Cyrillic goes back in the file's own encoding.
     const QByteArray edited = read.text.utf8 + "\xd0\x96\r\n"; // "Ж"
@@ -246,7 +246,7 @@ void TextFileTest::savingAsUtf8ConvertsAWindows1251Text() {
     QVERIFY(read.ok());
     QVERIFY(!writeTextFile(file, read.text.utf8, TextEncoding::Utf8));
     QCOMPARE(fileBytes(file), kHelloUtf8 + "\n");
-    QCOMPARE(readTextFile(file).text.encoding, TextEncoding::Utf8);
+    QCOMPARE(readTextFile(file).text.format.encoding, TextEncoding::Utf8);
 }
 
 void TextFileTest::readErrorsNameFileAndReason_data() {
@@ -308,7 +308,7 @@ void TextFileTest::textAtTheSizeLimit() {
         return;
     }
     QVERIFY2(read.ok(), qPrintable(read.error ? read.error->message() : QString()));
-    QCOMPARE(read.text.encoding, encoding);
+    QCOMPARE(read.text.format.encoding, encoding);
     QCOMPARE(read.text.utf8, utf8);
 }
 
