@@ -120,7 +120,7 @@ private slots:
     void helpHasItsLinesInOrder() {
         QFETCH(InterfaceLanguage, language);
         const QStringList help = helpText(language).split(QLatin1Char('\n'));
-        QCOMPARE(help.size(), 523);
+        QCOMPARE(help.size(), 528);
         // The editor keeps Tab: the help says how to leave it.
         QVERIFY(help.join(QLatin1Char('\n')).contains(QStringLiteral("Ctrl+Tab")));
         const QStringList fixed = fixedLines(language);

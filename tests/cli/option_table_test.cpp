@@ -98,7 +98,8 @@ std::string offeredOptions(const std::string &completed) {
 }
 
 // What the window has no field for: the command line's own help and what it does with files.
-const std::set<std::string> kNoWindowSetting{"--help", "--in-place", "--split-hard-links"};
+const std::set<std::string> kNoWindowSetting{"--help", "--in-place", "--split-hard-links",
+                                             "--encoding", "--output-encoding"};
 
 bool hasOption(const std::string &commandLine, const std::string &name) {
     return (commandLine + " ").find(" " + name + " ") != std::string::npos ||
