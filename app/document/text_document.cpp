@@ -4,8 +4,6 @@
 
 #include <QTimer>
 
-#include <algorithm>
-
 #include <numeric>
 
 TextDocument::TextDocument(EditorView &editor, QObject *parent)
@@ -145,31 +143,32 @@ bool TextDocument::isModified() const {
 }
 
 bool TextDocument::hasUnsavedEdits() const {
-    return std::any_of(m_steps.begin(), m_steps.end(),
-                       [this](const Step &step) { return holdsUnsavedEdits(step); });
+    return newestUnsavedStep().has_value();
 }
 
 // The shown step first: it is the one being worked on.
-bool TextDocument::showNewestUnsaved() {
+std::optional<std::size_t> TextDocument::newestUnsavedStep() const {
     if (holdsUnsavedEdits(m_steps[m_current]))
-        return true;
+        return m_current;
     for (std::size_t i = m_steps.size(); i-- > 0;) {
-        if (holdsUnsavedEdits(m_steps[i])) {
-            show(i);
-            return true;
-        }
+        if (holdsUnsavedEdits(m_steps[i]))
+            return i;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool TextDocument::showNewestUnsaved() {
+    const std::optional<std::size_t> step = newestUnsavedStep();
+    if (step && *step != m_current)
+        show(*step);
+    return step.has_value();
 }
 
 std::optional<TextDocument::Unsaved> TextDocument::newestUnsaved() const {
-    if (holdsUnsavedEdits(m_steps[m_current]))
-        return Unsaved{m_steps[m_current].text, m_steps[m_current].file};
-    for (std::size_t i = m_steps.size(); i-- > 0;) {
-        if (holdsUnsavedEdits(m_steps[i]))
-            return Unsaved{m_steps[i].text, m_steps[i].file};
-    }
-    return std::nullopt;
+    const std::optional<std::size_t> step = newestUnsavedStep();
+    if (!step)
+        return std::nullopt;
+    return Unsaved{m_steps[*step].text, m_steps[*step].file};
 }
 
 std::string_view TextDocument::bytesOf(const DocumentRef &text) const {

@@ -100,6 +100,7 @@ private:
     bool isPristine(const Step &step) const;
     bool holdsUnsavedEdits(const Step &step) const;
     bool isSavedText(const Step &step) const;
+    std::optional<std::size_t> newestUnsavedStep() const;
     void announceShownStep();
     void refreshModified();
 

@@ -1,6 +1,7 @@
 #include "file_actions.h"
 
 #include "app_setup.h"
+#include "confirmation_box.h"
 #include "document_destination.h"
 #include "document_loader.h"
 #include "editor_view.h"
@@ -324,17 +325,12 @@ bool FileActions::confirmOverwriteOfChangedFile(const QString &path) {
     const std::optional<tally::files::FileStamp> now = tally::files::fileStamp(path);
     if (!now || *now == *file.stamp)
         return true;
-    QMessageBox question(QMessageBox::Warning, m_window.windowTitle(),
-                         tr("“%1” has been changed by another program since it was opened or "
-                            "saved here. Overwrite those changes with the editor's text?")
-                             .arg(QDir::toNativeSeparators(path)),
-                         QMessageBox::NoButton, &m_window);
-    question.setObjectName(QStringLiteral("ChangedOnDiskQuestion"));
-    QPushButton *overwrite = question.addButton(tr("Overwrite"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = question.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    question.setDefaultButton(cancel);
-    question.exec();
-    return question.clickedButton() == overwrite;
+    return confirmOrCancel(
+        m_window, {QMessageBox::Warning, QStringLiteral("ChangedOnDiskQuestion"),
+                   tr("“%1” has been changed by another program since it was opened or saved "
+                      "here. Overwrite those changes with the editor's text?")
+                       .arg(QDir::toNativeSeparators(path)),
+                   tr("Overwrite"), QMessageBox::DestructiveRole, tr("Cancel")});
 }
 
 // The held document's own buffer goes out as it is, without a copy: the hold keeps it

@@ -3,6 +3,8 @@
 // that look binary.
 #include "file_actions.h"
 
+#include "confirmation_box.h"
+
 #include "text_document.h"
 
 #include <QAction>
@@ -118,26 +120,16 @@ void FileActions::reopenWith(TextEncoding encoding) {
 }
 
 bool FileActions::confirmUtf8Instead(const tally::files::FileError &error) {
-    QMessageBox question(QMessageBox::Warning, m_window.windowTitle(), error.message(),
-                         QMessageBox::NoButton, &m_window);
-    question.setObjectName(QStringLiteral("UnmappableQuestion"));
-    QPushButton *utf8 = question.addButton(tr("Save as UTF-8"), QMessageBox::AcceptRole);
-    QPushButton *cancel = question.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    question.setDefaultButton(cancel);
-    question.exec();
-    return question.clickedButton() == utf8;
+    return confirmOrCancel(m_window, {QMessageBox::Warning, QStringLiteral("UnmappableQuestion"),
+                                      error.message(), tr("Save as UTF-8"), QMessageBox::AcceptRole,
+                                      tr("Cancel")});
 }
 
 bool FileActions::confirmBinary(const QString &path) {
-    QMessageBox question(QMessageBox::Question, m_window.windowTitle(),
-                         tr("“%1” holds NUL bytes: it may not be a text. Open it anyway? Its "
-                            "bytes are kept as they are.")
-                             .arg(QDir::toNativeSeparators(path)),
-                         QMessageBox::NoButton, &m_window);
-    question.setObjectName(QStringLiteral("BinaryFileQuestion"));
-    QPushButton *open = question.addButton(tr("Open anyway"), QMessageBox::AcceptRole);
-    QPushButton *cancel = question.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    question.setDefaultButton(cancel);
-    question.exec();
-    return question.clickedButton() == open;
+    return confirmOrCancel(m_window,
+                           {QMessageBox::Question, QStringLiteral("BinaryFileQuestion"),
+                            tr("“%1” holds NUL bytes: it may not be a text. Open it anyway? Its "
+                               "bytes are kept as they are.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            tr("Open anyway"), QMessageBox::AcceptRole, tr("Cancel")});
 }
