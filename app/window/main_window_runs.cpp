@@ -47,44 +47,41 @@ void MainWindow::startOperation(Operation operation) {
         startGenerate();
         return;
     }
-    m_control->start(
-        operation,
-        [this, operation,
-         part = runPart()](quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
-            const std::string addTag = m_generate->addTag();
-            switch (operation) {
-            case Operation::Generate:
-            case Operation::Insert:
-                break;
-            case Operation::Replace:
-                return std::make_unique<ReplaceWorker>(runId, m_replace->parameters(addTag),
-                                                       editorText, part);
-            case Operation::Update:
-                return std::make_unique<UpdateWorker>(runId, m_update->parameters(addTag),
-                                                      editorText, part);
-            }
-            return std::make_unique<InsertWorker>(runId, insertParameters(part), editorText, part);
-        });
+    m_control->start(operation,
+                     [this, operation,
+                      part = runPart()](RunInput editorText) -> std::unique_ptr<OperationWorker> {
+                         const std::string addTag = m_generate->addTag();
+                         switch (operation) {
+                         case Operation::Generate:
+                         case Operation::Insert:
+                             break;
+                         case Operation::Replace:
+                             return std::make_unique<ReplaceWorker>(m_replace->parameters(addTag),
+                                                                    editorText, part);
+                         case Operation::Update:
+                             return std::make_unique<UpdateWorker>(m_update->parameters(addTag),
+                                                                   editorText, part);
+                         }
+                         return std::make_unique<InsertWorker>(insertParameters(part), editorText,
+                                                               part);
+                     });
 }
 
 // At the caret the lines go into the text in place of the selection; otherwise they replace
 // the whole text.
 void MainWindow::startGenerate() {
     if (!m_generate->atCaret()) {
-        m_control->start(Operation::Generate,
-                         [this](quint64 runId, RunInput) -> std::unique_ptr<OperationWorker> {
-                             return std::make_unique<GenerateWorker>(runId,
-                                                                     m_generate->parameters());
-                         });
+        m_control->start(Operation::Generate, [this](RunInput) -> std::unique_ptr<OperationWorker> {
+            return std::make_unique<GenerateWorker>(m_generate->parameters());
+        });
         return;
     }
     const tally::ByteSpan selection = mainSelection(*m_editor);
-    m_control->start(
-        Operation::Generate,
-        [this, selection](quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
-            return std::make_unique<GenerateAtCaretWorker>(runId, m_generate->parameters(),
-                                                           editorText, selection);
-        });
+    m_control->start(Operation::Generate,
+                     [this, selection](RunInput editorText) -> std::unique_ptr<OperationWorker> {
+                         return std::make_unique<GenerateAtCaretWorker>(m_generate->parameters(),
+                                                                        editorText, selection);
+                     });
 }
 
 // The same parameters and the same part a run of the page would take.
