@@ -161,7 +161,7 @@ void MainWindow::onRedoClicked() {
 // The empty editor stands for no file: a later Save asks for a name. Edits of an opened file
 // are not replaced without asking, as Open asks, though Undo would bring them back.
 void MainWindow::onClearClicked() {
-    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop())
+    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop([this] { onClearClicked(); }))
         return;
     m_control->clear();
 }

@@ -48,7 +48,7 @@ WorkerAnswers::~WorkerAnswers() {
         m_state->receiver = nullptr;
     }
     dropAnswers();
-    waitForTask();
+    waitForTasks();
 }
 
 AnswerTicket WorkerAnswers::newRequest() {
@@ -60,6 +60,12 @@ void WorkerAnswers::dropAnswers() {
     m_waiting = false;
 }
 
-void WorkerAnswers::waitForTask() {
-    m_task.waitForFinished();
+void WorkerAnswers::waitForTasks() {
+    for (QFuture<void> &task : m_tasks)
+        task.waitForFinished();
+    m_tasks.clear();
+}
+
+void WorkerAnswers::forgetEndedTasks() {
+    m_tasks.removeIf([](const QFuture<void> &task) { return task.isFinished(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -47,7 +48,7 @@ class WorkerAnswers {
 public:
     // `pool` runs the tasks of start(); the global one without it.
     explicit WorkerAnswers(QObject &receiver, QThreadPool *pool = nullptr);
-    // Waits for a task started here; answers still on their way are dropped.
+    // Waits for the tasks started here; answers still on their way are dropped.
     ~WorkerAnswers();
     WorkerAnswers(const WorkerAnswers &) = delete;
     WorkerAnswers &operator=(const WorkerAnswers &) = delete;
@@ -66,20 +67,24 @@ public:
             m_waiting = false;
             take(std::move(result));
         };
-        m_task = QtConcurrent::run(
+        forgetEndedTasks();
+        m_tasks.append(QtConcurrent::run(
             m_pool, [ticket, work = std::move(work), delivered = std::move(delivered)] {
                 auto result = work(ticket);
                 ticket.answer([delivered, result = std::move(result)] { delivered(result); });
-            });
+            }));
     }
     // From start() until its result is taken or dropped.
     bool isWaiting() const { return m_waiting; }
-    // Returns once a task started here has returned; its result may still be on its way.
-    void waitForTask();
+    // Returns once the tasks started here have returned; a result may still be on its way.
+    void waitForTasks();
 
 private:
+    void forgetEndedTasks();
+
     std::shared_ptr<AnswerState> m_state;
     QThreadPool *m_pool;
-    QFuture<void> m_task;
+    // A newer task may start while an older one still runs, until it sees it is stale.
+    QList<QFuture<void>> m_tasks;
     bool m_waiting = false;
 };
