@@ -8,14 +8,14 @@ PreviewRunner::~PreviewRunner() {
     cancel();
 }
 
+// A cancelled computation's result is stale by the time it is sent, and dropped.
 void PreviewRunner::cancel() {
+    m_answers.dropAnswers();
     if (m_cancelCurrent)
         m_cancelCurrent->store(true, std::memory_order_relaxed);
     m_cancelCurrent.reset();
-    m_answers.dropAnswers();
 }
 
-// A cancelled computation's result is stale by then, and dropped with it.
 void PreviewRunner::request(PreviewRequest request) {
     cancel();
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
