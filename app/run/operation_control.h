@@ -16,6 +16,7 @@
 
 class EditorView;
 class LatePressGuard;
+class ResultJournals;
 class TextDocument;
 enum class TextOrigin;
 class QAbstractButton;
@@ -61,6 +62,9 @@ public:
     void replaceText(std::string_view text, TextOrigin origin);
     // An empty text in place of the editor's, as replaceText; an empty editor stays as it is.
     void clear();
+
+    // Each run's result is written as the base of a recovery journal by its worker.
+    void setResultJournals(ResultJournals *journals) { m_journals = journals; }
 
     bool isBusy() const { return m_busy; }
     bool isRunning(Operation operation) const;
@@ -111,6 +115,7 @@ private:
     // The document the running run started from, held read-only.
     DocumentHold m_runInput;
     LatePressGuard *m_undoGuard = nullptr;
+    ResultJournals *m_journals = nullptr;
     quint64 m_lastRunId = 0;
     bool m_busy = false;
     InterfaceLanguage m_language = InterfaceLanguage::English;

@@ -209,26 +209,40 @@ private slots:
         QVERIFY(f.window().close());
     }
 
-    // Keys typed while a large text is held for its copy go in afterwards, in order.
-    void typingDuringALargeCopyIsKept() {
+    // Typing on a large text never waits for its copy where the text's journal was there
+    // before it; a large text that came without one (here: before the keeper) is held only
+    // while its base is written, and keys typed meanwhile go in afterwards, in order.
+    void typingOnALargeTextIsKept_data() {
+        QTest::addColumn<bool>("keptBefore");
+        QTest::newRow("journal kept before the text came") << true;
+        QTest::newRow("text there before the journal") << false;
+    }
+    void typingOnALargeTextIsKept() {
+        QFETCH(bool, keptBefore);
         WindowFixture f;
-        f.window().keepRecoveryCopies(m_folder.path());
-        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
-        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
         std::string text;
         while (text.size() <= static_cast<std::size_t>(RecoveryKeeper::kMostCopiedBytes))
             text += "a line of the text\n";
+        if (keptBefore)
+            f.window().keepRecoveryCopies(m_folder.path());
         f.setEditor(text);
+        if (!keptBefore)
+            f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
         f.editor()->setFocus();
-        keeper.writeNow();
-        QVERIFY(f.editor()->isReadOnly()); // held until the worker has the bytes out
+        QCOMPARE(f.editor()->isReadOnly(), !keptBefore);
         QTest::keyClicks(f.editor(), "abc");
-        QCOMPARE(f.editorText(), text);
+        QCOMPARE(f.editorText(), keptBefore ? "abc" + text : text);
+        keeper.writeNow();
         QVERIFY(written.wait(10000));
-        QCOMPARE(f.editorText(), "abc" + text);
+        QTRY_COMPARE(f.editorText(), "abc" + text);
+        QVERIFY(!f.editor()->isReadOnly());
+        keeper.writeNow();
+        QVERIFY(written.wait(10000));
         const auto info = readRecoveryCopyInfo(keeper.copyPath());
         QVERIFY(info);
-        QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString(text)));
+        QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString("abc" + text)));
     }
 
     // Only what the user's own window can have written is offered; a folder that is a link
