@@ -105,24 +105,28 @@ bool showTenMillionLines(MainWindow &window, const QTemporaryDir &folder, bool f
 // Keys typed every 20 ms on a 10-million-line text whose recovery copy is a journal: the
 // longest a key took to go in, the longest the event loop was kept from a 1 ms timer, and the
 // longest from a key to its edit being flushed to the disk. Arg 0: an opened file, 1: a run's
-// result.
+// result, 2: an opened file without recovery copies (what the machine's load alone costs).
 void BM_TypingWithJournal(benchmark::State &state) {
     QTemporaryDir folder;
     MainWindow window;
     window.show();
-    window.keepRecoveryCopies(folder.filePath("recovery"));
+    const bool kept = state.range(0) != 2;
+    if (kept)
+        window.keepRecoveryCopies(folder.filePath("recovery"));
     if (!showTenMillionLines(window, folder, state.range(0) == 1)) {
         state.SkipWithError("the text did not come");
         return;
     }
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
-    RecoveryKeeper &keeper = *window.recoveryKeeper();
     editor->setFocus();
     // A first key names the journal the copy; the measured keys then only add edits.
-    bool written = false;
-    QObject::connect(&keeper, &RecoveryKeeper::copyWritten, [&] { written = true; });
+    bool written = !kept;
+    if (kept)
+        QObject::connect(window.recoveryKeeper(), &RecoveryKeeper::copyWritten,
+                         [&] { written = true; });
     sendKey(*editor, 'x');
-    if (!waitFor([&] { return written; }, 300000) || !keeper.shownJournal()) {
+    const StepJournals::Writer journal = kept ? window.recoveryKeeper()->shownJournal() : nullptr;
+    if (!waitFor([&] { return written; }, 300000) || (kept && !journal)) {
         state.SkipWithError("no copy");
         return;
     }
@@ -130,12 +134,15 @@ void BM_TypingWithJournal(benchmark::State &state) {
     clock.start();
     std::mutex mutex;
     std::vector<std::pair<std::uint64_t, qint64>> batches; // records on the disk, when
-    keeper.shownJournal()->setOnBatch([&](std::uint64_t upTo, const std::string &) {
-        const std::lock_guard lock(mutex);
-        batches.emplace_back(upTo, clock.nsecsElapsed());
-    });
-    keeper.shownJournal()->flush();
-    std::uint64_t before = batches.back().first;
+    std::uint64_t before = 0;
+    if (journal) {
+        journal->setOnBatch([&](std::uint64_t upTo, const std::string &) {
+            const std::lock_guard lock(mutex);
+            batches.emplace_back(upTo, clock.nsecsElapsed());
+        });
+        journal->flush();
+        before = journal->recordsOnDisk();
+    }
     constexpr int kKeys = 100;
     qint64 longestKey = 0;
     qint64 longestStall = 0;
@@ -160,7 +167,8 @@ void BM_TypingWithJournal(benchmark::State &state) {
         ticker.start(1);
         keys.start(20);
         typing.exec();
-        keeper.shownJournal()->flush();
+        if (journal)
+            journal->flush();
         const std::lock_guard lock(mutex);
         for (std::size_t key = 0; key < sentAt.size(); ++key) {
             const auto onDisk =
@@ -171,7 +179,8 @@ void BM_TypingWithJournal(benchmark::State &state) {
         }
         before += sentAt.size();
     }
-    keeper.shownJournal()->setOnBatch({});
+    if (journal)
+        journal->setOnBatch({});
     state.counters["longest_key_ms"] = double(longestKey) / 1e6;
     state.counters["longest_stall_ms"] = double(longestStall);
     state.counters["longest_edit_to_disk_ms"] = double(longestToDisk) / 1e6;
@@ -180,6 +189,7 @@ void BM_TypingWithJournal(benchmark::State &state) {
 BENCHMARK(BM_TypingWithJournal)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -132,6 +132,11 @@ void JournalWriter::setOnBatch(std::function<void(std::uint64_t, const std::stri
     m_onBatch = std::move(onBatch);
 }
 
+std::uint64_t JournalWriter::recordsOnDisk() const {
+    const std::lock_guard lock(m_mutex);
+    return m_durable;
+}
+
 std::optional<std::string> JournalWriter::failure() const {
     const std::lock_guard lock(m_mutex);
     return m_failure;
@@ -183,13 +188,14 @@ void JournalWriter::writeBatches() {
             fail(*reason);
             return;
         }
+        // Told before flush() returns for it.
+        if (onBatch)
+            onBatch(upTo, {});
         {
             const std::lock_guard lock(m_mutex);
             m_durable = upTo;
         }
         m_changed.notify_all();
-        if (onBatch)
-            onBatch(upTo, {});
     }
 }
 

@@ -47,6 +47,8 @@ public:
     // not); set before the first record.
     void setOnBatch(std::function<void(std::uint64_t records, const std::string &failure)> onBatch);
 
+    // How many records added so far are on the disk.
+    std::uint64_t recordsOnDisk() const;
     const std::string &path() const { return m_path; }
     std::optional<std::string> failure() const;
 
