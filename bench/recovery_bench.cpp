@@ -119,6 +119,8 @@ void BM_TypingWithJournal(benchmark::State &state) {
     }
     auto *editor = window.findChild<EditorView *>(QStringLiteral("Editor"));
     editor->setFocus();
+    // Typing at the start, not over the whole text a run leaves selected.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0UL);
     // A first key names the journal the copy; the measured keys then only add edits.
     bool written = !kept;
     if (kept)

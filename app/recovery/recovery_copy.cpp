@@ -150,11 +150,11 @@ void describeOutcome(const tally::journal::JournalSummary &summary, RecoveryCopy
                             "text comes back without it."));
         break;
     case ReplayOutcome::Damaged:
-        info.problem = QCoreApplication::translate(
-            "RecoveryCopy",
-            "The copy is damaged after its first %n change(s): the text comes "
-            "back with those only.",
-            nullptr, int(summary.edits));
+        info.problem = translated(QT_TRANSLATE_NOOP(
+                                      "RecoveryCopy",
+                                      "Part of the copy is damaged: the text comes back only with "
+                                      "the changes that could be read before it (%1)."))
+                           .arg(summary.edits);
         break;
     case ReplayOutcome::BaseUnfinished:
     case ReplayOutcome::BaseDamaged:
