@@ -692,6 +692,10 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
 <context>
     <name>MainWindow</name>
     <message>
+        <source>The copy is damaged: its text cannot be restored.</source>
+        <translation>Копия повреждена: ее текст восстановить нельзя.</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Помощь</translation>
     </message>
@@ -1034,7 +1038,37 @@ If the program ends unexpectedly, changes that are not saved are lost. Save the 
     </message>
 </context>
 <context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>The last change was being written when the program ended: the text comes back without it.</source>
+        <translation>Последнее изменение записывалось, когда программа закрылась: текст восстанавливается без него.</translation>
+    </message>
+    <message>
+        <source>Part of the copy is damaged: the text comes back only with the changes that could be read before it (%1).</source>
+        <translation>Часть копии повреждена: текст восстанавливается только с изменениями, прочитанными до нее (%1).</translation>
+    </message>
+    <message>
+        <source>The copy is damaged: its text cannot be restored.</source>
+        <translation>Копия повреждена: ее текст восстановить нельзя.</translation>
+    </message>
+    <message>
+        <source>The changes were made on “%1”, which has been changed, moved or removed since: put on another text they would make a wrong one, so they are not restored. Put the file back as it was to restore them, or discard them.</source>
+        <translation>Изменения были сделаны в «%1», а этот файл с тех пор изменен, перемещен или удален: на другом тексте они дали бы неверный текст, поэтому не восстанавливаются. Верните файл, каким он был, чтобы восстановить их, или отбросьте их.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>no journal could be written</source>
+        <translation>журнал не удалось записать</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryOffer</name>
+    <message>
+        <source>Keep for later</source>
+        <translation>Оставить на потом</translation>
+    </message>
     <message>
         <source>A text without a file (%1), kept at %2.</source>
         <translation>Текст без файла (%1), сбережен %2.</translation>

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <numeric>
 
 TextDocument::TextDocument(EditorView &editor, QObject *parent)
@@ -168,7 +169,12 @@ std::optional<TextDocument::Unsaved> TextDocument::newestUnsaved() const {
     const std::optional<std::size_t> step = newestUnsavedStep();
     if (!step)
         return std::nullopt;
-    return Unsaved{m_steps[*step].text, m_steps[*step].file};
+    return Unsaved{m_steps[*step].text, m_steps[*step].file, m_steps[*step].id};
+}
+
+bool TextDocument::hasStep(quint64 id) const {
+    return std::any_of(m_steps.begin(), m_steps.end(),
+                       [id](const Step &step) { return step.id == id; });
 }
 
 std::string_view TextDocument::bytesOf(const DocumentRef &text) const {

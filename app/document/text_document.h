@@ -50,6 +50,9 @@ public:
     bool redo();
     std::size_t stepCount() const { return m_steps.size(); }
     std::size_t currentStep() const { return m_current; }
+    // Steps keep their id for as long as they are in the history; no two share one.
+    quint64 shownStepId() const { return m_steps[m_current].id; }
+    bool hasStep(quint64 id) const;
 
     const FileBinding &file() const { return m_steps[m_current].file; }
     void setFormat(const tally::files::TextFormat &format);
@@ -68,6 +71,7 @@ public:
     struct Unsaved {
         DocumentRef text;
         FileBinding file;
+        quint64 id = 0;
     };
     std::optional<Unsaved> newestUnsaved() const;
     // The bytes of a step's text, valid until it changes.

@@ -10,8 +10,12 @@ constexpr std::size_t kBlocksWaiting = 4;
 
 } // namespace
 
-DocumentFeed::DocumentFeed(DocumentLoader &document)
-    : DocumentFeed([&document](std::string_view bytes) { document.append(bytes); }) {}
+DocumentFeed::DocumentFeed(DocumentLoader &document, Fill copy)
+    : DocumentFeed([&document, copy = std::move(copy)](std::string_view bytes) {
+          document.append(bytes);
+          if (copy)
+              copy(bytes);
+      }) {}
 
 DocumentFeed::DocumentFeed(Fill fill) : m_fill(std::move(fill)) {
     m_filling.reserve(kBlockBytes);

@@ -24,7 +24,8 @@ public:
     // Takes each block in, on the feed's thread; what it throws ends the feed.
     using Fill = std::function<void(std::string_view)>;
 
-    explicit DocumentFeed(DocumentLoader &document);
+    // `copy`, when given, also takes each block, after the document (a recovery base).
+    explicit DocumentFeed(DocumentLoader &document, Fill copy = {});
     explicit DocumentFeed(Fill fill);
     // Without `finish`, what is still waiting is dropped, not filled in.
     ~DocumentFeed();

@@ -12,8 +12,10 @@
 // while the run goes on.
 class DocumentSink final : public tally::LineSink {
 public:
-    DocumentSink(DocumentLoader &document, std::size_t byteLimit)
-        : LineSink(kDefaultBlockSize, byteLimit), m_document(document), m_byteLimit(byteLimit) {}
+    // `copy` also takes every byte, on the feed's thread.
+    DocumentSink(DocumentLoader &document, std::size_t byteLimit, DocumentFeed::Fill copy = {})
+        : LineSink(kDefaultBlockSize, byteLimit), m_document(document, std::move(copy)),
+          m_byteLimit(byteLimit) {}
 
     // After the run: returns once the document holds every line.
     void finish() {

@@ -1,9 +1,14 @@
 #include "recovery_copy.h"
 
 #include "file_replacement.h"
+#include "journal_codec.h"
+#include "journal_replay.h"
+#include "text_file_reader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -36,9 +41,8 @@ std::optional<FileStamp> stampFrom(const QByteArray &text) {
     return ok[0] && ok[1] && ok[2] && ok[3] ? std::optional(stamp) : std::nullopt;
 }
 
-QByteArray header(const RecoveryOwner &owner, qint64 textBytes) {
-    QByteArray text = kMagic;
-    text += "\nfile=" + QUrl::toPercentEncoding(owner.filePath);
+QByteArray ownerFields(const RecoveryOwner &owner) {
+    QByteArray text = "file=" + QUrl::toPercentEncoding(owner.filePath);
     text += "\nencoding=";
     text += tally::files::encodingName(owner.format.encoding).toLatin1();
     if (owner.format.byteOrderMark)
@@ -46,9 +50,44 @@ QByteArray header(const RecoveryOwner &owner, qint64 textBytes) {
     if (owner.format.lineEnds == tally::files::LineEnds::Crlf)
         text += "\nlines=crlf";
     text += "\nstamp=" + stampText(owner.fileStamp);
-    text += "\nwritten=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
+    return text + '\n';
+}
+
+QByteArray header(const RecoveryOwner &owner, qint64 textBytes) {
+    QByteArray text = QByteArray(kMagic) + '\n' + ownerFields(owner);
+    text += "written=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
     text += "\nbytes=" + QByteArray::number(textBytes);
     return text + "\n\n";
+}
+
+TextEncoding encodingNamed(const QByteArray &name) {
+    return tally::encoding::encodingByName(name.toStdString()).value_or(TextEncoding::Utf8);
+}
+
+// One "key=value" line of a header or a note into `info`.
+void readField(const QByteArray &line, RecoveryCopyInfo &info) {
+    const QByteArray key = line.left(line.indexOf('='));
+    const QByteArray value = line.mid(key.size() + 1);
+    if (key == "file")
+        info.owner.filePath = QUrl::fromPercentEncoding(value);
+    else if (key == "encoding")
+        info.owner.format.encoding = encodingNamed(value);
+    else if (key == "mark")
+        info.owner.format.byteOrderMark = value == "yes";
+    else if (key == "lines" && value == "crlf")
+        info.owner.format.lineEnds = tally::files::LineEnds::Crlf;
+    else if (key == "stamp")
+        info.owner.fileStamp = stampFrom(value);
+    else if (key == "base-encoding")
+        info.baseEncoding = encodingNamed(value);
+}
+
+// A window writes the stamp of every file it has read or saved. Without one nothing tells
+// that the file is still as the text last saw it, so it counts as changed: Save asks before
+// writing there.
+void distrustMissingStamp(RecoveryOwner &owner) {
+    if (!owner.filePath.isEmpty() && !owner.fileStamp)
+        owner.fileStamp = kNoFileMatches;
 }
 
 // The header's fields and where the text starts.
@@ -69,29 +108,15 @@ std::optional<Header> readHeader(QFile &file) {
             return std::nullopt;
         if (line == "\n")
             break;
-        const QByteArray key = line.left(line.indexOf('='));
-        const QByteArray value = line.mid(key.size() + 1).chopped(1);
-        if (key == "file")
-            header.info.owner.filePath = QUrl::fromPercentEncoding(value);
-        else if (key == "encoding")
-            header.info.owner.format.encoding =
-                tally::encoding::encodingByName(value.toStdString()).value_or(TextEncoding::Utf8);
-        else if (key == "mark")
-            header.info.owner.format.byteOrderMark = value == "yes";
-        else if (key == "lines" && value == "crlf")
-            header.info.owner.format.lineEnds = tally::files::LineEnds::Crlf;
-        else if (key == "stamp")
-            header.info.owner.fileStamp = stampFrom(value);
-        else if (key == "written")
-            header.info.written = QDateTime::fromString(QString::fromLatin1(value), Qt::ISODate);
-        else if (key == "bytes")
-            header.info.textBytes = value.toLongLong(&sized);
+        if (line.startsWith("written="))
+            header.info.written =
+                QDateTime::fromString(QString::fromLatin1(line.mid(8).chopped(1)), Qt::ISODate);
+        else if (line.startsWith("bytes="))
+            header.info.textBytes = line.mid(6).chopped(1).toLongLong(&sized);
+        else
+            readField(line.chopped(1), header.info);
     }
-    // A window writes the stamp of every file it has read or saved. Without one nothing tells
-    // that the file is still as the text last saw it, so it counts as changed: Save asks
-    // before writing there.
-    if (!header.info.owner.filePath.isEmpty() && !header.info.owner.fileStamp)
-        header.info.owner.fileStamp = kNoFileMatches;
+    distrustMissingStamp(header.info.owner);
     header.textOffset = file.pos();
     // A copy is written whole and renamed into place: any other length is not one of ours.
     if (!sized || header.info.textBytes < 0 ||
@@ -100,7 +125,98 @@ std::optional<Header> readHeader(QFile &file) {
     return header;
 }
 
+bool isJournal(const QString &copyPath) {
+    QFile file(copyPath);
+    return file.open(QIODevice::ReadOnly) &&
+           file.read(qint64(tally::journal::kMagic.size())) ==
+               QByteArrayView(tally::journal::kMagic.data(),
+                              qsizetype(tally::journal::kMagic.size()));
+}
+
+QString translated(const char *text) {
+    return QCoreApplication::translate("RecoveryCopy", text);
+}
+
+// What the user is told about a journal that cannot come back whole.
+void describeOutcome(const tally::journal::JournalSummary &summary, RecoveryCopyInfo &info) {
+    using tally::journal::ReplayOutcome;
+    const QString file = QDir::toNativeSeparators(info.owner.filePath);
+    switch (summary.outcome) {
+    case ReplayOutcome::Whole:
+        break;
+    case ReplayOutcome::LastEditCut:
+        info.problem = translated(QT_TRANSLATE_NOOP(
+            "RecoveryCopy", "The last change was being written when the program ended: the "
+                            "text comes back without it."));
+        break;
+    case ReplayOutcome::Damaged:
+        info.problem = translated(QT_TRANSLATE_NOOP(
+                                      "RecoveryCopy",
+                                      "Part of the copy is damaged: the text comes back only with "
+                                      "the changes that could be read before it (%1)."))
+                           .arg(summary.edits);
+        break;
+    case ReplayOutcome::BaseUnfinished:
+    case ReplayOutcome::BaseDamaged:
+        info.restorable = false;
+        info.problem = translated(
+            QT_TRANSLATE_NOOP("RecoveryCopy", "The copy is damaged: its text cannot be restored."));
+        break;
+    case ReplayOutcome::BaseChanged:
+    case ReplayOutcome::BaseMissing:
+        info.restorable = false;
+        info.problem =
+            translated(QT_TRANSLATE_NOOP(
+                           "RecoveryCopy",
+                           "The changes were made on “%1”, which has been changed, moved or "
+                           "removed since: put on another text they would make a wrong one, so "
+                           "they are not restored. Put the file back as it was to restore "
+                           "them, or discard them."))
+                .arg(file);
+        break;
+    }
+}
+
+std::optional<RecoveryCopyInfo> readJournalInfo(const QString &copyPath) {
+    const std::optional<tally::journal::JournalSummary> summary =
+        tally::journal::summarizeJournal(QFile::encodeName(copyPath).toStdString());
+    if (!summary || summary->outcome == tally::journal::ReplayOutcome::BaseUnfinished)
+        return std::nullopt; // a run's result cut off before any edit was made on it
+    RecoveryCopyInfo info;
+    info.copyPath = copyPath;
+    for (const QByteArray &line : QByteArray::fromStdString(summary->note).split('\n'))
+        readField(line, info);
+    distrustMissingStamp(info.owner);
+    info.written = QFileInfo(copyPath).lastModified().toUTC();
+    info.textBytes = qint64(summary->textBytes);
+    describeOutcome(*summary, info);
+    return info;
+}
+
+std::optional<QByteArray> readJournalText(const RecoveryCopyInfo &copy) {
+    const auto readBase =
+        [encoding = copy.baseEncoding](const std::string &path) -> std::optional<std::string> {
+        const tally::files::ReadResult read = tally::files::readTextFile(
+            QFile::decodeName(path.c_str()), tally::files::kMaxTextBytes, encoding);
+        if (!read.ok())
+            return std::nullopt;
+        return read.text.utf8.toStdString();
+    };
+    const std::optional<tally::journal::Replay> replay =
+        tally::journal::replayJournal(QFile::encodeName(copy.copyPath).toStdString(), readBase);
+    if (!replay || !tally::journal::holdsText(replay->summary.outcome))
+        return std::nullopt;
+    return QByteArray::fromStdString(replay->text);
+}
+
 } // namespace
+
+std::string recoveryNote(const RecoveryOwner &owner, std::optional<TextEncoding> baseEncoding) {
+    QByteArray note = ownerFields(owner);
+    if (baseEncoding)
+        note += "base-encoding=" + tally::files::encodingName(*baseEncoding).toLatin1() + '\n';
+    return note.toStdString();
+}
 
 QString recoveryFolder() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
@@ -128,6 +244,8 @@ std::optional<QString> writeRecoveryCopy(const QString &copyPath, const Recovery
 }
 
 std::optional<RecoveryCopyInfo> readRecoveryCopyInfo(const QString &copyPath) {
+    if (isJournal(copyPath))
+        return readJournalInfo(copyPath);
     QFile file(copyPath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -136,6 +254,8 @@ std::optional<RecoveryCopyInfo> readRecoveryCopyInfo(const QString &copyPath) {
 }
 
 std::optional<QByteArray> readRecoveryText(const RecoveryCopyInfo &copy) {
+    if (isJournal(copy.copyPath))
+        return readJournalText(copy);
     QFile file(copy.copyPath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -5,23 +5,34 @@
 #include "text_document.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
+
+using tally::journal::JournalBase;
+using tally::journal::JournalRecord;
 
 RecoveryKeeper::RecoveryKeeper(std::unique_ptr<RecoverySlot> slot, EditorView &editor,
                                TextDocument &document, QObject *parent)
     : QObject(parent), m_slot(std::move(slot)), m_editor(editor), m_document(document) {
+    m_journals = std::make_unique<StepJournals>(
+        [slot = m_slot.get()](quint64 number) { return slot->journalPath(number); });
     m_quiet.setSingleShot(true);
-    m_quiet.setInterval(kQuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &RecoveryKeeper::update);
+    connect(&m_editor, &QsciScintillaBase::SCN_MODIFIED, this, &RecoveryKeeper::recordEdit);
     connect(&m_editor, &EditorView::textChanged, this, &RecoveryKeeper::textChanged);
-    connect(&m_document, &TextDocument::saved, this, &RecoveryKeeper::update);
-    connect(&m_document, &TextDocument::stepsChanged, this, &RecoveryKeeper::textChanged);
+    connect(&m_document, &TextDocument::historyChanged, this, &RecoveryKeeper::stepShown);
+    connect(&m_document, &TextDocument::stepsChanged, this, &RecoveryKeeper::stepsChanged);
     connect(&m_document, &TextDocument::fileChanged, this, &RecoveryKeeper::textChanged);
+    connect(&m_document, &TextDocument::saved, this, &RecoveryKeeper::saved);
+    stepShown();
 }
 
 RecoveryKeeper::~RecoveryKeeper() {
     m_writing.waitForTasks();
+    m_journals->waitForBases();
+    m_comingWritten.waitForFinished();
     releaseHeld();
 }
 
@@ -33,8 +44,124 @@ void RecoveryKeeper::adopt(std::unique_ptr<RecoverySlot> left) {
     m_adopted.push_back(std::move(left));
 }
 
+std::shared_ptr<tally::journal::JournalWriter> RecoveryKeeper::newResultJournal() {
+    if (!m_slot)
+        return nullptr;
+    StepJournals::Writer journal = m_journals->create(JournalBase::text(), &m_journalFailure);
+    return journal;
+}
+
+void RecoveryKeeper::resultComing(std::shared_ptr<tally::journal::JournalWriter> journal) {
+    m_coming = std::move(journal);
+    m_comingWritten = {};
+}
+
+void RecoveryKeeper::textComing(const QByteArray &text) {
+    if (!m_slot)
+        return;
+    m_coming = m_journals->create(JournalBase::text(), &m_journalFailure);
+    if (!m_coming)
+        return;
+    m_comingWritten = QtConcurrent::run([journal = m_coming, text] {
+        journal->appendBase(std::string_view(text.constData(), std::size_t(text.size())));
+        journal->seal();
+    });
+}
+
+// A step shown for the first time gets its journal, with the cheapest base there is for it.
+void RecoveryKeeper::stepShown() {
+    if (!m_slot)
+        return;
+    StepJournals::Journal *journal = m_journals->find(m_document.shownStepId());
+    m_shown = journal ? journal->writer : newBaseOfShownStep(journal);
+}
+
+StepJournals::Writer RecoveryKeeper::newBaseOfShownStep(StepJournals::Journal *&journal) {
+    const quint64 step = m_document.shownStepId();
+    if (StepJournals::Writer coming = std::exchange(m_coming, nullptr)) {
+        journal = &m_journals->attach(step, std::move(coming));
+        journal->baseWritten = std::exchange(m_comingWritten, {});
+        return journal->writer;
+    }
+    const FileBinding &file = m_document.file();
+    const bool fileIsBase = !file.path.isEmpty() && file.stamp && !m_document.isModified();
+    StepJournals::Writer writer = m_journals->create(
+        fileIsBase ? JournalBase::file(QFile::encodeName(file.path).toStdString(), *file.stamp)
+                   : JournalBase::text(),
+        &m_journalFailure);
+    if (!writer)
+        return nullptr;
+    journal = &m_journals->attach(step, writer);
+    if (fileIsBase)
+        journal->baseEncoding = file.format.encoding;
+    else
+        writeBaseFromEditor(*journal);
+    return writer;
+}
+
+void RecoveryKeeper::writeBaseFromEditor(StepJournals::Journal &journal) {
+    const StepJournals::Writer writer = journal.writer;
+    const std::string_view shown = m_editor.bytesView();
+    if (static_cast<qsizetype>(shown.size()) <= kMostCopiedBytes) {
+        journal.baseWritten = QtConcurrent::run([writer, text = std::string(shown)] {
+            writer->appendBase(text);
+            writer->seal();
+        });
+        return;
+    }
+    // Read-only only while the worker reads it: typing waits for the bytes, not the disk.
+    for (const std::unique_ptr<QEvent> &key : std::exchange(m_waitingKeys, {}))
+        QCoreApplication::sendEvent(&m_editor, key.get());
+    m_held = m_editor.holdDocument();
+    m_editor.installEventFilter(this);
+    journal.baseWritten = QtConcurrent::run([this, writer, text = m_editor.bytesView()] {
+        writer->appendBase(text);
+        QMetaObject::invokeMethod(this, &RecoveryKeeper::releaseHeld, Qt::QueuedConnection);
+        writer->seal();
+    });
+}
+
+// Called for every change of the shown text, so it only queues.
+void RecoveryKeeper::recordEdit(int position, int modification, const char *text, int length) {
+    if (!m_shown || (modification & (QsciScintillaBase::SC_MOD_INSERTTEXT |
+                                     QsciScintillaBase::SC_MOD_DELETETEXT)) == 0)
+        return;
+    const auto at = static_cast<std::uint64_t>(position);
+    const auto after = static_cast<std::uint64_t>(m_editor.byteLength());
+    if (modification & QsciScintillaBase::SC_MOD_INSERTTEXT)
+        m_shown->add(JournalRecord::insertion(
+            at, std::string(text, static_cast<std::size_t>(length)), after));
+    else
+        m_shown->add(JournalRecord::deletion(at, static_cast<std::uint64_t>(length), after));
+}
+
+// The first change gets a copy at once; later ones are on the disk already, and the copy is
+// only looked at again once typing pauses.
 void RecoveryKeeper::textChanged() {
-    m_quiet.start();
+    if (m_slot)
+        m_quiet.start(m_hasCopy ? kQuietMs : 0);
+}
+
+void RecoveryKeeper::stepsChanged() {
+    m_journals->keepOnly([this](quint64 step) { return m_document.hasStep(step); });
+    textChanged();
+}
+
+// A saved step's file is a new base at no cost: its journal starts again on it, and the one
+// with every edit since the step came goes.
+void RecoveryKeeper::saved() {
+    const FileBinding &file = m_document.file();
+    if (m_slot && !m_document.isModified() && !file.path.isEmpty() && file.stamp) {
+        StepJournals::Writer writer = m_journals->create(
+            JournalBase::file(QFile::encodeName(file.path).toStdString(), *file.stamp),
+            &m_journalFailure);
+        if (writer) {
+            m_journals->attach(m_document.shownStepId(), writer).baseEncoding =
+                file.format.encoding;
+            m_shown = writer;
+        }
+    }
+    update();
 }
 
 void RecoveryKeeper::writeNow() {
@@ -42,8 +169,16 @@ void RecoveryKeeper::writeNow() {
     update();
 }
 
-// A history whose steps are all saved, empty or the help needs no copy; any other is written
-// once the write before it is done.
+void RecoveryKeeper::noteOwner(StepJournals::Journal &journal, const RecoveryOwner &owner) {
+    std::string note = recoveryNote(owner, journal.baseEncoding);
+    if (note == journal.note)
+        return;
+    journal.writer->add(JournalRecord::note(note));
+    journal.note = std::move(note);
+}
+
+// A history whose steps are all saved, empty or the help needs no copy; any other has its
+// newest unsaved step's journal flushed and named the copy once the write before is done.
 void RecoveryKeeper::update() {
     if (!m_slot)
         return;
@@ -55,35 +190,26 @@ void RecoveryKeeper::update() {
         if (m_hasCopy)
             m_slot->removeCopy();
         m_hasCopy = false;
+        m_named.reset();
         return;
     }
-    startWrite();
-}
-
-void RecoveryKeeper::startWrite() {
     const std::optional<TextDocument::Unsaved> unsaved = m_document.newestUnsaved();
-    const RecoveryOwner owner{unsaved->file.path, unsaved->file.format, unsaved->file.stamp};
-    std::string_view text = m_document.bytesOf(unsaved->text);
-    bool heldForTheWorker = false;
-    if (static_cast<qsizetype>(text.size()) <= kMostCopiedBytes) {
-        m_copied = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-        text = std::string_view(m_copied.constData(), static_cast<std::size_t>(m_copied.size()));
-    } else {
-        // Read-only only while the worker reads it: typing waits for the bytes, not the disk.
-        m_held = m_editor.holdDocument(unsaved->text);
-        m_editor.installEventFilter(this);
-        text = m_document.bytesOf(unsaved->text);
-        heldForTheWorker = true;
+    StepJournals::Journal *journal = m_journals->find(unsaved->id);
+    if (!journal) {
+        m_writing.start([reason = m_journalFailure](
+                            const AnswerTicket &) -> std::optional<QString> { return reason; },
+                        [this](const std::optional<QString> &reason) { writeFinished(reason); });
+        return;
     }
+    noteOwner(*journal, {unsaved->file.path, unsaved->file.format, unsaved->file.stamp});
+    m_writingJournal = journal->writer;
     m_writing.start(
-        [this, path = m_slot->copyPath(), owner, text,
-         heldForTheWorker](const AnswerTicket &ticket) {
-            std::function<void()> textWritten;
-            if (heldForTheWorker)
-                textWritten = [this, ticket] { ticket.answer([this] { releaseHeld(); }); };
-            return writeRecoveryCopy(
-                path, owner, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
-                textWritten);
+        [writer = journal->writer, base = journal->baseWritten,
+         slot = m_slot.get()](const AnswerTicket &) -> std::optional<QString> {
+            QFuture<void>(base).waitForFinished();
+            if (!writer->flush())
+                return QString::fromStdString(writer->failure().value_or(std::string()));
+            return slot->nameAsCopy(QFile::decodeName(writer->path().c_str()));
         },
         [this](const std::optional<QString> &reason) { writeFinished(reason); });
 }
@@ -108,18 +234,24 @@ bool RecoveryKeeper::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
-void RecoveryKeeper::writeFinished(const std::optional<QString> &reason) {
-    releaseHeld();
-    m_copied.clear();
+void RecoveryKeeper::dropAdopted() {
+    for (const std::unique_ptr<RecoverySlot> &left : m_adopted)
+        left->remove();
+    m_adopted.clear();
+}
+
+void RecoveryKeeper::writeFinished(std::optional<QString> reason) {
+    if (reason && reason->isEmpty())
+        reason = QCoreApplication::translate("RecoveryKeeper", "no journal could be written");
     if (!reason) {
         m_hasCopy = true;
+        m_named = m_writingJournal;
         // The text of an adopted copy now lives in this window's own.
-        for (const std::unique_ptr<RecoverySlot> &left : m_adopted)
-            left->remove();
-        m_adopted.clear();
+        dropAdopted();
     } else {
         qWarning("Recovery copy %s not written: %s", qPrintable(copyPath()), qPrintable(*reason));
     }
+    m_writingJournal.reset();
     emit copyWritten(reason.value_or(QString()));
     if (reason.has_value() != m_copyFailing) {
         m_copyFailing = reason.has_value();
@@ -137,19 +269,26 @@ void RecoveryKeeper::writeFinished(const std::optional<QString> &reason) {
 void RecoveryKeeper::closeCleanly() {
     m_quiet.stop();
     m_writing.waitForTasks();
+    m_journals->waitForBases();
     releaseHeld();
-    for (const std::unique_ptr<RecoverySlot> &left : m_adopted)
-        left->remove();
-    m_adopted.clear();
+    dropAdopted();
+    m_shown.reset();
+    m_named.reset();
+    m_coming.reset();
+    m_writingJournal.reset();
+    m_journals->clear();
     if (m_slot)
         m_slot->remove();
     m_slot.reset();
     m_hasCopy = false;
 }
 
+// At the session's end there is no waiting for a pause: the newest unsaved step's journal is
+// flushed and named the copy now; a step without one is written whole.
 void RecoveryKeeper::closeKeepingCopy() {
     m_quiet.stop();
     m_writing.waitForTasks();
+    m_journals->waitForBases();
     releaseHeld();
     if (!m_slot)
         return;
@@ -158,18 +297,23 @@ void RecoveryKeeper::closeKeepingCopy() {
         closeCleanly();
         return;
     }
-    const std::string_view text = m_document.bytesOf(unsaved->text);
-    const std::optional<QString> reason = writeRecoveryCopy(
-        m_slot->copyPath(), {unsaved->file.path, unsaved->file.format, unsaved->file.stamp},
-        QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (reason) {
-        // The copy written before, if any, is still the best there is: it stays.
-        qWarning("Recovery copy %s not written: %s", qPrintable(copyPath()), qPrintable(*reason));
+    const RecoveryOwner owner{unsaved->file.path, unsaved->file.format, unsaved->file.stamp};
+    std::optional<QString> reason;
+    if (StepJournals::Journal *journal = m_journals->find(unsaved->id)) {
+        noteOwner(*journal, owner);
+        reason = journal->writer->flush()
+                     ? m_slot->nameAsCopy(QFile::decodeName(journal->writer->path().c_str()))
+                     : QString::fromStdString(journal->writer->failure().value_or(std::string()));
     } else {
-        for (const std::unique_ptr<RecoverySlot> &left : m_adopted)
-            left->remove();
-        m_adopted.clear();
+        const std::string_view text = m_document.bytesOf(unsaved->text);
+        reason = writeRecoveryCopy(m_slot->copyPath(), owner,
+                                   QByteArrayView(text.data(), qsizetype(text.size())));
     }
+    m_shown.reset();
+    if (reason) // the copy named before, if any, is still the best there is: it stays
+        qWarning("Recovery copy %s not written: %s", qPrintable(copyPath()), qPrintable(*reason));
+    else
+        dropAdopted();
     m_slot->releaseKeepingCopy();
     m_slot.reset();
 }

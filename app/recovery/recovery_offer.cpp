@@ -22,29 +22,40 @@ QString whatItIs(const RecoveryCopyInfo &copy) {
 } // namespace
 
 RecoveryChoice askAboutRecoveryCopy(QWidget &window, const RecoveryCopyInfo &copy) {
-    QMessageBox question(
-        QMessageBox::Question, window.windowTitle(),
-        QCoreApplication::translate("RecoveryOffer",
-                                    "The program ended last time before this text was saved.") +
-            QStringLiteral("\n\n") + whatItIs(copy) + QStringLiteral("\n\n") +
-            QCoreApplication::translate(
-                "RecoveryOffer", "Restore it in the editor? Restoring writes no file; save it "
-                                 "when you are ready."),
-        QMessageBox::NoButton, &window);
+    QString text = QCoreApplication::translate(
+                       "RecoveryOffer", "The program ended last time before this text was saved.") +
+                   QStringLiteral("\n\n") + whatItIs(copy);
+    if (!copy.problem.isEmpty())
+        text += QStringLiteral("\n\n") + copy.problem;
+    if (copy.restorable)
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate(
+                    "RecoveryOffer", "Restore it in the editor? Restoring writes no file; save it "
+                                     "when you are ready.");
+    QMessageBox question(QMessageBox::Question, window.windowTitle(), text, QMessageBox::NoButton,
+                         &window);
     question.setObjectName(QStringLiteral("RecoveryQuestion"));
-    QPushButton *restore = question.addButton(
-        QCoreApplication::translate("RecoveryOffer", "Restore"), QMessageBox::AcceptRole);
+    QPushButton *restore = nullptr;
+    QPushButton *saveAs = nullptr;
+    QPushButton *keep = nullptr;
+    if (copy.restorable)
+        restore = question.addButton(QCoreApplication::translate("RecoveryOffer", "Restore"),
+                                     QMessageBox::AcceptRole);
+    else // nothing to restore now; put back, the file lets it come back at the next start
+        keep = question.addButton(QCoreApplication::translate("RecoveryOffer", "Keep for later"),
+                                  QMessageBox::RejectRole);
     QPushButton *discard = question.addButton(
         QCoreApplication::translate("RecoveryOffer", "Discard"), QMessageBox::DestructiveRole);
-    QPushButton *saveAs = question.addButton(
-        QCoreApplication::translate("RecoveryOffer", "Save as…"), QMessageBox::ActionRole);
-    question.setDefaultButton(restore);
+    if (copy.restorable)
+        saveAs = question.addButton(QCoreApplication::translate("RecoveryOffer", "Save as…"),
+                                    QMessageBox::ActionRole);
+    question.setDefaultButton(restore ? restore : keep);
     question.exec();
-    if (question.clickedButton() == restore)
+    if (restore && question.clickedButton() == restore)
         return RecoveryChoice::Restore;
     if (question.clickedButton() == discard)
         return RecoveryChoice::Discard;
-    if (question.clickedButton() == saveAs)
+    if (saveAs && question.clickedButton() == saveAs)
         return RecoveryChoice::SaveAs;
     return RecoveryChoice::Later;
 }

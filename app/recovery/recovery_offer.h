@@ -12,6 +12,7 @@ enum class RecoveryChoice {
     Later,   // Esc: nothing happens, the next start offers it again
 };
 
-// Asks with Restore (the default), Discard and Save as, naming the file the text belongs to
-// and when the copy was written.
+// Asks with Restore (the default), Discard and Save as, naming the file the text belongs to,
+// when the copy was written and what of it cannot come back. A copy whose text cannot come
+// back at all is offered with Keep for later (the default) and Discard.
 RecoveryChoice askAboutRecoveryCopy(QWidget &window, const RecoveryCopyInfo &copy);

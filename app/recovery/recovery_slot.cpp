@@ -107,8 +107,18 @@ std::unique_ptr<RecoverySlot> RecoverySlot::claim(const QString &folder, QString
 
 namespace {
 
-// A process that ended without closing may leave its lock file; one that still runs holds
-// its lock.
+// The unfinished copies and the journals beside a copy: ".<id>.copy.*~".
+QStringList hiddenFilesOf(const QString &copyPath) {
+    const QFileInfo copy(copyPath);
+    QStringList paths;
+    for (const QString &name : copy.dir().entryList(
+             {u'.' + copy.fileName() + QStringLiteral(".*~")}, QDir::Files | QDir::Hidden))
+        paths.append(copy.dir().filePath(name));
+    return paths;
+}
+
+// A process that ended without closing may leave its lock file and its journals; one that
+// still runs holds its lock.
 void removeAbandonedLocks(const QString &folder) {
     const QDir dir(folder);
     for (const QFileInfo &lock :
@@ -119,6 +129,8 @@ void removeAbandonedLocks(const QString &folder) {
         const int fd = lockedFile(lock.absoluteFilePath());
         if (fd < 0)
             continue;
+        for (const QString &hidden : hiddenFilesOf(base + QStringLiteral(".copy")))
+            QFile::remove(hidden);
         ::unlink(QFile::encodeName(lock.absoluteFilePath()).constData());
         ::close(fd);
     }
@@ -151,18 +163,50 @@ std::vector<std::unique_ptr<RecoverySlot>> RecoverySlot::leftBehind(const QStrin
     return left;
 }
 
+QString RecoverySlot::journalPath(quint64 number) const {
+    const QFileInfo copy(copyPath());
+    return copy.dir().filePath(u'.' + copy.fileName() + QStringLiteral(".j%1~").arg(number));
+}
+
+std::optional<QString> RecoverySlot::nameAsCopy(const QString &journal) const {
+    const QFileInfo copy(copyPath());
+    const QByteArray named = QFile::encodeName(copy.filePath());
+    const QByteArray second =
+        QFile::encodeName(copy.dir().filePath(u'.' + copy.fileName() + QStringLiteral(".name~")));
+    ::unlink(second.constData());
+    if (::link(QFile::encodeName(journal).constData(), second.constData()) != 0)
+        return qt_error_string(errno);
+    if (::rename(second.constData(), named.constData()) != 0) {
+        const int error = errno;
+        ::unlink(second.constData());
+        if (QFileInfo(copy.filePath()).isDir())
+            return QCoreApplication::translate("FileError", "it is a folder");
+        return qt_error_string(error);
+    }
+    // The new name lasts a crash only once the folder is on the disk.
+    const int folder = ::open(QFile::encodeName(copy.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return std::nullopt;
+}
+
+void RecoverySlot::removeHiddenFiles() {
+    for (const QString &hidden : hiddenFilesOf(copyPath()))
+        QFile::remove(hidden);
+}
+
 void RecoverySlot::removeCopy() {
     QFile::remove(copyPath());
 }
 
 // The copy goes before the lock file: a process that finds the lock free then finds no copy.
-// A new copy that its process could not finish goes too.
+// A new copy that its process could not finish goes too, and the journals.
 void RecoverySlot::remove() {
     removeCopy();
-    const QFileInfo copy(copyPath());
-    for (const QString &unfinished : copy.dir().entryList(
-             {u'.' + copy.fileName() + QStringLiteral(".*~")}, QDir::Files | QDir::Hidden))
-        QFile::remove(copy.dir().filePath(unfinished));
+    removeHiddenFiles();
     QFile::remove(lockPath());
     if (m_lockFd >= 0)
         ::close(m_lockFd);
@@ -170,6 +214,7 @@ void RecoverySlot::remove() {
 }
 
 void RecoverySlot::releaseKeepingCopy() {
+    removeHiddenFiles();
     QFile::remove(lockPath());
     if (m_lockFd >= 0)
         ::close(m_lockFd);

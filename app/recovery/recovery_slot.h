@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A recovery copy's place in the recovery folder, "<id>.copy", and its lock "<id>.lock". The
@@ -26,6 +27,12 @@ public:
     static std::vector<std::unique_ptr<RecoverySlot>> leftBehind(const QString &folder);
 
     QString copyPath() const { return m_base + QStringLiteral(".copy"); }
+    // A hidden journal beside the copy, the `number`th of this slot: it is the copy once
+    // named so (one file under two names), and goes with the slot.
+    QString journalPath(quint64 number) const;
+    // Names `journal` the copy in one step (a second name, put over the old copy's), flushed
+    // to the disk; the reason of a failure.
+    std::optional<QString> nameAsCopy(const QString &journal) const;
     // Deletes the copy and the lock file; the slot is no longer usable.
     void remove();
     // Deletes the copy only.
@@ -36,6 +43,7 @@ public:
 private:
     RecoverySlot(QString base, int lockFd) : m_base(std::move(base)), m_lockFd(lockFd) {}
     QString lockPath() const { return m_base + QStringLiteral(".lock"); }
+    void removeHiddenFiles();
 
     QString m_base;
     int m_lockFd;

@@ -6,6 +6,7 @@
 #include "failure_messages.h"
 #include "interface_texts.h"
 #include "late_press_guard.h"
+#include "result_journals.h"
 #include "text_document.h"
 #include "working_set.h"
 
@@ -49,6 +50,8 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
     WorkerPtr worker(makeWorker(text).release());
     worker->setDocumentFactory(DocumentLoader::Factory(editor));
     worker->answerTo(m_answers.newRequest(), answersFor(operation));
+    if (m_journals)
+        worker->setResultJournal(m_journals->newResultJournal());
     m_runInput = std::move(input);
     enterBusy();
     m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
@@ -121,6 +124,8 @@ void OperationControl::finishRun(Operation operation, RunOutcome &result) {
     // A run on a part changes no line before it: the view stays on the part.
     const long firstVisible = editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
     const long xOffset = editor.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+    if (m_journals)
+        m_journals->resultComing(std::move(result.journal));
     m_widgets.document->addStep(editor.adoptDocument(*result.document), TextOrigin::Run);
     if (!result.changed.empty()) {
         editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,

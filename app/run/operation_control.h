@@ -17,6 +17,7 @@
 
 class EditorView;
 class LatePressGuard;
+class ResultJournals;
 class TextDocument;
 enum class TextOrigin;
 class QAbstractButton;
@@ -62,6 +63,9 @@ public:
     void replaceText(std::string_view text, TextOrigin origin);
     // An empty text in place of the editor's, as replaceText; an empty editor stays as it is.
     void clear();
+
+    // Each run's result is written as the base of a recovery journal by its worker.
+    void setResultJournals(ResultJournals *journals) { m_journals = journals; }
 
     bool isBusy() const { return m_busy; }
     bool isRunning(Operation operation) const;
@@ -113,6 +117,7 @@ private:
     LatePressGuard *m_undoGuard = nullptr;
     // Stop drops what the run still says.
     WorkerAnswers m_answers{*this};
+    ResultJournals *m_journals = nullptr;
     bool m_busy = false;
     InterfaceLanguage m_language = InterfaceLanguage::English;
     std::optional<RunSummary> m_lastSummary;

@@ -79,20 +79,26 @@ void OperationWorker::runIntoDocument() {
     if (!filled)
         return;
     const RunResultPtr result = std::make_shared<RunOutcome>(
-        RunOutcome{std::move(document), filled->lineCount, filled->count, std::move(m_changed)});
+        RunOutcome{std::move(document), std::move(m_journal), filled->lineCount, filled->count,
+                   std::move(m_changed)});
     say([result](const RunAnswers &answers) { answers.succeeded(result); });
 }
 
 // The sink fills the document from a thread of its own, which has ended when this returns.
 std::optional<OperationWorker::FilledDocument>
 OperationWorker::fillDocument(DocumentLoader &document, std::size_t byteLimit) {
-    DocumentSink sink(document, byteLimit);
+    DocumentFeed::Fill copy;
+    if (m_journal)
+        copy = [journal = m_journal.get()](std::string_view bytes) { journal->appendBase(bytes); };
+    DocumentSink sink(document, byteLimit, std::move(copy));
     const std::optional<std::int64_t> count = execute(*this, sink);
     if (!count)
         return std::nullopt;
     if (reportsFinishing())
         progress(kFinishingMarker);
     sink.finish();
+    if (m_journal)
+        m_journal->seal();
     // A text on part of which a run worked may end without a break: its last line counts too.
     return FilledDocument{*count,
                           sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines())};

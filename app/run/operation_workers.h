@@ -3,6 +3,7 @@
 #include "document_loader.h"
 #include "generation_run.h"
 #include "insert_operation.h"
+#include "journal_writer.h"
 #include "line_sink.h"
 #include "part_run.h"
 #include "replace_operation.h"
@@ -25,6 +26,8 @@
 // lines it holds, the run's count, and for a run on part of the text where the part now stands.
 struct RunOutcome {
     std::unique_ptr<DocumentLoader> document;
+    // The recovery journal whose base is the result, written while the document filled.
+    std::shared_ptr<tally::journal::JournalWriter> journal;
     std::int64_t lineCount = 0;
     std::int64_t count = 0;
     std::vector<tally::ByteSpan> changed;
@@ -63,6 +66,10 @@ public:
     // Before the start: where the document the lines go into comes from. The worker makes it
     // with room for its expected bytes, so that making that room never holds the window.
     void setDocumentFactory(const DocumentLoader::Factory &factory) { m_factory = factory; }
+    // Before the start: a journal whose base the result is written to as it is made.
+    void setResultJournal(std::shared_ptr<tally::journal::JournalWriter> journal) {
+        m_journal = std::move(journal);
+    }
     // Asks the run to end without a result; it ends soon after, on its own.
     void requestStop() { m_stopRequested.store(true, std::memory_order_relaxed); }
     // Asks the run to end without a result and waits until it has.
@@ -96,6 +103,7 @@ private:
     std::shared_ptr<const RunAnswers> m_answers;
     std::atomic<bool> m_stopRequested{false};
     std::optional<DocumentLoader::Factory> m_factory;
+    std::shared_ptr<tally::journal::JournalWriter> m_journal;
     std::vector<tally::ByteSpan> m_changed;
 };
 

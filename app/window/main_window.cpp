@@ -131,6 +131,8 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
 
 // The recovery keeper lets go of the editor's document before the editor goes.
 MainWindow::~MainWindow() {
+    if (m_control)
+        m_control->setResultJournals(nullptr);
     delete m_recovery;
 }
 

@@ -5,6 +5,7 @@
 #include "editor_view.h"
 #include "error_box.h"
 #include "file_actions.h"
+#include "operation_control.h"
 #include "recovery_keeper.h"
 #include "recovery_notice.h"
 #include "recovery_offer.h"
@@ -25,6 +26,7 @@ void MainWindow::keepRecoveryCopies(const QString &folder) {
         return;
     }
     m_recovery = new RecoveryKeeper(std::move(slot), *m_editor, *m_document, this);
+    m_control->setResultJournals(m_recovery);
     connect(m_recovery, &RecoveryKeeper::copyFailed, notice, &RecoveryNotice::showUnprotected);
     connect(m_recovery, &RecoveryKeeper::copyRestored, notice, &RecoveryNotice::showProtectedAgain);
     // Asked once the window shows, not before it.
@@ -32,14 +34,20 @@ void MainWindow::keepRecoveryCopies(const QString &folder) {
 }
 
 // One copy at a time, newest first; a restored one ends the offer, the others wait for the
-// next start. A copy that is not whole cannot have been written by a window: it goes.
+// next start. A copy that is not one a window writes goes. One whose text cannot come back
+// (the file its changes were made on changed since) is only kept or discarded.
 void MainWindow::offerLeftCopies(const QString &folder) {
     for (std::unique_ptr<RecoverySlot> &left : RecoverySlot::leftBehind(folder)) {
-        const std::optional<RecoveryCopyInfo> copy = readRecoveryCopyInfo(left->copyPath());
-        const std::optional<QByteArray> text = copy ? readRecoveryText(*copy) : std::nullopt;
-        if (!text) {
+        std::optional<RecoveryCopyInfo> copy = readRecoveryCopyInfo(left->copyPath());
+        if (!copy) {
             left->remove();
             continue;
+        }
+        const std::optional<QByteArray> text =
+            copy->restorable ? readRecoveryText(*copy) : std::nullopt;
+        if (copy->restorable && !text) {
+            copy->restorable = false;
+            copy->problem = tr("The copy is damaged: its text cannot be restored.");
         }
         for (;;) {
             const RecoveryChoice choice = askAboutRecoveryCopy(*this, *copy);
@@ -62,6 +70,7 @@ void MainWindow::offerLeftCopies(const QString &folder) {
 // Back in the editor as it was, a history of its own: unsaved and standing for its file,
 // which it never writes by itself.
 void MainWindow::restoreText(const RecoveryCopyInfo &copy, const QByteArray &text) {
+    m_recovery->textComing(text);
     std::unique_ptr<DocumentLoader> document =
         DocumentLoader::create(*m_editor, static_cast<std::size_t>(text.size()));
     document->append(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));

@@ -4,6 +4,7 @@
 // or discarded.
 #include "file_actions.h"
 #include "file_bytes.h"
+#include "journal_writer.h"
 #include "recovery_copy.h"
 #include "recovery_keeper.h"
 #include "recovery_slot.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -210,26 +212,40 @@ private slots:
         QVERIFY(f.window().close());
     }
 
-    // Keys typed while a large text is held for its copy go in afterwards, in order.
-    void typingDuringALargeCopyIsKept() {
+    // Typing on a large text never waits for its copy where the text's journal was there
+    // before it; a large text that came without one (here: before the keeper) is held only
+    // while its base is written, and keys typed meanwhile go in afterwards, in order.
+    void typingOnALargeTextIsKept_data() {
+        QTest::addColumn<bool>("keptBefore");
+        QTest::newRow("journal kept before the text came") << true;
+        QTest::newRow("text there before the journal") << false;
+    }
+    void typingOnALargeTextIsKept() {
+        QFETCH(bool, keptBefore);
         WindowFixture f;
-        f.window().keepRecoveryCopies(m_folder.path());
-        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
-        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
         std::string text;
         while (text.size() <= static_cast<std::size_t>(RecoveryKeeper::kMostCopiedBytes))
             text += "a line of the text\n";
+        if (keptBefore)
+            f.window().keepRecoveryCopies(m_folder.path());
         f.setEditor(text);
+        if (!keptBefore)
+            f.window().keepRecoveryCopies(m_folder.path());
+        RecoveryKeeper &keeper = *f.window().recoveryKeeper();
+        QSignalSpy written(&keeper, &RecoveryKeeper::copyWritten);
         f.editor()->setFocus();
-        keeper.writeNow();
-        QVERIFY(f.editor()->isReadOnly()); // held until the worker has the bytes out
+        QCOMPARE(f.editor()->isReadOnly(), !keptBefore);
         QTest::keyClicks(f.editor(), "abc");
-        QCOMPARE(f.editorText(), text);
+        QCOMPARE(f.editorText(), keptBefore ? "abc" + text : text);
+        keeper.writeNow();
         QVERIFY(written.wait(10000));
-        QCOMPARE(f.editorText(), "abc" + text);
+        QTRY_COMPARE(f.editorText(), "abc" + text);
+        QVERIFY(!f.editor()->isReadOnly());
+        keeper.writeNow();
+        QVERIFY(written.wait(10000));
         const auto info = readRecoveryCopyInfo(keeper.copyPath());
         QVERIFY(info);
-        QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString(text)));
+        QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString("abc" + text)));
     }
 
     // Only what the user's own window can have written is offered; a folder that is a link
@@ -352,6 +368,65 @@ private slots:
         QVERIFY(
             saveWritten(files, files.save())); // the file is as the copy last saw it: no question
         QCOMPARE(fileBytes(file), QByteArray("unsaved\r\nwork"));
+    }
+
+    // A journal left behind is offered for what of it can be trusted, saying what cannot.
+    void leftJournalIsOffered_data() {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QByteArray>("restored");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("whole") << 0 << QByteArray("base\nA B") << QString();
+        QTest::newRow("last change cut off")
+            << 1 << QByteArray("base\nA") << QString("the text comes back without it");
+        QTest::newRow("base cut off") << 40 << QByteArray() << QString("cannot be restored");
+    }
+    void leftJournalIsOffered() {
+        QFETCH(int, cut);
+        QFETCH(QByteArray, restored);
+        QFETCH(QString, said);
+        std::unique_ptr<RecoverySlot> slot = RecoverySlot::claim(m_folder.path());
+        const std::string path = QFile::encodeName(slot->copyPath()).toStdString();
+        {
+            auto journal =
+                tally::journal::JournalWriter::create(path, tally::journal::JournalBase::text());
+            QVERIFY(journal);
+            journal->appendBase("base\n");
+            journal->seal();
+            journal->add(tally::journal::JournalRecord::note(recoveryNote({}, std::nullopt)));
+            journal->add(tally::journal::JournalRecord::insertion(5, "A", 6));
+            journal->add(tally::journal::JournalRecord::insertion(6, " B", 8));
+            QVERIFY(journal->flush());
+        }
+        QByteArray bytes = fileBytes(slot->copyPath());
+        if (cut == 40) // into the base, before the changes
+            bytes.truncate(29 + 56 + 3);
+        else
+            bytes.chop(cut);
+        writeFile(slot->copyPath(), bytes);
+        slot.reset();
+
+        QString question;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(qApp->activeModalWidget())) {
+                answer.stop();
+                question = box->text();
+                box->defaultButton()->click();
+            }
+        });
+        answer.start();
+        WindowFixture f;
+        f.window().keepRecoveryCopies(m_folder.path());
+        QTRY_VERIFY(!question.isEmpty());
+        QVERIFY(question.contains(said));
+        if (restored.isEmpty()) { // kept for later: nothing in the editor, the copy stays
+            QCOMPARE(copiesIn(m_folder.path()).size(), 1);
+            return;
+        }
+        QCOMPARE(QByteArray::fromStdString(f.editorText()), restored);
+        answerNextQuestion("Don't save");
+        QVERIFY(f.window().close());
     }
 
 private:

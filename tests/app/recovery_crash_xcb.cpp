@@ -1,8 +1,10 @@
 // The program killed a few seconds after the user typed, or ended by a signal as a logout
 // ends it: the next start offers the text and Restore brings it back. A signal it can answer
-// also leaves its settings saved and no lock behind. Runs the real program on Xvfb with the
-// xcb platform, typing through the X server.
+// also leaves its settings saved and no lock behind. Typed over an opened file, the copy's
+// changes are made on the file: changed since, it offers nothing to restore and keeps them
+// for later. Runs the real program on Xvfb with the xcb platform, typing through the X server.
 #include "file_actions.h"
+#include "file_bytes.h"
 #include "recovery_copy.h"
 #include "recovery_keeper.h"
 #include "window_fixture.h"
@@ -59,16 +61,25 @@ void RecoveryCrashTest::initTestCase() {
 
 void RecoveryCrashTest::textTypedBeforeAKillComesBack_data() {
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("SIGKILL") << int(SIGKILL);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("fileChangedSince");
+    QTest::newRow("SIGKILL") << int(SIGKILL) << false << false;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false << false;
+    QTest::newRow("SIGKILL, typed over an opened file") << int(SIGKILL) << true << false;
+    QTest::newRow("SIGTERM, typed over an opened file") << int(SIGTERM) << true << false;
+    QTest::newRow("SIGKILL, the opened file changed since") << int(SIGKILL) << true << true;
 }
 
 void RecoveryCrashTest::textTypedBeforeAKillComesBack() {
     QFETCH(int, signalNumber);
+    QFETCH(bool, opened);
+    QFETCH(bool, fileChangedSince);
     const bool answered = signalNumber != SIGKILL;
     QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("opened.txt"));
+    writeFile(file, "on disk\nbefore\n");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -77,13 +88,15 @@ void RecoveryCrashTest::textTypedBeforeAKillComesBack() {
 
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TALLYLINE_PROGRAM));
+    program.start(QStringLiteral(TALLYLINE_PROGRAM), opened ? QStringList{file} : QStringList{});
     QVERIFY(program.waitForStarted());
     QString window;
     QVERIFY(xdotool({"search", "--sync", "--onlyvisible", "--pid",
                      QString::number(program.processId()), "--class", "tallyline"},
                     &window));
-    // Into the editor, over the help text.
+    if (opened) // the file is read after the window shows
+        QTest::qWait(1000);
+    // Into the editor, over the help text or the file's.
     QVERIFY(xdotool({"mousemove", "--sync", "--window", window, "400", "250", "click", "1"}));
     QVERIFY(xdotool({"key", "--window", window, "ctrl+a"}));
     QVERIFY(xdotool({"type", "--window", window, "--delay", "10", QString::fromLatin1(kTyped)}));
@@ -101,6 +114,8 @@ void RecoveryCrashTest::textTypedBeforeAKillComesBack() {
         QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("config/tallyline/settings.ini"))));
     }
     const QStringList left = QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files);
+    if (fileChangedSince)
+        writeFile(file, "on disk\nchanged by another program\n");
 
     // The next start: Restore is the default answer.
     WindowFixture f;
@@ -116,12 +131,19 @@ void RecoveryCrashTest::textTypedBeforeAKillComesBack() {
     });
     answer.start();
     f.window().keepRecoveryCopies(folder);
+    if (fileChangedSince) {
+        QTRY_COMPARE_WITH_TIMEOUT(defaultAnswer, QString("Keep for later"), 10000);
+        QVERIFY(QByteArray::fromStdString(f.editorText()) != kTyped);
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(left.value(0))));
+        QCOMPARE(fileBytes(file), QByteArray("on disk\nchanged by another program\n"));
+        return;
+    }
     QSignalSpy written(f.window().recoveryKeeper(), &RecoveryKeeper::copyWritten);
     QVERIFY(written.wait(10000));
     QCOMPARE(defaultAnswer, QString("Restore"));
     QCOMPARE(QByteArray::fromStdString(f.editorText()), kTyped);
     QVERIFY(f.window().fileActions().hasUnsavedEdits());
-    QVERIFY(f.window().fileActions().filePath().isEmpty());
+    QCOMPARE(f.window().fileActions().filePath(), opened ? file : QString());
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath(left.value(0))));
     QCOMPARE(onlyCopy(folder), std::optional(kTyped)); // the window's own now
     answerNextQuestion("Don't save");
