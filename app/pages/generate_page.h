@@ -27,7 +27,6 @@ public:
     // The tag for adding, which the other pages' add texts use.
     std::string addTag() const;
 
-    void followClientWidth(int clientWidth);
     void clearTemplate();
 
 signals:

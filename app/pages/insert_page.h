@@ -20,7 +20,6 @@ public:
     Ui::InsertPage &form() { return *ui; }
 
     tally::InsertParams parameters(const std::string &addTag) const;
-    void followClientWidth(int clientWidth);
 
 signals:
     // Any field, list or check box of the page changed: the preview follows.

@@ -21,7 +21,6 @@ public:
     Ui::ReplacePage &form() { return *ui; }
 
     tally::ReplaceParams parameters(const std::string &addTag) const;
-    void followClientWidth(int clientWidth);
 
 signals:
     // Any field, list or check box of the page changed: the preview follows.

@@ -21,7 +21,6 @@ public:
     Ui::UpdatePage &form() { return *ui; }
 
     tally::UpdateParams parameters(const std::string &addTag) const;
-    void followClientWidth(int clientWidth);
 
 signals:
     // Any field, list or check box of the page changed: the preview follows.

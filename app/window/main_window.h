@@ -28,6 +28,7 @@ class InsertPage;
 class OperationControl;
 class QAbstractButton;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -113,6 +114,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -134,9 +136,8 @@ private:
     void connectGeneratePage();
     void retranslate();
     void switchLanguage(InterfaceLanguage language);
+    void layOutFrame();
     void applyPageLayout(int page);
-    void followClientWidth();
-    void placeFrame();
     void placeStopOverUndo();
     QLineEdit *positionFieldOfPage(int page) const;
     void moveCaretTo(const QLineEdit &positionField, const QLabel &positionLabel);
@@ -180,7 +181,7 @@ private:
     QCheckBox *m_selectionOnly = nullptr;
     QPushButton *m_bCopyCommand = nullptr;
     // The common buttons on the left and right of the row under the tabs.
-    std::vector<QWidget *> m_buttonRow;
+    QHBoxLayout *m_buttonRow = nullptr;
     QPushButton *m_actions[kOperationCount] = {};
     EditorView *m_editor = nullptr;
     ClickLabel *m_bottomPanel = nullptr;

@@ -342,7 +342,7 @@ void WindowLayoutTest::startsAsDesigned() {
              QString("http://tallyline.example.org/pics/pic<c:333|762,33[-,1,1,5]>.jpg"));
     QCOMPARE(f.edit("Gen_eCountString")->text(), QString("20"));
     QVERIFY(!f.edit("Ins_eStartFrom")->isEnabled());
-    QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(148, -1, 11, 21));
+    QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(148, 1, 11, 21));
     QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(60, 33, 12, 34));
     QCOMPARE(f.status(), QString()); // the help loaded at start is no edit
     QTRY_VERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
