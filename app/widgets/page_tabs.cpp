@@ -40,7 +40,8 @@ void PageTabs::tabInserted(int index) {
     widget(index)->installEventFilter(this);
 }
 
-// A hidden page's layout waits for its show: it is given the shown page's place now.
+// A hidden page's layout waits for its show: it is given the shown page's width now, and the
+// height it will take.
 bool PageTabs::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Resize && watched == currentWidget()) {
         const QRect place = currentWidget()->geometry();
@@ -48,7 +49,7 @@ bool PageTabs::eventFilter(QObject *watched, QEvent *event) {
             QWidget *page = widget(i);
             if (page == watched)
                 continue;
-            page->setGeometry(place);
+            page->setGeometry(place.x(), place.y(), place.width(), page->sizeHint().height());
             if (QLayout *rows = page->layout())
                 rows->setGeometry(page->rect());
         }
