@@ -477,13 +477,21 @@ void WindowLayoutTest::swapButtonReadsAsAnArrow() {
 }
 
 void WindowLayoutTest::quickAddDialogShowsEveryTextWhole_data() {
-    swapButtonReadsAsAnArrow_data();
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.5}) {
+        QTest::addRow("Russian, letters x%.1f", scale) << InterfaceLanguage::Russian << scale;
+        QTest::addRow("English, letters x%.1f", scale) << InterfaceLanguage::English << scale;
+    }
 }
 
-// The quick-add dialog at its one size: each group's title and first row clear of its frame,
-// every caption whole, nothing drawn over anything else.
+// The quick-add dialog at its one size, with the design's letters and larger ones: each
+// group's title and first row clear of its frame, every caption whole, nothing drawn over
+// anything else.
 void WindowLayoutTest::quickAddDialogShowsEveryTextWhole() {
     QFETCH(InterfaceLanguage, language);
+    QFETCH(qreal, scale);
+    FontScale letters(scale);
     WindowFixture f(language);
     f.button("Gen_bAddCount")->click();
     QTRY_VERIFY(f.find("QuickAdd")->isVisible());
