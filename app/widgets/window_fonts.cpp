@@ -18,10 +18,6 @@ void setFontScale(qreal scale) {
     g_fontScale = scale;
 }
 
-qreal fontScale() {
-    return g_fontScale;
-}
-
 int scaledToFont(int pixels) {
     return qRound(pixels * g_fontScale);
 }

@@ -11,7 +11,6 @@ QFont windowFont();
 // How much larger than the design's the window's letters are (1 as designed). Set before the
 // window is built: sizes the forms give in pixels grow by it, so that larger letters fit.
 void setFontScale(qreal scale);
-qreal fontScale();
 int scaledToFont(int pixels);
 // The least and most sizes a form gives its controls, grown by the font's scale.
 void growWithFont(QWidget &form);
