@@ -12,7 +12,7 @@
 #include <limits>
 
 GeneratePage::GeneratePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::GeneratePage>()) {
+    : OperationPage(parent), ui(std::make_unique<Ui::GeneratePage>()) {
     ui->setupUi(this);
     growWithFont(*this);
     // Templates built with the quick-add dialog can grow past a line edit's default limit.
@@ -30,7 +30,11 @@ GeneratePage::GeneratePage(QWidget *parent)
 
 GeneratePage::~GeneratePage() = default;
 
-tally::GenerationParams GeneratePage::parameters() const {
+OperationParams GeneratePage::parameters(const std::string & /*addTag*/) const {
+    return generationParameters();
+}
+
+tally::GenerationParams GeneratePage::generationParameters() const {
     return {fieldText(*ui->Gen_eMainEdit), fieldText(*ui->Gen_eCountString),
             fieldText(*ui->Gen_eTegCounter_Start), fieldText(*ui->Gen_eTegCounter_End)};
 }
@@ -43,6 +47,26 @@ std::string GeneratePage::addTag() const {
     return fieldText(*ui->eTagAdd);
 }
 
+QLineEdit &GeneratePage::templateField() const {
+    return *ui->Gen_eMainEdit;
+}
+
+QLineEdit &GeneratePage::startTagField() const {
+    return *ui->Gen_eTegCounter_Start;
+}
+
+QLineEdit &GeneratePage::endTagField() const {
+    return *ui->Gen_eTegCounter_End;
+}
+
+QLineEdit &GeneratePage::countField() const {
+    return *ui->Gen_eCountString;
+}
+
+QAbstractButton &GeneratePage::examplesButton() const {
+    return *ui->Gen_bExamples;
+}
+
 void GeneratePage::clearTemplate() {
     ui->Gen_eMainEdit->selectAll();
     ui->Gen_eMainEdit->del();
@@ -52,7 +76,7 @@ void GeneratePage::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
     }
-    QWidget::changeEvent(event);
+    OperationPage::changeEvent(event);
 }
 
 // Enter and Esc in the template are used up here; the window decides what they do.
@@ -68,7 +92,7 @@ bool GeneratePage::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return OperationPage::eventFilter(watched, event);
 }
 
 void GeneratePage::showNextExample() {

@@ -7,7 +7,7 @@
 #include "window_fonts.h"
 
 ReplacePage::ReplacePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ReplacePage>()) {
+    : OperationPage(parent), ui(std::make_unique<Ui::ReplacePage>()) {
     ui->setupUi(this);
     growWithFont(*this);
     makeSign(*ui->Replace_lArrow, arrowFont());
@@ -15,7 +15,7 @@ ReplacePage::ReplacePage(QWidget *parent)
     highlightOnHover(*ui->Replace_lArrow);
     selectAllOnDoubleClick(*this, {ui->Replace_eSearch, ui->Replace_eAddText});
 
-    connect(ui->Replace_lArrow, &SignButton::clicked, this, &ReplacePage::arrowClicked);
+    connect(ui->Replace_lArrow, &SignButton::clicked, this, &OperationPage::arrowClicked);
     connect(ui->Replace_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Replace_eFrom, *ui->Replace_eTo); });
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
@@ -23,7 +23,7 @@ ReplacePage::ReplacePage(QWidget *parent)
 
 ReplacePage::~ReplacePage() = default;
 
-tally::ReplaceParams ReplacePage::parameters(const std::string &addTag) const {
+OperationParams ReplacePage::parameters(const std::string &addTag) const {
     tally::ReplaceParams params;
     params.searchText = fieldText(*ui->Replace_eSearch);
     readPlaceAndAddText(params,
@@ -38,6 +38,10 @@ tally::ReplaceParams ReplacePage::parameters(const std::string &addTag) const {
     return params;
 }
 
+QLineEdit *ReplacePage::positionField() const {
+    return ui->Replace_ePosition;
+}
+
 // A language change starts every list at its first item, resets the add text and gives the
 // skip count back.
 void ReplacePage::changeEvent(QEvent *event) {
@@ -45,5 +49,5 @@ void ReplacePage::changeEvent(QEvent *event) {
         retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
         ui->Replace_eStartFrom->setEnabled(true);
     }
-    QWidget::changeEvent(event);
+    OperationPage::changeEvent(event);
 }
