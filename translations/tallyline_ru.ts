@@ -929,11 +929,6 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <translation>Очистить</translation>
     </message>
     <message>
-        <source>43</source>
-        <comment>left edge of the From field in pixels, 39 beside a short caption</comment>
-        <translation>39</translation>
-    </message>
-    <message>
         <source>Blanks (  8,  9, 10)</source>
         <translation>Пробелы (  8,  9, 10)</translation>
     </message>

@@ -13,22 +13,15 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRect>
-#include <QSize>
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
-
-constexpr int kRowGap = 4;
-constexpr int kBoxInnerMargin = 4;
-constexpr QRect kTypeBoxPlace{5, 4, 179, 42};
-constexpr int kButtonsLeft = 189;
-constexpr int kButtonsRight = 312;
 
 // The caret of a line edit as the start of its selection, so a tag never replaces selected
 // text.
@@ -67,9 +60,11 @@ QuickAddDialog::QuickAddDialog(const QuickAddTargets &targets, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::QuickAddDialog>()), m_targets(targets) {
     ui->setupUi(this);
+    growWithFont(*this);
     rememberDefaultTexts(*this);
-    setFixedSize(size());  // as the form lays it out
+    layout()->setSizeConstraint(QLayout::SetFixedSize); // as the form lays it out
     setFont(windowFont()); // a window of its own does not take the main window's font
+    layOutNow();
 
     m_marks = new QButtonGroup(this);
     m_marks->addButton(ui->Q_RBGlobalSetting_rbNotRepeat, 0);
@@ -77,8 +72,6 @@ QuickAddDialog::QuickAddDialog(const QuickAddTargets &targets, QWidget *parent)
     m_marks->addButton(ui->Q_RBGlobalSetting_rbInversion, 2);
     connectControls();
     watchKeysOfAllControls();
-    followInRows();
-    fitCaptions();
 }
 
 QuickAddDialog::~QuickAddDialog() = default;
@@ -114,62 +107,14 @@ void QuickAddDialog::watchKeysOfAllControls() {
         control->installEventFilter(this);
 }
 
-void QuickAddDialog::followInRows() {
-    follow(ui->Q_GBTypeCounter, ui->Q_GBTypeListText);
-    follow(ui->Q_GBCounter_lFrom, ui->Q_GBCounter_eFrom);
-    follow(ui->Q_GBCounter_eFrom, ui->Q_GBCounter_lTo);
-    follow(ui->Q_GBCounter_lTo, ui->Q_GBCounter_eTo);
-    follow(ui->Q_GBCounter_eTo, ui->Q_GBCounter_lStep);
-    follow(ui->Q_GBCounter_lStep, ui->Q_GBCounter_eStep);
-    follow(ui->Q_GBCounter_lDigits, ui->Q_GBCounter_eDigits);
-    follow(ui->Q_GBCounter_eDigits, ui->Q_lRepeat);
-    follow(ui->Q_lRepeat, ui->Q_eRepeat);
-    follow(ui->Q_RBGlobalSetting_lStartTo, ui->Q_RBGlobalSetting_eStartTo);
-    follow(ui->Q_GBCounter_lFormat, ui->Q_GBCounter_cbFormat);
-    follow(ui->Q_GBCounter_lKind, ui->Q_GBCounter_cbKind);
-    follow(ui->Q_GBCounter_lText, ui->Q_GBCounter_eText);
-}
-
-void QuickAddDialog::follow(QWidget *leader, QWidget *control) {
-    m_followers.push_back({leader, control, control->x(), control->width()});
-}
-
-// The design places assume a narrow font. Captions take the width their text needs; whatever
-// follows them in a row moves right if it would otherwise be covered, and a field at the end
-// of a row gives up width to stay inside its box. The type box grows to hold its two
-// captions, and the buttons beside it narrow to make room.
-void QuickAddDialog::fitCaptions() {
-    // The From field's design place follows the length of its caption in the language.
-    const int fromFieldLeft =
-        tr("43", "left edge of the From field in pixels, 39 beside a short caption").toInt();
-    for (Follower &follower : m_followers) {
-        if (follower.control == ui->Q_GBCounter_eFrom)
-            follower.designLeft = fromFieldLeft - ui->Q_GBCounter->x();
-    }
-    for (QWidget *caption : findChildren<QWidget *>()) {
-        if (qobject_cast<QLabel *>(caption) || qobject_cast<QRadioButton *>(caption))
-            caption->resize(caption->sizeHint().width(), caption->height());
-    }
-    for (const Follower &follower : m_followers) {
-        const int leaderRight = follower.leader->x() + follower.leader->width();
-        const int left = std::max(follower.designLeft, leaderRight + kRowGap);
-        const int room = follower.control->parentWidget()->width() - kBoxInnerMargin - left;
-        const int width = qobject_cast<QLineEdit *>(follower.control)
-                              ? std::min(follower.designWidth, room)
-                              : follower.control->width();
-        follower.control->setGeometry(left, follower.control->y(), width,
-                                      follower.control->height());
-    }
-
-    QWidget *typeBox = ui->Q_GBType;
-    const int typeBoxWidth =
-        std::max(kTypeBoxPlace.width(),
-                 ui->Q_GBTypeListText->x() + ui->Q_GBTypeListText->width() + kBoxInnerMargin);
-    typeBox->resize(typeBoxWidth, typeBox->height());
-    const int buttonsLeft = std::max(kButtonsLeft, typeBox->x() + typeBoxWidth + kRowGap);
-    for (QPushButton *button : {ui->Q_bAdd, ui->Q_bClose})
-        button->setGeometry(buttonsLeft, button->y(), kButtonsRight - buttonsLeft,
-                            button->height());
+// Laid out at once rather than at the next show, outer layouts first: the places are known
+// from the start and right after a language change.
+void QuickAddDialog::layOutNow() {
+    QList<QWidget *> containers{this};
+    containers += findChildren<QWidget *>();
+    for (QWidget *container : containers)
+        if (QLayout *rows = container->layout())
+            rows->activate();
 }
 
 void QuickAddDialog::setLanguage(InterfaceLanguage language) {
@@ -182,7 +127,7 @@ void QuickAddDialog::setLanguage(InterfaceLanguage language) {
 void QuickAddDialog::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
-        fitCaptions();
+        layOutNow();
     }
     QWidget::changeEvent(event);
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 class QButtonGroup;
 class QLineEdit;
@@ -65,9 +64,7 @@ protected:
 private:
     void connectControls();
     void watchKeysOfAllControls();
-    void followInRows();
-    void follow(QWidget *leader, QWidget *control);
-    void fitCaptions();
+    void layOutNow();
     void setCounterFieldsEnabled(bool counter);
     void showKindExample(int kind);
     QString counterTagText(const QString &mark) const;
@@ -78,18 +75,8 @@ private:
     QString zerosText() const;
     void focusTemplate();
 
-    // A control placed behind another one in its row: at its design left edge, or further
-    // right when the one before needs more room in the font in use.
-    struct Follower {
-        QWidget *leader;
-        QWidget *control;
-        int designLeft;
-        int designWidth;
-    };
-
     std::unique_ptr<Ui::QuickAddDialog> ui;
     QuickAddTargets m_targets;
     int m_savedCaret = 0;
-    std::vector<Follower> m_followers;
     QButtonGroup *m_marks = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "line_count_action.h"
 #include "page_conveniences.h"
 #include "run_parameters.h"
+#include "window_fonts.h"
 
-#include <QCheckBox>
 #include <QKeyEvent>
 
 #include <limits>
@@ -14,6 +14,7 @@
 GeneratePage::GeneratePage(QWidget *parent)
     : OperationPage(parent), ui(std::make_unique<Ui::GeneratePage>()) {
     ui->setupUi(this);
+    growWithFont(*this);
     // Templates built with the quick-add dialog can grow past a line edit's default limit.
     ui->Gen_eMainEdit->setMaxLength(std::numeric_limits<int>::max());
     ui->Gen_eMainEdit->installEventFilter(this);
@@ -25,7 +26,6 @@ GeneratePage::GeneratePage(QWidget *parent)
     connect(ui->Gen_eCountString, &QLineEdit::returnPressed, this,
             &GeneratePage::generateRequested);
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
-    fitCaptions(*this);
 }
 
 GeneratePage::~GeneratePage() = default;
@@ -45,14 +45,6 @@ bool GeneratePage::atCaret() const {
 
 std::string GeneratePage::addTag() const {
     return fieldText(*ui->eTagAdd);
-}
-
-// The template takes the width, the check box beside it keeps to the right edge.
-void GeneratePage::followClientWidth(int clientWidth) {
-    QCheckBox &atCaret = *ui->Gen_CheckAtCaret;
-    const int templateWidth = std::max(0, clientWidth - 21 - atCaret.width() - 6);
-    ui->Gen_eMainEdit->resize(templateWidth, ui->Gen_eMainEdit->height());
-    atCaret.move(ui->Gen_eMainEdit->x() + templateWidth + 6, atCaret.y());
 }
 
 QLineEdit &GeneratePage::templateField() const {
@@ -83,7 +75,6 @@ void GeneratePage::clearTemplate() {
 void GeneratePage::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        fitCaptions(*this);
     }
     OperationPage::changeEvent(event);
 }

@@ -22,7 +22,6 @@ public:
     Operation operation() const override { return Operation::Generate; }
     // Generate adds no text: the tag is not used.
     OperationParams parameters(const std::string &addTag) const override;
-    void followClientWidth(int clientWidth) override;
 
     tally::GenerationParams generationParameters() const;
     // Whether the lines go in at the caret instead of replacing the whole text.

@@ -9,6 +9,7 @@
 InsertPage::InsertPage(QWidget *parent)
     : OperationPage(parent), ui(std::make_unique<Ui::InsertPage>()) {
     ui->setupUi(this);
+    growWithFont(*this);
     makeSign(*ui->Ins_lArrow, arrowFont());
     makeSign(*ui->Ins_lTo, swapFont());
     highlightOnHover(*ui->Ins_lArrow);
@@ -19,7 +20,6 @@ InsertPage::InsertPage(QWidget *parent)
             [this] { swapTexts(*ui->Ins_eFrom, *ui->Ins_eTo); });
     connect(ui->Ins_eWithText, &QLineEdit::textChanged, this, &InsertPage::onAfterTextChanged);
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
-    fitCaptions(*this);
 }
 
 InsertPage::~InsertPage() = default;
@@ -42,17 +42,6 @@ QLineEdit *InsertPage::positionField() const {
     return ui->Ins_ePosition;
 }
 
-void InsertPage::followClientWidth(int clientWidth) {
-    ui->Ins_eWithText->resize(std::max(0, clientWidth - 647), ui->Ins_eWithText->height());
-    const std::pair<QWidget *, int> rightAligned[] = {
-        {ui->Ins_lStartFrom, 381}, {ui->Ins_eStartFrom, 313},  {ui->Ins_lAddText, 261},
-        {ui->Ins_eAddText, 195},   {ui->Ins_CheckAddText, 32},
-    };
-    for (const auto &[control, offset] : rightAligned)
-        setBaseLeft(*control, clientWidth - offset);
-    keepRowGaps(*this);
-}
-
 // The position counts only while no text to insert after is given; the skip count only
 // while one is.
 void InsertPage::onAfterTextChanged(const QString &text) {
@@ -64,7 +53,6 @@ void InsertPage::onAfterTextChanged(const QString &text) {
 void InsertPage::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
-        fitCaptions(*this);
     }
     OperationPage::changeEvent(event);
 }

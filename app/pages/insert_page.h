@@ -18,7 +18,6 @@ public:
     Operation operation() const override { return Operation::Insert; }
     OperationParams parameters(const std::string &addTag) const override;
     QLineEdit *positionField() const override;
-    void followClientWidth(int clientWidth) override;
 
 protected:
     void changeEvent(QEvent *event) override;

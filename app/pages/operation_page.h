@@ -23,8 +23,6 @@ public:
     // The field a click in the editor fills with the caret's column, and the page's arrow
     // moves the caret to; none on a page without one.
     virtual QLineEdit *positionField() const { return nullptr; }
-    // Wide fields take the window's width, and the controls at the right keep to its edge.
-    virtual void followClientWidth(int clientWidth) = 0;
 
     // The control that holds `field` on this page; none for a field the page lacks.
     QWidget *fieldControl(tally::FieldId field) const;

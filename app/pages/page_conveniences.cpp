@@ -6,22 +6,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
-#include <algorithm>
-#include <limits>
-#include <map>
-
 namespace {
-
-const char *const kBaseLeft = "baseLeft";
-// The rows of the forms stand 26 pixels apart; a control belongs to the row its middle is in.
-constexpr int kRowPitch = 26;
-constexpr int kCaptionGap = 4;
 
 class SelectAllFilter : public QObject {
 public:
@@ -40,44 +30,6 @@ protected:
 };
 
 } // namespace
-
-void fitCaptions(QWidget &page) {
-    for (QLabel *label : page.findChildren<QLabel *>())
-        label->resize(label->sizeHint());
-    keepRowGaps(page);
-}
-
-void setBaseLeft(QWidget &control, int left) {
-    control.setProperty(kBaseLeft, left);
-}
-
-void keepRowGaps(QWidget &page) {
-    std::map<int, QList<QWidget *>> rows;
-    for (QWidget *control : page.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!control->property(kBaseLeft).isValid())
-            setBaseLeft(*control, control->x());
-        rows[control->geometry().center().y() / kRowPitch].append(control);
-    }
-    for (auto &[row, controls] : rows) {
-        std::stable_sort(controls.begin(), controls.end(), [](QWidget *a, QWidget *b) {
-            return a->property(kBaseLeft).toInt() < b->property(kBaseLeft).toInt();
-        });
-        int end = std::numeric_limits<int>::min() / 2; // of the last control placed
-        bool afterCaption = false;
-        for (QWidget *control : controls) {
-            const bool caption = qobject_cast<QLabel *>(control) != nullptr;
-            // A caption keeps a gap on both sides; fields that share a border line, as the tag
-            // fields do, may keep sharing it.
-            const int reached = end + (caption || afterCaption ? kCaptionGap : -1);
-            const int left = std::max(control->property(kBaseLeft).toInt(), reached);
-            control->move(left, control->y());
-            if (control->isHidden())
-                continue;
-            end = left + control->width();
-            afterCaption = caption;
-        }
-    }
-}
 
 void makeSign(SignButton &sign, const QFont &font) {
     sign.setFont(font);

@@ -14,18 +14,6 @@ class QWidget;
 
 // The small behaviours the tab pages share.
 
-// Captions take the size of their text, growing to the right, as the design expects; then each
-// row keeps its gaps (keepRowGaps).
-void fitCaptions(QWidget &page);
-
-// Where a control of a page stands before the gaps are kept: its place in the form, or the one
-// the window's width gave it.
-void setBaseLeft(QWidget &control, int left);
-// Every control of a row stands at its base place unless the one before it reaches there: it
-// then moves right, so that a caption keeps a gap from its field and nothing draws over
-// anything, in either language.
-void keepRowGaps(QWidget &page);
-
 // An arrow or swap sign: its font, black.
 void makeSign(SignButton &sign, const QFont &font);
 // An arrow turns red while the mouse is over it.

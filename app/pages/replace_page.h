@@ -19,7 +19,6 @@ public:
     Operation operation() const override { return Operation::Replace; }
     OperationParams parameters(const std::string &addTag) const override;
     QLineEdit *positionField() const override;
-    void followClientWidth(int clientWidth) override;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -17,6 +17,7 @@ const char *const kDeleteCountsDefault = "0 <s> 0";
 UpdatePage::UpdatePage(QWidget *parent)
     : OperationPage(parent), ui(std::make_unique<Ui::UpdatePage>()) {
     ui->setupUi(this);
+    growWithFont(*this);
     makeSign(*ui->Update_lArrow, arrowFont());
     makeSign(*ui->Update_Find_lTo, swapFont());
     makeSign(*ui->Update_Replace_lTo, swapFont());
@@ -34,7 +35,6 @@ UpdatePage::UpdatePage(QWidget *parent)
     connect(ui->Update_CheckDelete, &QCheckBox::toggled, this, &UpdatePage::applyDeleteMode);
     connect(ui->Update_CheckFindAny, &QCheckBox::toggled, this, &UpdatePage::applyFindAny);
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
-    fitCaptions(*this);
 }
 
 UpdatePage::~UpdatePage() = default;
@@ -63,17 +63,6 @@ QLineEdit *UpdatePage::positionField() const {
     return ui->Update_ePosition;
 }
 
-void UpdatePage::followClientWidth(int clientWidth) {
-    ui->Update_eWithText->resize(std::max(0, clientWidth - 642), ui->Update_eWithText->height());
-    const std::pair<QWidget *, int> rightAligned[] = {
-        {ui->Update_lStartFrom, 390}, {ui->Update_eStartFrom, 320},  {ui->Update_lAddText, 269},
-        {ui->Update_eAddText, 210},   {ui->Update_CheckAddText, 32},
-    };
-    for (const auto &[control, offset] : rightAligned)
-        setBaseLeft(*control, clientWidth - offset);
-    keepRowGaps(*this);
-}
-
 void UpdatePage::swapFindAndReplace() {
     swapTexts(*ui->Update_Find_eFrom, *ui->Update_Replace_eFrom);
     swapTexts(*ui->Update_Find_eTo, *ui->Update_Replace_eTo);
@@ -89,7 +78,6 @@ void UpdatePage::applyDeleteMode(bool on) {
     setTextColor(*ui->Update_lReplace, color);
     setTextColor(*ui->Update_lAddText, color);
     ui->Update_lAddText->setText(on ? tr("     &Delete:") : tr("  A&dd text:"));
-    fitCaptions(*this);
     ui->Update_eAddText->setText(on ? QString::fromLatin1(kDeleteCountsDefault)
                                     : tr("text <s> text"));
     ui->Update_CheckAddText->setChecked(false);
@@ -112,7 +100,6 @@ void UpdatePage::changeEvent(QEvent *event) {
         retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
         ui->Update_eStartFrom->setEnabled(true);
         ui->Update_CheckDelete->setChecked(false); // leaves delete mode only if it was on
-        fitCaptions(*this);
     }
     OperationPage::changeEvent(event);
 }

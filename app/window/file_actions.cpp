@@ -10,6 +10,7 @@
 #include "text_document.h"
 #include "text_file_reader.h"
 #include "text_file_writer.h"
+#include "window_fonts.h"
 #include "window_shortcuts.h"
 
 #include <QAction>
@@ -36,7 +37,6 @@ namespace {
 constexpr int kButtonHeight = 21;
 constexpr int kOpenWidth = 70;
 constexpr int kSaveWidth = 84;
-constexpr int kButtonGap = 3;
 
 // The one local file of a drag, or nothing.
 QString droppedFile(const QMimeData *data) {
@@ -77,11 +77,10 @@ FileActions::ReadText readText(const QString &path, const DocumentLoader::Factor
 } // namespace
 
 FileActions::FileActions(QWidget &window, EditorView &editor, TextDocument &document,
-                         QWidget &buttonPanel, QPoint buttonsPlace, QWidget &statusPanel,
-                         std::function<bool()> runBusy)
+                         QWidget &buttonPanel, QWidget &statusPanel, std::function<bool()> runBusy)
     : QObject(&window), m_window(window), m_editor(editor), m_document(document),
       m_runBusy(std::move(runBusy)), m_writer(tally::files::writeTextFile) {
-    buildButtons(buttonPanel, buttonsPlace);
+    buildButtons(buttonPanel);
     m_fileLabel = new QLabel(&statusPanel);
     m_fileLabel->setObjectName(QStringLiteral("lFileInfo"));
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -107,15 +106,15 @@ void FileActions::waitForWorkers() {
     m_saving.waitForTasks();
 }
 
-void FileActions::buildButtons(QWidget &panel, QPoint place) {
+void FileActions::buildButtons(QWidget &panel) {
     m_open = new QPushButton(&panel);
     m_open->setObjectName(QStringLiteral("bOpen"));
-    m_open->setGeometry(place.x(), place.y(), kOpenWidth, kButtonHeight);
+    m_open->setFixedSize(scaledToFont(kOpenWidth), scaledToFont(kButtonHeight));
     connect(m_open, &QPushButton::clicked, this, &FileActions::open);
 
     m_save = new QToolButton(&panel);
     m_save->setObjectName(QStringLiteral("bSave"));
-    m_save->setGeometry(place.x() + kOpenWidth + kButtonGap, place.y(), kSaveWidth, kButtonHeight);
+    m_save->setFixedSize(scaledToFont(kSaveWidth), scaledToFont(kButtonHeight));
     m_save->setPopupMode(QToolButton::MenuButtonPopup);
     m_save->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(m_save, &QToolButton::clicked, this, &FileActions::save);

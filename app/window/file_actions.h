@@ -51,7 +51,7 @@ public:
     // the label with the file's name and encoding. `runBusy` tells whether a run is going, which
     // an opened file would be mixed up with.
     FileActions(QWidget &window, EditorView &editor, TextDocument &document, QWidget &buttonPanel,
-                QPoint buttonsPlace, QWidget &statusPanel, std::function<bool()> runBusy);
+                QWidget &statusPanel, std::function<bool()> runBusy);
     ~FileActions() override;
 
     // Save as's key, the same on every desktop.
@@ -113,7 +113,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildButtons(QWidget &panel, QPoint place);
+    void buildButtons(QWidget &panel);
     void addKey(const QKeySequence &key, const std::function<void()> &command);
     void takeReadResult(const ReadText &result);
     void setReading(bool reading);

@@ -7,6 +7,7 @@
 #include "generate_page.h"
 #include "insert_page.h"
 #include "operation_control.h"
+#include "page_tabs.h"
 #include "preview_panel.h"
 #include "recovery_keeper.h"
 #include "replace_page.h"
@@ -18,8 +19,11 @@
 #include "window_shortcuts.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QEvent>
+#include <QGridLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -32,40 +36,26 @@ namespace {
 
 constexpr int kDesignClientWidth = 900;
 constexpr int kDesignClientHeight = 433;
-// The least size at which no control draws over another on any page in either language, the
-// search field keeps room for a few characters and the editor for a few lines above the
-// open preview.
-constexpr int kMinimumClientWidth = 900;
-constexpr int kMinimumClientHeight = 400;
-
-// Rows of the top panel: the short layout on the Generate page, the tall one on the Insert
-// and Replace pages, whose third row holds the pattern choice, and the tallest on the Update
-// page, which has a third row of fields and the pattern choice on a fourth.
-struct PanelLayout {
-    int tabsHeight;
-    int buttonsTop;
-    int panelHeight;
-    int actionTop;
-};
-
-constexpr PanelLayout kShortLayout{79, 84, 110, 82};
-constexpr PanelLayout kTallLayout{105, 110, 136, 108};
-constexpr PanelLayout kTallestLayout{131, 136, 162, 134};
-constexpr int kUpdatePage = 3;
+// The least height of the editor and the preview together: the tallest page's panels at the
+// least window height of the design, 400, keep a few lines of each.
+constexpr int kLeastTextHeight = 219;
 constexpr int kBottomPanelHeight = 19;
+constexpr int kButtonHeight = 21;
+constexpr int kActionHeight = 25;
+constexpr int kRowGap = 3;
 
-// The right-hand buttons keep their distance from the right edge.
-constexpr int kActionRightOffset = 120;
-constexpr int kRedoRightOffset = 153;
-constexpr int kUndoRightOffset = 220;
-constexpr int kClearRightOffset = 285;
-constexpr int kTabsRightOffset = 7;
-
-QPushButton *addButton(QWidget *parent, const char *name, const QRect &place) {
+QPushButton *addButton(QWidget *parent, const char *name, int width, int height = kButtonHeight) {
     auto *button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    button->setFixedSize(scaledToFont(width), scaledToFont(height));
     return button;
+}
+
+QHBoxLayout *marginedRow(int left, int right) {
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(left, 0, right, 0);
+    row->setSpacing(kRowGap);
+    return row;
 }
 
 } // namespace
@@ -75,10 +65,10 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
     setObjectName(QStringLiteral("fMain"));
     setFont(windowFont());
     resize(kDesignClientWidth, kDesignClientHeight);
-    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
     buildFrame();
     buildPages();
     createPreview();
+    layOutFrame();
     connectFrame();
     connectPages();
 
@@ -103,11 +93,11 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                                     &m_generate->examplesButton(),
                                     m_bLang,
                                     m_selectionOnly});
-    m_files =
-        new FileActions(*this, *m_editor, *m_document, *m_topPanel, {139, kShortLayout.buttonsTop},
-                        *m_bottomPanel, [this] { return m_control->isBusy(); });
+    m_files = new FileActions(*this, *m_editor, *m_document, *m_topPanel, *m_bottomPanel,
+                              [this] { return m_control->isBusy(); });
+    int place = m_buttonRow->indexOf(m_bHelp);
     for (QWidget *button : m_files->buttons())
-        m_buttonRow.push_back(button);
+        m_buttonRow->insertWidget(++place, button);
     // Controls that would replace or read the text refuse during a run: they say so by looking
     // it.
     connect(m_control, &OperationControl::busyChanged, this, [this](bool busy) {
@@ -143,40 +133,34 @@ QSize MainWindow::sizeHint() const {
 void MainWindow::buildFrame() {
     m_topPanel = new QWidget(this);
     m_topPanel->setObjectName(QStringLiteral("TopPanel"));
-    m_tabs = new QTabWidget(m_topPanel);
+    m_tabs = new PageTabs(m_topPanel);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
-    m_tabs->move(4, 2);
 
-    const int top = kShortLayout.buttonsTop;
-    m_bLang = addButton(m_topPanel, "bLang", {3, top, 60, 21});
-    m_bHelp = addButton(m_topPanel, "bHelp", {66, top, 70, 21});
-    m_bClear =
-        addButton(m_topPanel, "bClear", {kDesignClientWidth - kClearRightOffset, top, 62, 21});
-    m_bUndo = addButton(m_topPanel, "bUndo", {kDesignClientWidth - kUndoRightOffset, top, 64, 21});
-    m_bRedo = addButton(m_topPanel, "bRedo", {kDesignClientWidth - kRedoRightOffset, top, 30, 21});
-    m_bStop = addButton(m_topPanel, "bStop", {kDesignClientWidth - kUndoRightOffset, top, 97, 21});
+    m_bLang = addButton(m_topPanel, "bLang", 60);
+    m_bHelp = addButton(m_topPanel, "bHelp", 70);
+    m_bClear = addButton(m_topPanel, "bClear", 62);
+    m_bUndo = addButton(m_topPanel, "bUndo", 64);
+    m_bRedo = addButton(m_topPanel, "bRedo", 30);
+    m_bStop = addButton(m_topPanel, "bStop", 97);
     QFont bold = windowFont();
     bold.setBold(true);
     m_bLang->setFont(bold);
-    m_bDefaults = addButton(m_topPanel, "bDefaults", {299, top, 90, 21});
-    m_bCopyCommand = addButton(m_topPanel, "bCopyCommand", {392, top, 120, 21});
+    m_bDefaults = addButton(m_topPanel, "bDefaults", 90);
+    m_bCopyCommand = addButton(m_topPanel, "bCopyCommand", 120);
     m_selectionOnly = new QCheckBox(m_topPanel);
     m_selectionOnly->setObjectName(QStringLiteral("CheckSelectionOnly"));
-    m_selectionOnly->setGeometry(518, top, 94, 21);
-    m_buttonRow = {m_bLang,         m_bHelp,  m_bDefaults, m_bCopyCommand,
-                   m_selectionOnly, m_bClear, m_bUndo,     m_bRedo};
+    m_selectionOnly->setFixedSize(scaledToFont(94), scaledToFont(kButtonHeight));
     m_bUndo->setEnabled(false);
     m_bRedo->setEnabled(false);
     m_bStop->hide();
-    placeStopOverUndo();
+    // Stop stands over Undo and Redo, outside the row: it follows them wherever it puts them.
+    m_bUndo->installEventFilter(this);
+    m_bRedo->installEventFilter(this);
 
     const char *const actionNames[kOperationCount] = {"Gen_bGeneration", "Ins_bInsertToPos",
                                                       "Replace_bSReplace", "Update_bUpdate"};
-    for (int i = 0; i < kOperationCount; ++i) {
-        m_actions[i] =
-            addButton(m_topPanel, actionNames[i],
-                      {kDesignClientWidth - kActionRightOffset, kShortLayout.actionTop, 116, 25});
-    }
+    for (int i = 0; i < kOperationCount; ++i)
+        m_actions[i] = addButton(m_topPanel, actionNames[i], 116, kActionHeight);
 
     m_editor = new EditorView(this);
     m_editor->setObjectName(QStringLiteral("Editor"));
@@ -194,7 +178,55 @@ void MainWindow::buildFrame() {
     QPalette palette = m_link->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
     m_link->setPalette(palette);
-    m_link->resize(m_link->sizeHint());
+}
+
+// The top panel: the tabs over the row of common buttons and the page's action button. Under it
+// the editor and the preview take what height is left, the status panel at the bottom.
+void MainWindow::layOutFrame() {
+    auto *tabsRow = marginedRow(4, 3);
+    tabsRow->addWidget(m_tabs);
+    m_buttonRow = marginedRow(3, 4);
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_bLang), static_cast<QWidget *>(m_bHelp),
+          static_cast<QWidget *>(m_bDefaults), static_cast<QWidget *>(m_bCopyCommand)})
+        m_buttonRow->addWidget(control);
+    m_buttonRow->addSpacing(kRowGap);
+    m_buttonRow->addWidget(m_selectionOnly);
+    m_buttonRow->addStretch(1);
+    for (QWidget *control : {m_bClear, m_bUndo, m_bRedo})
+        m_buttonRow->addWidget(control);
+    // The pages' action buttons share one place; the hidden ones keep it too, ready to show.
+    auto *actionPlace = new QGridLayout;
+    for (QWidget *action : m_actions) {
+        QSizePolicy policy = action->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        action->setSizePolicy(policy);
+        actionPlace->addWidget(action, 0, 0);
+    }
+    m_buttonRow->addLayout(actionPlace);
+    auto *top = new QVBoxLayout(m_topPanel);
+    top->setContentsMargins(0, 2, 0, 3);
+    top->setSpacing(1);
+    top->addLayout(tabsRow);
+    top->addLayout(m_buttonRow);
+    m_topPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    m_splitter->setMinimumHeight(scaledToFont(kLeastTextHeight));
+    m_bottomPanel->setFixedHeight(scaledToFont(kBottomPanelHeight));
+    // The web address keeps its whole width at the right end; the status text stays left of it.
+    m_bottomPanel->setAttribute(Qt::WA_LayoutOnEntireRect);
+    auto *bottom = new QHBoxLayout(m_bottomPanel);
+    bottom->setContentsMargins(0, 2, 6, 2);
+    bottom->addStretch(1);
+    bottom->addWidget(m_link);
+    m_bottomPanel->setContentsMargins(0, 0, m_link->sizeHint().width() + 14, 0);
+
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(m_topPanel);
+    frame->addWidget(m_splitter, 1);
+    frame->addWidget(m_bottomPanel);
 }
 
 // Tab reads the window as the eye does: the tabs, the active page's fields left to right and
@@ -212,8 +244,12 @@ void MainWindow::orderTabStops() {
                std::find(std::begin(m_actions), std::end(m_actions), control) !=
                    std::end(m_actions);
     });
+    // In the row's order; Stop stands where Undo does.
+    const auto place = [this](const QWidget *control) {
+        return m_buttonRow->indexOf(control == m_bStop ? m_bUndo : control);
+    };
     std::stable_sort(common.begin(), common.end(),
-                     [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+                     [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
     order += common;
     order << m_editor;
     order += tabStopsWithin(*m_previewPanel);
@@ -297,22 +333,14 @@ void MainWindow::onPageChanged(int page) {
     applyPageLayout(page);
 }
 
-// Only the visible action button of the page; the short or the tall layout; Stop follows
-// Undo into it.
+// Only the visible action button of the page; the panel takes the page's height at once, so
+// that the editor's share is known.
 void MainWindow::applyPageLayout(int page) {
-    const PanelLayout &layout = page == kUpdatePage ? kTallestLayout
-                                : page > 0          ? kTallLayout
-                                                    : kShortLayout;
-    for (int i = 0; i < kOperationCount; ++i) {
+    for (int i = 0; i < kOperationCount; ++i)
         m_actions[i]->setVisible(i == page);
-        m_actions[i]->move(m_actions[i]->x(), layout.actionTop);
-    }
-    m_tabs->resize(m_tabs->width(), layout.tabsHeight);
-    for (QWidget *button : m_buttonRow)
-        button->move(button->x(), layout.buttonsTop);
-    m_topPanel->resize(m_topPanel->width(), layout.panelHeight);
-    placeStopOverUndo();
-    placeFrame();
+    m_tabs->updateGeometry();
+    layout()->activate();
+    keepEditorTaller();
 }
 
 // Stop covers Redo too: neither Undo nor Redo acts during a run.
@@ -320,33 +348,11 @@ void MainWindow::placeStopOverUndo() {
     m_bStop->setGeometry(m_bUndo->geometry().united(m_bRedo->geometry()));
 }
 
-void MainWindow::followClientWidth() {
-    const int clientWidth = width();
-    for (QWidget *action : m_actions)
-        action->move(clientWidth - kActionRightOffset, action->y());
-    m_bUndo->move(clientWidth - kUndoRightOffset, m_bUndo->y());
-    m_bRedo->move(clientWidth - kRedoRightOffset, m_bRedo->y());
-    m_bClear->move(clientWidth - kClearRightOffset, m_bClear->y());
-    placeStopOverUndo();
-    m_tabs->resize(std::max(0, clientWidth - kTabsRightOffset), m_tabs->height());
-    for (OperationPage *page : m_pages)
-        page->followClientWidth(clientWidth);
-    placeFrame();
-}
-
-// The panels span the window and the editor and the preview share the space between them.
-void MainWindow::placeFrame() {
-    const int panelHeight = m_topPanel->height();
-    m_topPanel->setGeometry(0, 0, width(), panelHeight);
-    const int bottomTop = std::max(panelHeight, height() - kBottomPanelHeight);
-    m_bottomPanel->setGeometry(0, bottomTop, width(), kBottomPanelHeight);
-    m_splitter->setGeometry(0, panelHeight, width(), bottomTop - panelHeight);
-    keepEditorTaller();
-    // The web address keeps its whole width at the right end; the status text stays left
-    // of it.
-    const int linkWidth = m_link->sizeHint().width();
-    m_link->setGeometry(width() - linkWidth - 6, 2, linkWidth, kBottomPanelHeight - 4);
-    m_bottomPanel->setContentsMargins(0, 0, linkWidth + 14, 0);
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if ((watched == m_bUndo || watched == m_bRedo) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeStopOverUndo();
+    return QWidget::eventFilter(watched, event);
 }
 
 // The first show centres the window, unless it comes back where it was.
@@ -368,7 +374,7 @@ void MainWindow::centreOnScreen() {
 
 void MainWindow::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    followClientWidth();
+    keepEditorTaller();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event) {

@@ -26,6 +26,7 @@ class OperationControl;
 class OperationPage;
 class QAbstractButton;
 class QCheckBox;
+class QHBoxLayout;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -100,6 +101,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -121,9 +123,8 @@ private:
     void connectGeneratePage();
     void retranslate();
     void switchLanguage(InterfaceLanguage language);
+    void layOutFrame();
     void applyPageLayout(int page);
-    void followClientWidth();
-    void placeFrame();
     void placeStopOverUndo();
     OperationPage &page(Operation operation) const;
     OperationPage &currentPage() const;
@@ -167,7 +168,7 @@ private:
     QCheckBox *m_selectionOnly = nullptr;
     QPushButton *m_bCopyCommand = nullptr;
     // The common buttons on the left and right of the row under the tabs.
-    std::vector<QWidget *> m_buttonRow;
+    QHBoxLayout *m_buttonRow = nullptr;
     QPushButton *m_actions[kOperationCount] = {};
     EditorView *m_editor = nullptr;
     ClickLabel *m_bottomPanel = nullptr;

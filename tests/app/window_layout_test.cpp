@@ -1,6 +1,7 @@
 #include "shown_caption.h"
 #include "typed_texts.h"
 #include "window_fixture.h"
+#include "window_fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,27 @@ constexpr int kCaptionGap = 3; // at least, between a caption and what follows i
 const char *const kActionButtons[] = {"Gen_bGeneration", "Ins_bInsertToPos", "Replace_bSReplace",
                                       "Update_bUpdate"};
 const char *const kPages[] = {"Gen_Tab", "Ins_Tab", "Replace_Tab", "Update_Tab"};
+
+// Letters this much larger than the design's while it lives: the window built then takes them.
+class FontScale {
+public:
+    explicit FontScale(qreal scale) { setFontScale(scale); }
+    ~FontScale() { setFontScale(1.0); }
+    FontScale(const FontScale &) = delete;
+    FontScale &operator=(const FontScale &) = delete;
+};
+
+// The window at its least size, in this language and scale of letters, on this page.
+struct LeastWindow {
+    LeastWindow(InterfaceLanguage language, qreal scale, int page)
+        : letters(scale), fixture(language) {
+        fixture.showPage(page);
+        fixture.window().resize(200, 100);
+        QCoreApplication::processEvents();
+    }
+    FontScale letters;
+    WindowFixture fixture;
+};
 
 void resizeClient(WindowFixture &f, int width) {
     f.window().resize(width, 433);
@@ -202,6 +224,8 @@ private slots:
     void startsAsDesigned();
     void nothingOverlapsAtTheMinimumSize_data();
     void nothingOverlapsAtTheMinimumSize();
+    void leastSizeGrowsWithTheLetters_data();
+    void leastSizeGrowsWithTheLetters();
     void swapButtonReadsAsAnArrow_data();
     void swapButtonReadsAsAnArrow();
     void quickAddDialogShowsEveryTextWhole_data();
@@ -292,24 +316,29 @@ void WindowLayoutTest::pagesChooseTheShortOrTallLayout() {
 
 void WindowLayoutTest::everyCaptionFitsItsControl_data() {
     QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 4; ++page) {
-        QTest::addRow("%s, Russian", kPages[page]) << InterfaceLanguage::Russian << page;
-        QTest::addRow("%s, English", kPages[page]) << InterfaceLanguage::English << page;
+    for (qreal scale : {1.0, 1.5}) {
+        for (int page = 0; page < 4; ++page) {
+            QTest::addRow("%s, Russian, letters x%.1f", kPages[page], scale)
+                << InterfaceLanguage::Russian << scale << page;
+            QTest::addRow("%s, English, letters x%.1f", kPages[page], scale)
+                << InterfaceLanguage::English << scale << page;
+        }
     }
 }
 
-// At the least size the window takes, each caption is drawn whole: it fits its own control, it
-// ends before the next control of its row with a gap and it stays inside the page; each list
-// shows its longest item whole and each number field five characters.
+// At the least size the window takes, with the design's letters and with letters half as large
+// again, each caption is drawn whole: it fits its own control, it ends before the next control
+// of its row with a gap and it stays inside the page; each list shows its longest item whole
+// and each number field five characters.
 void WindowLayoutTest::everyCaptionFitsItsControl() {
     QFETCH(InterfaceLanguage, language);
+    QFETCH(qreal, scale);
     QFETCH(int, page);
 
-    WindowFixture f(language);
-    f.showPage(page);
-    f.window().resize(200, 100);
-    QCoreApplication::processEvents();
+    LeastWindow least(language, scale, page);
+    WindowFixture &f = least.fixture;
     QCOMPARE(f.window().size(), f.window().minimumSize());
     if (page == 3)
         f.button("Update_CheckDelete")->click(); // the longer delete-mode caption
@@ -342,7 +371,7 @@ void WindowLayoutTest::startsAsDesigned() {
              QString("http://tallyline.example.org/pics/pic<c:333|762,33[-,1,1,5]>.jpg"));
     QCOMPARE(f.edit("Gen_eCountString")->text(), QString("20"));
     QVERIFY(!f.edit("Ins_eStartFrom")->isEnabled());
-    QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(148, -1, 11, 21));
+    QCOMPARE(f.find("Ins_lArrow")->geometry(), QRect(148, 1, 11, 21));
     QCOMPARE(f.find("Update_bViceVersa")->geometry(), QRect(60, 33, 12, 34));
     QCOMPARE(f.status(), QString()); // the help loaded at start is no edit
     QTRY_VERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
@@ -352,15 +381,15 @@ void WindowLayoutTest::nothingOverlapsAtTheMinimumSize_data() {
     everyCaptionFitsItsControl_data();
 }
 
-// At the least size the window takes, on every page in both languages, no control draws over
-// another one, in the page or in the row of common buttons, and the editor keeps some lines.
+// At the least size the window takes, on every page in both languages and at both sizes of
+// letters, no control draws over another one, in the page or in the row of common buttons,
+// and the editor keeps some lines.
 void WindowLayoutTest::nothingOverlapsAtTheMinimumSize() {
     QFETCH(InterfaceLanguage, language);
+    QFETCH(qreal, scale);
     QFETCH(int, page);
-    WindowFixture f(language);
-    f.showPage(page);
-    f.window().resize(200, 100);
-    QCoreApplication::processEvents();
+    LeastWindow least(language, scale, page);
+    WindowFixture &f = least.fixture;
     QCOMPARE(f.window().size(), f.window().minimumSize());
     QWidget *pageWidget = f.find(kPages[page]);
     QStringList faults = layoutFaults(directChildren(pageWidget));
@@ -370,6 +399,44 @@ void WindowLayoutTest::nothingOverlapsAtTheMinimumSize() {
     // read a few words.
     QVERIFY2(editorShowsAsManyLines(f), qPrintable(linesShown(f)));
     QVERIFY(f.find("Replace_eSearch")->width() >= 100);
+}
+
+void WindowLayoutTest::leastSizeGrowsWithTheLetters_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 4; ++page) {
+        QTest::addRow("%s, Russian", kPages[page]) << InterfaceLanguage::Russian << page;
+        QTest::addRow("%s, English", kPages[page]) << InterfaceLanguage::English << page;
+    }
+}
+
+// The design's least size holds the design's letters; larger letters make the window's least
+// size grow as far as they need, the panel over the editor with them, and the editor still
+// keeps some lines.
+void WindowLayoutTest::leastSizeGrowsWithTheLetters() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(int, page);
+    QSize designed;
+    int designedPanel = 0;
+    {
+        LeastWindow least(language, 1.0, page);
+        designed = least.fixture.window().size();
+        designedPanel = least.fixture.find("TopPanel")->height();
+        if (language == InterfaceLanguage::English)
+            QCOMPARE(designed.width(), 900);
+    }
+    LeastWindow larger(language, 1.5, page);
+    const QSize grown = larger.fixture.window().size();
+    QVERIFY2(grown.width() >= designed.width() * 1.4 && grown.height() >= designed.height() * 1.4,
+             qPrintable(QString("%1x%2 from %3x%4")
+                            .arg(grown.width())
+                            .arg(grown.height())
+                            .arg(designed.width())
+                            .arg(designed.height())));
+    const int grownPanel = larger.fixture.find("TopPanel")->height();
+    QVERIFY2(grownPanel >= designedPanel * 1.25,
+             qPrintable(QString("%1 from %2").arg(grownPanel).arg(designedPanel)));
+    QVERIFY2(editorShowsAsManyLines(larger.fixture), qPrintable(linesShown(larger.fixture)));
 }
 
 // The swap button's arrow is drawn tall enough to read as an arrow, and the "From:" labels
@@ -410,13 +477,21 @@ void WindowLayoutTest::swapButtonReadsAsAnArrow() {
 }
 
 void WindowLayoutTest::quickAddDialogShowsEveryTextWhole_data() {
-    swapButtonReadsAsAnArrow_data();
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.5}) {
+        QTest::addRow("Russian, letters x%.1f", scale) << InterfaceLanguage::Russian << scale;
+        QTest::addRow("English, letters x%.1f", scale) << InterfaceLanguage::English << scale;
+    }
 }
 
-// The quick-add dialog at its one size: each group's title and first row clear of its frame,
-// every caption whole, nothing drawn over anything else.
+// The quick-add dialog at its one size, with the design's letters and larger ones: each
+// group's title and first row clear of its frame, every caption whole, nothing drawn over
+// anything else.
 void WindowLayoutTest::quickAddDialogShowsEveryTextWhole() {
     QFETCH(InterfaceLanguage, language);
+    QFETCH(qreal, scale);
+    FontScale letters(scale);
     WindowFixture f(language);
     f.button("Gen_bAddCount")->click();
     QTRY_VERIFY(f.find("QuickAdd")->isVisible());
