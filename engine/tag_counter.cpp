@@ -197,10 +197,6 @@ bool TagCounter::turnGrowing() {
     return true;
 }
 
-char *TagCounter::writeValue(char *out) const {
-    return writeCounterText(out, m_value, m_format);
-}
-
 bool TagList::settle(std::int64_t line) {
     if (m_removed)
         return false;

@@ -4,7 +4,9 @@
 #include "counter_modes.h"
 #include "counter_tag.h"
 #include "number_text.h"
+#include "running_counter_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,8 +35,10 @@ public:
     // Converts every field the counter could read, as its lines would.
     void checkFields() const;
     // Writes the value; `out` has room for maxValueLength() characters.
-    char *writeValue(char *out) const;
-    std::size_t maxValueLength() const { return counterTextRoom(m_fields.zeros.text); }
+    char *writeValue(char *out) const { return m_text.write(out, m_value, m_format); }
+    std::size_t maxValueLength() const {
+        return std::max(counterTextRoom(m_fields.zeros.text), RunningCounterText::kRoom);
+    }
     // The value shown on the latest line.
     std::int32_t value() const { return m_value; }
     // About the longest value it shows: a decimal value is at most a 32-bit number with its
@@ -68,6 +72,8 @@ private:
     std::int32_t m_legEnd = 0;
     Phase m_phase = Phase::FirstLeg;
     std::int64_t m_repeatCountdown = 1;
+    // Only a cache of the value's text, so writing it stays a const act.
+    mutable RunningCounterText m_text;
 };
 
 // The items a list tag shows line by line.
