@@ -29,9 +29,9 @@ public:
     }
 
 private:
-    // The text is kept in words and its last digit changed by adding to its word, and the copy
-    // that follows reads word by word what was stored word by word: a wider read of a narrower
-    // store just made waits many cycles for it. False when it cannot be done in place.
+    // The text is kept in words and changed by adding to them, and the copy that follows reads
+    // word by word what was stored word by word: a wider read of a narrower store just made
+    // waits many cycles for it. False when it cannot be done in place.
     bool addToLastDigit(std::int64_t value, CounterFormat format) {
         const std::int64_t rise = value - m_value;
         if constexpr (std::endian::native != std::endian::little)
@@ -40,7 +40,7 @@ private:
             return false;
         std::uint64_t &word = m_words[m_lastWord];
         if (((word >> m_lastShift) & 0xFF) + static_cast<std::uint64_t>(rise) > '9')
-            return carry(value, static_cast<int>(rise));
+            return carry(value, static_cast<unsigned>(rise));
         word += static_cast<std::uint64_t>(rise) << m_lastShift;
         m_value = value;
         return true;
@@ -48,22 +48,28 @@ private:
 
     // The last digit passes 9: the carry moves left through the digits, as long as there is
     // one to take it (all are digits, the value not being negative).
-    bool carry(std::int64_t value, int rise) {
-        char text[kRoom];
-        std::memcpy(text, m_words, kRoom);
+    bool carry(std::int64_t value, unsigned rise) {
         std::size_t at = m_length - 1;
-        int sum = text[at] - '0' + rise;
-        while (sum >= 10) {
-            text[at] = static_cast<char>('0' + sum - 10);
+        unsigned digit = digitAt(at) + rise;
+        while (digit > '9') {
+            setDigitAt(at, digit - 10);
             if (at == 0)
                 return false;
             --at;
-            sum = text[at] - '0' + 1;
+            digit = digitAt(at) + 1;
         }
-        text[at] = static_cast<char>('0' + sum);
-        std::memcpy(m_words, text, kRoom);
+        setDigitAt(at, digit);
         m_value = value;
         return true;
+    }
+
+    unsigned digitAt(std::size_t at) const {
+        return static_cast<unsigned>((m_words[at / 8] >> (8 * (at % 8))) & 0xFF);
+    }
+    void setDigitAt(std::size_t at, unsigned digit) {
+        const unsigned shift = 8 * (at % 8);
+        std::uint64_t &word = m_words[at / 8];
+        word = (word & ~(std::uint64_t{0xFF} << shift)) | (std::uint64_t{digit} << shift);
     }
 
     void remember(std::int64_t value, CounterFormat format) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,68 @@ private:
     // Only a cache of the value's text, so writing it stays a const act.
     mutable RunningCounterText m_text;
 };
+
+namespace counter_steps {
+
+inline bool outOfRange(std::int64_t value) {
+    return value < std::numeric_limits<std::int32_t>::min() ||
+           value > std::numeric_limits<std::int32_t>::max();
+}
+
+// One growing step from `value` up or down: a positive value grows up by multiplying, a
+// negative one by dividing towards 0, and the other way round downwards; 0 stays 0.
+inline std::int64_t grown(std::int64_t value, bool downward, std::int64_t factor) {
+    const bool multiply = (value > 0) != downward;
+    return multiply ? value * factor : value / factor;
+}
+
+} // namespace counter_steps
+
+// Here, as they run on every line of a run.
+inline bool TagCounter::settle(std::int64_t line) {
+    if (m_removed)
+        return false;
+    if (m_active) {
+        if (!m_movingFieldsRead)
+            readMovingFields();
+        return advance();
+    }
+    if (!waitForStart(line))
+        return false;
+    activate();
+    return true;
+}
+
+inline bool TagCounter::advance() {
+    const bool downward = m_legEnd < m_value;
+    const std::int64_t next = m_factor != 0 ? counter_steps::grown(m_value, downward, m_factor)
+                              : downward    ? std::int64_t{m_value} - m_step
+                                            : std::int64_t{m_value} + m_step;
+    if (m_repeatCountdown != 1) {
+        --m_repeatCountdown;
+        return true;
+    }
+    const bool beyondEnd = downward ? next < m_legEnd : next > m_legEnd;
+    if (!beyondEnd && !counter_steps::outOfRange(next)) {
+        m_value = static_cast<std::int32_t>(next);
+        m_repeatCountdown = m_repeatEach;
+        return true;
+    }
+    m_repeatCountdown = m_repeatEach;
+    switch (m_mode) {
+    case CounterEndMode::Repeat:
+        m_value = m_from;
+        return true;
+    case CounterEndMode::Inversion:
+        if (turn())
+            return true;
+        break;
+    case CounterEndMode::NoRepeat:
+        break;
+    }
+    m_removed = true;
+    return false;
+}
 
 // The items a list tag shows line by line.
 class TagList {
