@@ -6,8 +6,9 @@ set -euo pipefail
 
 packages=(cmake ninja-build pkg-config g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev
           libbenchmark-dev)
-# The command line's parser; mawk and time for bench/cli_vs_baselines.sh.
-packages+=(libcli11-dev mawk time)
+# The command line's parser; mawk and time for bench/cli_vs_baselines.sh, stress-ng for the
+# load of bench/huge_pages_ab.sh.
+packages+=(libcli11-dev mawk time stress-ng)
 # Linear-time pattern matching for --regex and the pages' pattern fields.
 packages+=(libre2-dev)
 # Encodings: ICU converts, uchardet guesses a text's encoding.
