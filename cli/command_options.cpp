@@ -119,9 +119,9 @@ std::optional<TextPart> textPartOf(const PartOptions &options) {
         return std::nullopt;
     TextPart part;
     if (!options.lines.empty())
-        part.lines = parsePartRange(options.lines, "lines");
+        part.lines = parsePartRange(options.lines, FieldId::Lines);
     if (!options.columns.empty())
-        part.columns = parsePartRange(options.columns, "columns");
+        part.columns = parsePartRange(options.columns, FieldId::Columns);
     return part;
 }
 

@@ -11,7 +11,7 @@ struct Given {
     bool seconds = false;
 };
 
-CalendarSeconds readPoint(CalendarSequence::Kind kind, const char *name, std::string_view text,
+CalendarSeconds readPoint(CalendarSequence::Kind kind, FieldId name, std::string_view text,
                           const std::optional<TagPlace> &tag, Given &given) {
     if (kind == CalendarSequence::Kind::Time) {
         const std::optional<CalendarSeconds> time = readClockTime(text);
@@ -55,21 +55,21 @@ std::optional<CalendarSequence::Kind> CalendarSequence::kindOf(std::string_view 
 
 CalendarSequence::CalendarSequence(Kind kind, std::string_view from, std::string_view to,
                                    std::string_view step, std::string_view format,
-                                   std::optional<TagPlace> tag, const char *formatField) {
+                                   std::optional<TagPlace> tag, FieldId formatField) {
     Given given;
     given.time = kind == Kind::Time;
-    m_origin = readPoint(kind, "from", from, tag, given);
-    CalendarSeconds end = readPoint(kind, "to", to, tag, given);
+    m_origin = readPoint(kind, FieldId::From, from, tag, given);
+    CalendarSeconds end = readPoint(kind, FieldId::To, to, tag, given);
     const std::optional<CalendarStep> calendarStep = readCalendarStep(step);
     if (!calendarStep)
         throw FieldError::badValue(
-            "step", std::string(step),
+            FieldId::Step, std::string(step),
             "not a whole number 1 or more and a unit: d, w, m, y, wd, h, min or s", tag);
     m_step = *calendarStep;
     if (kind == Kind::Time) {
         if (m_step.unit != CalendarUnit::Seconds)
-            throw FieldError::badValue("step", std::string(step), "a time steps in h, min or s",
-                                       tag);
+            throw FieldError::badValue(FieldId::Step, std::string(step),
+                                       "a time steps in h, min or s", tag);
         // The clock runs on across midnight.
         if (end < m_origin)
             end += kDay;

@@ -24,7 +24,7 @@ public:
     // for what was given. A bad text is a FieldError (BadValue) in `tag`'s place.
     CalendarSequence(Kind kind, std::string_view from, std::string_view to, std::string_view step,
                      std::string_view format, std::optional<TagPlace> tag = std::nullopt,
-                     const char *formatField = "format");
+                     FieldId formatField = FieldId::Format);
 
     std::int64_t lastStep() const { return m_lastStep; }
     // The value `steps` steps from `from`, 0 <= steps <= lastStep().

@@ -123,8 +123,8 @@ void WorkingTemplate::requireEndTags() const {
         if (found.end != std::string_view::npos)
             continue;
         if (m_params.endTag.empty())
-            throw FieldError("end tag", "", FieldProblem::Empty);
-        throw FieldError("end tag", "", FieldProblem::Missing, m_params.endTag, found.place);
+            throw FieldError(FieldId::EndTag, "", FieldProblem::Empty);
+        throw FieldError(FieldId::EndTag, "", FieldProblem::Missing, m_params.endTag, found.place);
     }
 }
 
@@ -213,7 +213,7 @@ bool generationFieldsValid(const GenerationParams &params) {
             return false;
     }
     try {
-        requireSignedNumber(params.lineCount, "line count");
+        requireSignedNumber(params.lineCount, FieldId::LineCount);
         WorkingTemplate(params).checkFields();
     } catch (const FieldError &) {
         return false;
@@ -223,7 +223,7 @@ bool generationFieldsValid(const GenerationParams &params) {
 
 bool generateLines(const GenerationParams &params, RunControl &control, LineSink &sink) {
     WorkingTemplate working(params);
-    const std::int64_t lineCount = requireSignedNumber(params.lineCount, "line count");
+    const std::int64_t lineCount = requireSignedNumber(params.lineCount, FieldId::LineCount);
     // A template pasted with a line break makes more lines than it has lines of its own.
     if (params.templateText.find('\n') != std::string::npos)
         sink.countBreaksInText();

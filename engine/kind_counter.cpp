@@ -116,11 +116,12 @@ std::int64_t CalendarCounter::onePass() const {
 CounterFormula FormulaCounter::readFormula() const {
     const TagField &field = m_fields.formula;
     if (!field.found)
-        throw FieldError("formula", "", FieldProblem::Missing, field.lookedFor, m_fields.place);
+        throw FieldError(FieldId::Formula, "", FieldProblem::Missing, field.lookedFor,
+                         m_fields.place);
     try {
         return CounterFormula(field.text);
     } catch (const CounterFormula::Refusal &refusal) {
-        throw FieldError::badValue("formula", std::string(field.text),
+        throw FieldError::badValue(FieldId::Formula, std::string(field.text),
                                    refusal.reason + " (character " +
                                        std::to_string(refusal.position + 1) + ")",
                                    m_fields.place);
@@ -142,7 +143,7 @@ bool FormulaCounter::settle(std::int64_t line) {
     try {
         m_result = m_formula->evaluate(m_counter.value(), line);
     } catch (const CounterFormula::Refusal &refusal) {
-        throw FieldError::badValue("formula", std::string(m_fields.formula.text),
+        throw FieldError::badValue(FieldId::Formula, std::string(m_fields.formula.text),
                                    refusal.reason + " on line " + std::to_string(line) +
                                        " (v = " + std::to_string(m_counter.value()) + ")",
                                    m_fields.place);

@@ -25,7 +25,7 @@ std::int64_t counterNeed(const CounterTagText &fields) {
         const std::optional<std::int64_t> values = growingValueCount(
             static_cast<std::int32_t>(from), static_cast<std::int32_t>(to), *factor);
         if (!values)
-            throw FieldError::badValue("step", std::string(fields.step.text),
+            throw FieldError::badValue(FieldId::Step, std::string(fields.step.text),
                                        "this growing counter never reaches its end", fields.place);
         return *values * repeatEach + (startLine - 1);
     }

@@ -64,7 +64,7 @@ bool isWholeNumberText(std::string_view text) {
 
 } // namespace
 
-std::int32_t requireSignedNumber(std::string_view text, const char *field) {
+std::int32_t requireSignedNumber(std::string_view text, FieldId field) {
     if (auto value = parseSignedNumber(text))
         return *value;
     throw FieldError(field, std::string(text),
@@ -72,7 +72,7 @@ std::int32_t requireSignedNumber(std::string_view text, const char *field) {
                                              : FieldProblem::NotWholeNumber);
 }
 
-std::int32_t requirePlainNumber(std::string_view text, const char *field) {
+std::int32_t requirePlainNumber(std::string_view text, FieldId field) {
     if (auto value = parsePlainNumber(text))
         return *value;
     throw FieldError(field, std::string(text),
@@ -113,7 +113,7 @@ std::optional<CounterFormat> parseCounterFormat(std::string_view text) {
 
 // A fill wider than any is refused rather than ignored: the numbers would come out narrower
 // than asked without a word.
-CounterFormat requireCounterFormat(std::string_view text, const char *field) {
+CounterFormat requireCounterFormat(std::string_view text, FieldId field) {
     const auto format = parseCounterFormat(text);
     if (!format)
         throw FieldError(field, std::string(text), FieldProblem::NotZerosFormat);
@@ -122,7 +122,7 @@ CounterFormat requireCounterFormat(std::string_view text, const char *field) {
     return *format;
 }
 
-int requireZeroFill(std::string_view text, const char *field) {
+int requireZeroFill(std::string_view text, FieldId field) {
     const auto format = parseCounterFormat(text);
     if (!format)
         throw FieldError(field, std::string(text), FieldProblem::NotPlainDigits);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "counter_notation.h"
+#include "field_id.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,17 +19,17 @@ std::optional<std::int32_t> parseSignedNumber(std::string_view text);
 std::optional<std::int32_t> parsePlainNumber(std::string_view text);
 
 // The same, throwing a FieldError that names `field` when the text is not such a number.
-std::int32_t requireSignedNumber(std::string_view text, const char *field);
-std::int32_t requirePlainNumber(std::string_view text, const char *field);
+std::int32_t requireSignedNumber(std::string_view text, FieldId field);
+std::int32_t requirePlainNumber(std::string_view text, FieldId field);
 
 // The width and notation a zeros text asks for: digits for the least width (empty means
 // none), then at most one notation letter. Anything else, and a width past kMaxZeroFill, is a
 // FieldError.
-CounterFormat requireCounterFormat(std::string_view text, const char *field);
+CounterFormat requireCounterFormat(std::string_view text, FieldId field);
 
 // The same for a zeros field whose numbers are searched for, which stay decimal: a notation
 // letter is a FieldError too. Returns the width.
-int requireZeroFill(std::string_view text, const char *field);
+int requireZeroFill(std::string_view text, FieldId field);
 
 // Appends `value` in `format`; in decimal with at least `format.width` digits (leading zeros
 // after the minus sign). A width of 0 or 1, or above kMaxZeroFill, fills nothing.

@@ -44,14 +44,15 @@ bool quotesText(FieldProblem problem) {
 }
 
 // "tag 2 (characters 13-31), step: missing (looked for ",")"; characters count from 1 here.
-std::string describe(const std::string &field, const std::string &text, FieldProblem kind,
+std::string describe(FieldId field, const std::string &text, FieldProblem kind,
                      const std::string &problem, const std::optional<TagPlace> &tag) {
     std::string description;
     if (tag) {
         description += "tag " + std::to_string(tag->number) + " (characters " +
                        std::to_string(tag->begin + 1) + "-" + std::to_string(tag->end) + "), ";
     }
-    description += field + ": ";
+    description += fieldName(field);
+    description += ": ";
     if (quotesText(kind)) {
         description += '"';
         description += shortenedFieldText(text);
@@ -69,16 +70,16 @@ std::string shortenedFieldText(std::string_view text) {
     return std::string(text.substr(0, cut)) + "\u2026";
 }
 
-FieldError::FieldError(std::string field, std::string text, FieldProblem problem,
-                       std::string lookedFor, std::optional<TagPlace> tag)
+FieldError::FieldError(FieldId field, std::string text, FieldProblem problem, std::string lookedFor,
+                       std::optional<TagPlace> tag)
     : RunError(describe(field, text, problem, problemWords(problem, lookedFor), tag)),
-      m_field(std::move(field)), m_text(std::move(text)), m_problemKind(problem),
+      m_field(field), m_text(std::move(text)), m_problemKind(problem),
       m_lookedFor(std::move(lookedFor)), m_tag(tag),
       m_problem(problemWords(m_problemKind, m_lookedFor)) {}
 
-FieldError FieldError::badPattern(std::string field, std::string text, std::string reason,
+FieldError FieldError::badPattern(FieldId field, std::string text, std::string reason,
                                   FieldPlace place) {
-    FieldError error(std::move(field), std::move(text), FieldProblem::BadPattern);
+    FieldError error(field, std::move(text), FieldProblem::BadPattern);
     // "search: "a(b" is not a pattern that can be used: missing ) (characters 2-3)"
     const std::string where =
         place.end <= place.begin + 1
@@ -91,9 +92,9 @@ FieldError FieldError::badPattern(std::string field, std::string text, std::stri
     return error;
 }
 
-FieldError FieldError::badValue(std::string field, std::string text, std::string reason,
+FieldError FieldError::badValue(FieldId field, std::string text, std::string reason,
                                 std::optional<TagPlace> tag) {
-    FieldError error(std::move(field), std::move(text), FieldProblem::BadValue, {}, tag);
+    FieldError error(field, std::move(text), FieldProblem::BadValue, {}, tag);
     static_cast<RunError &>(error) = RunError(std::string(error.what()) + ": " + reason);
     error.m_reason = std::move(reason);
     return error;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field_id.h"
+
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -45,15 +47,16 @@ struct FieldPlace {
     std::size_t end = 0;
 };
 
-// A parameter text the run could not use. `field` is the name the user knows the field by
-// ("from", "step", "zeros", ...), `text` the text found there (empty for a missing field),
-// and a tag field carries the place of its tag.
+// A parameter text the run could not use: the field, the text found there (empty for a missing
+// field), and for a tag field the place of its tag.
 class FieldError : public RunError {
 public:
-    FieldError(std::string field, std::string text, FieldProblem problem,
-               std::string lookedFor = {}, std::optional<TagPlace> tag = std::nullopt);
+    FieldError(FieldId field, std::string text, FieldProblem problem, std::string lookedFor = {},
+               std::optional<TagPlace> tag = std::nullopt);
 
-    const std::string &field() const { return m_field; }
+    FieldId fieldId() const { return m_field; }
+    // The field's English name, as the message says it ("from", "step", "zeros", ...).
+    std::string field() const { return std::string(fieldName(m_field)); }
     const std::string &text() const { return m_text; }
     // What is wrong, in plain English words.
     const std::string &problem() const { return m_problem; }
@@ -69,14 +72,14 @@ public:
     // The same error, reported for the tag at `place`.
     FieldError inTag(const TagPlace &place) const;
 
-    static FieldError badPattern(std::string field, std::string text, std::string reason,
+    static FieldError badPattern(FieldId field, std::string text, std::string reason,
                                  FieldPlace place);
     // "tag 1 (characters 1-30), step: "3q" cannot be used: not a number and a unit (d, m, ...)"
-    static FieldError badValue(std::string field, std::string text, std::string reason,
+    static FieldError badValue(FieldId field, std::string text, std::string reason,
                                std::optional<TagPlace> tag);
 
 private:
-    std::string m_field;
+    FieldId m_field;
     std::string m_text;
     FieldProblem m_problemKind;
     std::string m_lookedFor;

@@ -7,36 +7,36 @@ namespace tally {
 
 namespace {
 
-const char *nameOf(CounterField field) {
+FieldId idOf(CounterField field) {
     switch (field) {
     case CounterField::From:
-        return "from";
+        return FieldId::From;
     case CounterField::To:
-        return "to";
+        return FieldId::To;
     case CounterField::Step:
-        return "step";
+        return FieldId::Step;
     case CounterField::Mark:
-        return "mark";
+        return FieldId::Mark;
     case CounterField::StartLine:
-        return "start line";
+        return FieldId::StartLine;
     case CounterField::Repeat:
-        return "repeat each";
+        return FieldId::RepeatEach;
     case CounterField::Zeros:
-        return "zeros";
+        return FieldId::Zeros;
     }
-    return "";
+    return FieldId::Mark;
 }
 
-const char *nameOf(ListField field) {
+FieldId idOf(ListField field) {
     switch (field) {
     case ListField::Items:
-        return "items";
+        return FieldId::Items;
     case ListField::Mark:
-        return "mark";
+        return FieldId::Mark;
     case ListField::StartLine:
-        return "start line";
+        return FieldId::StartLine;
     }
-    return "";
+    return FieldId::Mark;
 }
 
 const TagField &fieldOf(const CounterTagText &tag, CounterField field) {
@@ -64,18 +64,18 @@ bool spoiledByGap(const std::optional<TagGap> &gap, int order, const TagField &f
     return gap && (!field.found || gap->order <= order + 1);
 }
 
-// Converts the field of a tag with `convert(text, name)`, reporting a failure in the tag's
+// Converts the field of a tag with `convert(text, id)`, reporting a failure in the tag's
 // place.
 template <typename Field, typename Tag, typename Convert>
 auto convertTagField(const Tag &tag, Field which, const TagField &field, Convert convert) {
-    const char *const name = nameOf(which);
+    const FieldId id = idOf(which);
     try {
         if (!field.found)
-            throw FieldError(name, "", FieldProblem::Missing, field.lookedFor);
-        return convert(field.text, name);
+            throw FieldError(id, "", FieldProblem::Missing, field.lookedFor);
+        return convert(field.text, id);
     } catch (const FieldError &error) {
         if (spoiledByGap(tag.gap, static_cast<int>(which), field))
-            throw FieldError(nameOf(static_cast<Field>(tag.gap->order)), "", FieldProblem::Missing,
+            throw FieldError(idOf(static_cast<Field>(tag.gap->order)), "", FieldProblem::Missing,
                              tag.gap->lookedFor, tag.place);
         throw error.inTag(tag.place);
     }
@@ -110,7 +110,7 @@ std::optional<std::int32_t> tagGrowthFactor(const CounterTagText &tag) {
         return std::nullopt;
     const std::optional<std::int32_t> factor = parsePlainNumber(step);
     if (!factor || *factor < 2)
-        throw FieldError::badValue("step", std::string(tag.step.text),
+        throw FieldError::badValue(FieldId::Step, std::string(tag.step.text),
                                    "a growing step is \u00d7 and a whole number 2 or more",
                                    tag.place);
     return factor;
@@ -121,26 +121,25 @@ std::int32_t listStartLine(const ListTagText &tag) {
 }
 
 std::vector<std::string_view> listItems(const ListTagText &tag) {
-    return convertTagField(
-        tag, ListField::Items, tag.items, [&](std::string_view items, const char *) {
-            if (!tag.named)
-                return splitListItems(items);
-            const std::string_view named = namedListItems(items);
-            if (named.empty())
-                throw FieldError::badValue("items", std::string(items),
-                                           "not a ready list: " + std::string(namedListNames()),
-                                           tag.place);
-            return splitListItems(named);
-        });
+    return convertTagField(tag, ListField::Items, tag.items, [&](std::string_view items, FieldId) {
+        if (!tag.named)
+            return splitListItems(items);
+        const std::string_view named = namedListItems(items);
+        if (named.empty())
+            throw FieldError::badValue(FieldId::Items, std::string(items),
+                                       "not a ready list: " + std::string(namedListNames()),
+                                       tag.place);
+        return splitListItems(named);
+    });
 }
 
 void throwTagGap(const CounterTagText &tag) {
-    throw FieldError(nameOf(static_cast<CounterField>(tag.gap->order)), "", FieldProblem::Missing,
+    throw FieldError(idOf(static_cast<CounterField>(tag.gap->order)), "", FieldProblem::Missing,
                      tag.gap->lookedFor, tag.place);
 }
 
 FieldError tagFieldError(const CounterTagText &tag, CounterField field, FieldProblem problem) {
-    return FieldError(nameOf(field), std::string(fieldOf(tag, field).text), problem, {}, tag.place);
+    return FieldError(idOf(field), std::string(fieldOf(tag, field).text), problem, {}, tag.place);
 }
 
 } // namespace tally

@@ -21,16 +21,16 @@ struct DecimalCounter {
 
 std::optional<DecimalCounter> decimalCounter(const CounterFields &fields) {
     try {
-        const CounterFormat format = requireCounterFormat(fields.zeros, "zeros");
+        const CounterFormat format = requireCounterFormat(fields.zeros, FieldId::Zeros);
         if (format.notation != CounterNotation::Decimal)
             return std::nullopt;
         const std::size_t width = format.width > 1 && format.width <= kMaxZeroFill
                                       ? static_cast<std::size_t>(format.width)
                                       : 0;
-        return DecimalCounter{requireSignedNumber(fields.from, "from"),
-                              requireSignedNumber(fields.to, "to"),
-                              requireSignedNumber(fields.step, "step"),
-                              requireSignedNumber(fields.repeat, "repeat each"), width};
+        return DecimalCounter{requireSignedNumber(fields.from, FieldId::From),
+                              requireSignedNumber(fields.to, FieldId::To),
+                              requireSignedNumber(fields.step, FieldId::Step),
+                              requireSignedNumber(fields.repeat, FieldId::RepeatEach), width};
     } catch (const FieldError &) {
         return std::nullopt;
     }

@@ -16,10 +16,11 @@ InsertCounter::InsertCounter(const CounterFields &given, std::optional<CalendarS
 
 InsertCounter::InsertCounter(const CounterFields &fields, std::optional<CalendarSequence> calendar,
                              int)
-    : m_from(requireSignedNumber(fields.from, "from")), m_to(requireSignedNumber(fields.to, "to")),
-      m_legStart(m_from), m_legEnd(m_to), m_step(requireSignedNumber(fields.step, "step")),
-      m_repeat(requireSignedNumber(fields.repeat, "repeat each")), m_mode(fields.mode),
-      m_zeros(fields.zeros, "zeros"), m_value(m_from), m_countdown(m_repeat),
+    : m_from(requireSignedNumber(fields.from, FieldId::From)),
+      m_to(requireSignedNumber(fields.to, FieldId::To)), m_legStart(m_from), m_legEnd(m_to),
+      m_step(requireSignedNumber(fields.step, FieldId::Step)),
+      m_repeat(requireSignedNumber(fields.repeat, FieldId::RepeatEach)), m_mode(fields.mode),
+      m_zeros(fields.zeros, FieldId::Zeros), m_value(m_from), m_countdown(m_repeat),
       m_calendar(std::move(calendar)) {}
 
 bool InsertCounter::afterNumberedLine() {

@@ -21,12 +21,13 @@ namespace {
 class InsertionPoint {
 public:
     explicit InsertionPoint(const InsertParams &params)
-        : m_afterText(params.regex ? TextFinder::pattern(params.afterText, "after text")
+        : m_afterText(params.regex ? TextFinder::pattern(params.afterText, FieldId::AfterText)
                                    : TextFinder::plain(params.afterText)),
-          m_hasAfterText(!params.afterText.empty()), m_skip(requireSkipCount(params.skip, "skip")) {
+          m_hasAfterText(!params.afterText.empty()),
+          m_skip(requireSkipCount(params.skip, FieldId::Skip)) {
         m_atEnd = !m_hasAfterText && params.position == "0";
         if (!m_hasAfterText && !m_atEnd)
-            m_position = requireSignedNumber(params.position, "position");
+            m_position = requireSignedNumber(params.position, FieldId::Position);
     }
 
     std::optional<std::size_t> in(std::string_view line) const {
@@ -155,7 +156,7 @@ bool insertFieldsValid(const InsertParams &params) {
         InsertionPoint point(params);
         // A date counter writes its Zeros field as a date format, which the counter has read.
         if (!CalendarSequence::kindOf(params.counter.from))
-            ZeroFill(params.counter.zeros, "zeros").check();
+            ZeroFill(params.counter.zeros, FieldId::Zeros).check();
     } catch (const FieldError &) {
         return false;
     }

@@ -65,7 +65,7 @@ TextFinder TextFinder::plain(std::string_view text) {
     return finder;
 }
 
-TextFinder TextFinder::pattern(std::string_view pattern, const char *field) {
+TextFinder TextFinder::pattern(std::string_view pattern, FieldId field) {
     TextFinder finder;
     finder.m_pattern.emplace(pattern, field);
     return finder;
@@ -103,7 +103,7 @@ std::optional<TextMatch> TextFinder::findSkipping(std::string_view line, std::si
     return found;
 }
 
-std::int64_t requireSkipCount(std::string_view text, const char *field) {
+std::int64_t requireSkipCount(std::string_view text, FieldId field) {
     return std::max<std::int64_t>(0, requireSignedNumber(text, field));
 }
 
@@ -118,7 +118,7 @@ std::optional<MarkedText> splitAtPatternMarker(std::string_view afterText) {
 AfterTextAnchor::AfterTextAnchor(std::string_view afterText, bool isPattern)
     : m_afterText(afterText) {
     if (isPattern) {
-        m_afterPattern.emplace(afterText, "after text");
+        m_afterPattern.emplace(afterText, FieldId::AfterText);
         return;
     }
     if (auto marked = splitAtPatternMarker(afterText)) {

@@ -47,7 +47,7 @@ class TextFinder {
 public:
     static TextFinder plain(std::string_view text);
     // Throws the pattern's FieldError, naming `field`.
-    static TextFinder pattern(std::string_view pattern, const char *field);
+    static TextFinder pattern(std::string_view pattern, FieldId field);
 
     std::optional<TextMatch> find(std::string_view line, std::size_t from) const;
     // Where the search for the next match of a skip walk begins.
@@ -64,7 +64,7 @@ private:
 };
 
 // A skip count field; a negative count acts as 0.
-std::int64_t requireSkipCount(std::string_view text, const char *field);
+std::int64_t requireSkipCount(std::string_view text, FieldId field);
 
 // An after text holding the marker "<c!>": the texts that stand before and after the marker.
 struct MarkedText {

@@ -71,7 +71,7 @@ std::optional<FoundNumber> findNumberSkipping(std::string_view line, std::size_t
 AnyNumberAnchor::AnyNumberAnchor(std::string_view afterText, bool isPattern)
     : m_afterText(afterText) {
     if (isPattern)
-        m_afterPattern.emplace(afterText, "after text");
+        m_afterPattern.emplace(afterText, FieldId::AfterText);
     else
         m_pattern = splitAtPatternMarker(afterText);
 }

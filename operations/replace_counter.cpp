@@ -13,12 +13,12 @@ ReplaceCounter::ReplaceCounter(const CounterFields &given, std::optional<Calenda
 
 ReplaceCounter::ReplaceCounter(const CounterFields &fields, std::optional<CalendarSequence> dates,
                                int)
-    : m_step(0), m_repeat(0), m_mode(fields.mode), m_zeros(fields.zeros, "zeros"),
+    : m_step(0), m_repeat(0), m_mode(fields.mode), m_zeros(fields.zeros, FieldId::Zeros),
       m_dates(std::move(dates)) {
-    m_legs.start(requireSignedNumber(fields.from, "from"));
-    m_legs.legEnd = requireSignedNumber(fields.to, "to");
-    m_step = requireSignedNumber(fields.step, "step");
-    m_repeat = m_countdown = requireSignedNumber(fields.repeat, "repeat each");
+    m_legs.start(requireSignedNumber(fields.from, FieldId::From));
+    m_legs.legEnd = requireSignedNumber(fields.to, FieldId::To);
+    m_step = requireSignedNumber(fields.step, FieldId::Step);
+    m_repeat = m_countdown = requireSignedNumber(fields.repeat, FieldId::RepeatEach);
 }
 
 bool ReplaceCounter::step() {

@@ -17,16 +17,16 @@ class ReplaceRun {
 public:
     ReplaceRun(const ReplaceParams &params, LineSource &input, LineSink &output,
                RunControl &control)
-        : m_counter(params.counter), m_skip(requireSkipCount(params.skip, "skip")),
+        : m_counter(params.counter), m_skip(requireSkipCount(params.skip, FieldId::Skip)),
           m_searchText(params.searchText),
-          m_search(params.regex ? TextFinder::pattern(params.searchText, "search text")
+          m_search(params.regex ? TextFinder::pattern(params.searchText, FieldId::SearchText)
                                 : TextFinder::plain(params.searchText)),
           m_anchor(params.afterText, params.regex), m_useAnchor(!params.afterText.empty()),
           m_frame(params.addEnabled ? AddFrame::around(params.addText, params.addTag) : AddFrame{}),
           m_numbering(params.numbering), m_input(input), m_output(output), m_control(control),
           m_builder(output) {
         if (!m_useAnchor)
-            m_position = requireSignedNumber(params.position, "position");
+            m_position = requireSignedNumber(params.position, FieldId::Position);
     }
 
     std::optional<std::int64_t> run() {
@@ -129,15 +129,15 @@ std::size_t replaceResultBytes(const ReplaceParams &params, std::size_t inputByt
 bool replaceFieldsValid(const ReplaceParams &params) {
     try {
         ReplaceCounter counter(params.counter);
-        requireSkipCount(params.skip, "skip");
+        requireSkipCount(params.skip, FieldId::Skip);
         if (params.afterText.empty())
-            requireSignedNumber(params.position, "position");
+            requireSignedNumber(params.position, FieldId::Position);
         // A date counter writes its Zeros field as a date format, which the counter has read.
         if (!CalendarSequence::kindOf(params.counter.from))
-            ZeroFill(params.counter.zeros, "zeros").check();
+            ZeroFill(params.counter.zeros, FieldId::Zeros).check();
         if (params.regex) {
-            checkPattern(params.searchText, "search text");
-            checkPattern(params.afterText, "after text");
+            checkPattern(params.searchText, FieldId::SearchText);
+            checkPattern(params.afterText, FieldId::AfterText);
         }
     } catch (const FieldError &) {
         return false;

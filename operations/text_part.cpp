@@ -23,7 +23,7 @@ std::optional<std::int64_t> positiveNumber(std::string_view text) {
 
 } // namespace
 
-PartRange parsePartRange(std::string_view text, const char *field) {
+PartRange parsePartRange(std::string_view text, FieldId field) {
     const auto fail = [&] { return FieldError(field, std::string(text), FieldProblem::NotRange); };
     const std::size_t dash = text.find('-');
     if (dash == std::string_view::npos)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field_id.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,7 +22,7 @@ struct PartRange {
 };
 
 // "A-B" or "A-", with 1 <= A <= B; a FieldError naming `field` otherwise.
-PartRange parsePartRange(std::string_view text, const char *field);
+PartRange parsePartRange(std::string_view text, FieldId field);
 
 // The part of a text a run works on: a range of its lines, whole or as a rectangular block of
 // their characters. A line shorter than the block takes part with what it has of it.

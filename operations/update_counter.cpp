@@ -4,12 +4,12 @@
 
 namespace tally {
 
-const UpdateCounterNames kFindCounterNames = {"find from",        "find to",
-                                              "find step",        "find zeros",
-                                              "find repeat each", ZeroFill::Notations::DecimalOnly};
-const UpdateCounterNames kReplaceCounterNames = {"replace from",        "replace to",
-                                                 "replace step",        "replace zeros",
-                                                 "replace repeat each", ZeroFill::Notations::Any};
+const UpdateCounterNames kFindCounterNames = {
+    FieldId::FindFrom,  FieldId::FindTo,         FieldId::FindStep,
+    FieldId::FindZeros, FieldId::FindRepeatEach, ZeroFill::Notations::DecimalOnly};
+const UpdateCounterNames kReplaceCounterNames = {
+    FieldId::ReplaceFrom,  FieldId::ReplaceTo,         FieldId::ReplaceStep,
+    FieldId::ReplaceZeros, FieldId::ReplaceRepeatEach, ZeroFill::Notations::Any};
 
 UpdateCounter::UpdateCounter(const CounterFields &fields, const UpdateCounterNames &names)
     : m_fields(fields), m_names(names), m_zeros(fields.zeros, names.zeros, names.notations) {}

@@ -12,11 +12,11 @@ namespace tally {
 // The field names one Update counter reports its errors under, and the notations its zeros
 // field takes: the Find counter's text is searched for, so it stays decimal.
 struct UpdateCounterNames {
-    const char *from;
-    const char *to;
-    const char *step;
-    const char *zeros;
-    const char *repeat;
+    FieldId from;
+    FieldId to;
+    FieldId step;
+    FieldId zeros;
+    FieldId repeat;
     ZeroFill::Notations notations;
 };
 

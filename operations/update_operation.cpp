@@ -36,8 +36,9 @@ public:
     void read() {
         if (m_read)
             return;
-        m_front = std::max<std::int64_t>(0, requireSignedNumber(m_frontText, "delete count"));
-        m_behind = std::max<std::int64_t>(0, requireSignedNumber(m_behindText, "delete count"));
+        m_front = std::max<std::int64_t>(0, requireSignedNumber(m_frontText, FieldId::DeleteCount));
+        m_behind =
+            std::max<std::int64_t>(0, requireSignedNumber(m_behindText, FieldId::DeleteCount));
         m_read = true;
     }
 
@@ -108,7 +109,7 @@ private:
             return m_findAny ? m_anyAnchor.find(line, source.textBefore)
                              : m_anchor.find(line, m_find.text());
         if (!m_position)
-            m_position = requireSignedNumber(m_params.position, "position");
+            m_position = requireSignedNumber(m_params.position, FieldId::Position);
         return searchOffset(line, *m_position);
     }
 
@@ -116,7 +117,7 @@ private:
         const std::string_view line = source.text;
         const auto start = searchStart(source);
         if (!m_skip)
-            m_skip = requireSkipCount(m_params.skip, "skip");
+            m_skip = requireSkipCount(m_params.skip, FieldId::Skip);
         if (m_findAny)
             return start ? findNumberSkipping(line, *start, *m_skip, source.textBefore)
                          : std::nullopt;
@@ -293,12 +294,12 @@ bool updateFieldsValid(const UpdateParams &params) {
             UpdateCounter(params.find, kFindCounterNames).checkFields();
         UpdateCounter(params.replace, kReplaceCounterNames).checkFields();
         if (params.afterText.empty())
-            requireSignedNumber(params.position, "position");
-        requireSkipCount(params.skip, "skip");
+            requireSignedNumber(params.position, FieldId::Position);
+        requireSkipCount(params.skip, FieldId::Skip);
         if (auto counts = deleteCountsOf(params))
             counts->read();
         if (params.regex)
-            checkPattern(params.afterText, "after text");
+            checkPattern(params.afterText, FieldId::AfterText);
     } catch (const FieldError &) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "counter_notation.h"
+#include "field_id.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@ public:
     // A counter whose text is searched for in the lines stays decimal.
     enum class Notations { Any, DecimalOnly };
 
-    ZeroFill(std::string text, const char *field, Notations notations = Notations::Any)
+    ZeroFill(std::string text, FieldId field, Notations notations = Notations::Any)
         : m_text(std::move(text)), m_field(field), m_notations(notations) {}
 
     void appendText(std::string &out, std::int64_t value);
@@ -26,7 +27,7 @@ private:
     CounterFormat readFormat() const;
 
     std::string m_text;
-    const char *m_field;
+    FieldId m_field;
     Notations m_notations;
     std::optional<CounterFormat> m_format;
 };

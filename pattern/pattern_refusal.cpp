@@ -148,8 +148,7 @@ std::optional<std::size_t> anyByteEscape(std::string_view pattern) {
     return std::nullopt;
 }
 
-FieldError refusal(std::string_view pattern, const char *field, const char *reason,
-                   Fragment fragment) {
+FieldError refusal(std::string_view pattern, FieldId field, const char *reason, Fragment fragment) {
     const FieldPlace place{utf8CharIndex(pattern, fragment.begin),
                            utf8CharIndex(pattern, fragment.end)};
     return FieldError::badPattern(field, std::string(pattern), reason, place);
@@ -157,7 +156,7 @@ FieldError refusal(std::string_view pattern, const char *field, const char *reas
 
 } // namespace
 
-void refuseBeforeCompiling(std::string_view pattern, const char *field) {
+void refuseBeforeCompiling(std::string_view pattern, FieldId field) {
     // The time to compile grows faster than the pattern: a long one could hold a run for
     // seconds before its first line.
     if (pattern.size() > kMostPatternBytes) {
@@ -171,7 +170,7 @@ void refuseBeforeCompiling(std::string_view pattern, const char *field) {
         throw refusal(pattern, field, kAnyByte, {*at, *at + 2});
 }
 
-FieldError refusedPattern(std::string_view pattern, const char *field, int errorCode,
+FieldError refusedPattern(std::string_view pattern, FieldId field, int errorCode,
                           const std::string &errorArg) {
     const Fragment fragment = fragmentOf(pattern, errorCode, errorArg);
     return refusal(pattern, field, reasonFor(pattern, errorCode, errorArg, fragment), fragment);

@@ -11,7 +11,7 @@ namespace tally {
 
 // The field error for a pattern the engine refused with `errorCode` over the fragment
 // `errorArg`: the reason in plain words, and the characters of the field it concerns.
-FieldError refusedPattern(std::string_view pattern, const char *field, int errorCode,
+FieldError refusedPattern(std::string_view pattern, FieldId field, int errorCode,
                           const std::string &errorArg);
 
 // The longest pattern taken, in bytes.
@@ -19,7 +19,7 @@ constexpr std::size_t kMostPatternBytes = 4096;
 
 // Throws the field error for what is refused before the engine sees it: a pattern longer than
 // kMostPatternBytes, and "\C", which matches one byte of a character.
-void refuseBeforeCompiling(std::string_view pattern, const char *field);
+void refuseBeforeCompiling(std::string_view pattern, FieldId field);
 
 const std::vector<std::string> &patternRefusalReasons();
 

@@ -74,14 +74,14 @@ re2::StringPiece piece(std::string_view text) {
 }
 
 // The engine is given only what it should compile.
-std::string_view checkedBeforeCompiling(std::string_view pattern, const char *field) {
+std::string_view checkedBeforeCompiling(std::string_view pattern, FieldId field) {
     refuseBeforeCompiling(pattern, field);
     return pattern;
 }
 
 } // namespace
 
-TextPattern::TextPattern(std::string_view pattern, const char *field)
+TextPattern::TextPattern(std::string_view pattern, FieldId field)
     : m_engine(std::make_unique<Engine>(checkedBeforeCompiling(pattern, field), patternOptions())) {
     const RE2 &re = m_engine->re;
     if (!re.ok())
@@ -145,7 +145,7 @@ const std::vector<std::string> &TextPattern::reasons() {
     return patternRefusalReasons();
 }
 
-void checkPattern(std::string_view pattern, const char *field) {
+void checkPattern(std::string_view pattern, FieldId field) {
     TextPattern(pattern, field);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field_id.h"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -22,7 +24,7 @@ public:
 
     // Throws FieldError (BadPattern) naming `field` when the pattern does not compile or uses
     // what the engine does not support: the reason in plain words and the place in the field.
-    TextPattern(std::string_view pattern, const char *field);
+    TextPattern(std::string_view pattern, FieldId field);
     ~TextPattern();
     TextPattern(TextPattern &&) noexcept;
     TextPattern &operator=(TextPattern &&) noexcept;
@@ -45,6 +47,6 @@ private:
 };
 
 // Throws the FieldError of TextPattern when `pattern` would be refused.
-void checkPattern(std::string_view pattern, const char *field);
+void checkPattern(std::string_view pattern, FieldId field);
 
 } // namespace tally

@@ -12,7 +12,7 @@
 #include <limits>
 
 GeneratePage::GeneratePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::GeneratePage>()) {
+    : OperationPage(parent), ui(std::make_unique<Ui::GeneratePage>()) {
     ui->setupUi(this);
     // Templates built with the quick-add dialog can grow past a line edit's default limit.
     ui->Gen_eMainEdit->setMaxLength(std::numeric_limits<int>::max());
@@ -30,7 +30,11 @@ GeneratePage::GeneratePage(QWidget *parent)
 
 GeneratePage::~GeneratePage() = default;
 
-tally::GenerationParams GeneratePage::parameters() const {
+OperationParams GeneratePage::parameters(const std::string & /*addTag*/) const {
+    return generationParameters();
+}
+
+tally::GenerationParams GeneratePage::generationParameters() const {
     return {fieldText(*ui->Gen_eMainEdit), fieldText(*ui->Gen_eCountString),
             fieldText(*ui->Gen_eTegCounter_Start), fieldText(*ui->Gen_eTegCounter_End)};
 }
@@ -51,6 +55,26 @@ void GeneratePage::followClientWidth(int clientWidth) {
     atCaret.move(ui->Gen_eMainEdit->x() + templateWidth + 6, atCaret.y());
 }
 
+QLineEdit &GeneratePage::templateField() const {
+    return *ui->Gen_eMainEdit;
+}
+
+QLineEdit &GeneratePage::startTagField() const {
+    return *ui->Gen_eTegCounter_Start;
+}
+
+QLineEdit &GeneratePage::endTagField() const {
+    return *ui->Gen_eTegCounter_End;
+}
+
+QLineEdit &GeneratePage::countField() const {
+    return *ui->Gen_eCountString;
+}
+
+QAbstractButton &GeneratePage::examplesButton() const {
+    return *ui->Gen_bExamples;
+}
+
 void GeneratePage::clearTemplate() {
     ui->Gen_eMainEdit->selectAll();
     ui->Gen_eMainEdit->del();
@@ -61,7 +85,7 @@ void GeneratePage::changeEvent(QEvent *event) {
         ui->retranslateUi(this);
         fitCaptions(*this);
     }
-    QWidget::changeEvent(event);
+    OperationPage::changeEvent(event);
 }
 
 // Enter and Esc in the template are used up here; the window decides what they do.
@@ -77,7 +101,7 @@ bool GeneratePage::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return OperationPage::eventFilter(watched, event);
 }
 
 void GeneratePage::showNextExample() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "example_templates.h"
-#include "generation_run.h"
-
-#include <QWidget>
+#include "operation_page.h"
 
 #include <memory>
+
+class QAbstractButton;
 
 namespace Ui {
 class GeneratePage;
@@ -13,26 +13,32 @@ class GeneratePage;
 
 // The Generate page: the template, the line count, the counter tags and the tag that the line
 // operations add with their text.
-class GeneratePage : public QWidget {
+class GeneratePage : public OperationPage {
     Q_OBJECT
 public:
     explicit GeneratePage(QWidget *parent = nullptr);
     ~GeneratePage() override;
 
-    Ui::GeneratePage &form() { return *ui; }
+    Operation operation() const override { return Operation::Generate; }
+    // Generate adds no text: the tag is not used.
+    OperationParams parameters(const std::string &addTag) const override;
+    void followClientWidth(int clientWidth) override;
 
-    tally::GenerationParams parameters() const;
+    tally::GenerationParams generationParameters() const;
     // Whether the lines go in at the caret instead of replacing the whole text.
     bool atCaret() const;
     // The tag for adding, which the other pages' add texts use.
     std::string addTag() const;
-
-    void followClientWidth(int clientWidth);
     void clearTemplate();
 
+    // What the quick-add dialog writes into: the template, the tag fields and the count.
+    QLineEdit &templateField() const;
+    QLineEdit &startTagField() const;
+    QLineEdit &endTagField() const;
+    QLineEdit &countField() const;
+    QAbstractButton &examplesButton() const;
+
 signals:
-    // Any field, list or check box of the page changed: the preview follows.
-    void fieldsChanged();
     // Enter in the count field.
     void generateRequested();
     // Enter and Esc in the template: what they do depends on the quick-add dialog.

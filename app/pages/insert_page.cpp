@@ -6,14 +6,15 @@
 #include "typed_texts.h"
 #include "window_fonts.h"
 
-InsertPage::InsertPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::InsertPage>()) {
+InsertPage::InsertPage(QWidget *parent)
+    : OperationPage(parent), ui(std::make_unique<Ui::InsertPage>()) {
     ui->setupUi(this);
     makeSign(*ui->Ins_lArrow, arrowFont());
     makeSign(*ui->Ins_lTo, swapFont());
     highlightOnHover(*ui->Ins_lArrow);
     selectAllOnDoubleClick(*this, {ui->Ins_eAddText});
 
-    connect(ui->Ins_lArrow, &SignButton::clicked, this, &InsertPage::arrowClicked);
+    connect(ui->Ins_lArrow, &SignButton::clicked, this, &OperationPage::arrowClicked);
     connect(ui->Ins_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Ins_eFrom, *ui->Ins_eTo); });
     connect(ui->Ins_eWithText, &QLineEdit::textChanged, this, &InsertPage::onAfterTextChanged);
@@ -23,7 +24,7 @@ InsertPage::InsertPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 
 InsertPage::~InsertPage() = default;
 
-tally::InsertParams InsertPage::parameters(const std::string &addTag) const {
+OperationParams InsertPage::parameters(const std::string &addTag) const {
     tally::InsertParams params;
     readPlaceAndAddText(params,
                         {*ui->Ins_ePosition, *ui->Ins_eWithText, *ui->Ins_eStartFrom,
@@ -35,6 +36,10 @@ tally::InsertParams InsertPage::parameters(const std::string &addTag) const {
     params.regex = ui->Ins_CheckRegex->isChecked();
     params.restartAt = fieldText(*ui->Ins_eResetAt);
     return params;
+}
+
+QLineEdit *InsertPage::positionField() const {
+    return ui->Ins_ePosition;
 }
 
 void InsertPage::followClientWidth(int clientWidth) {
@@ -61,5 +66,5 @@ void InsertPage::changeEvent(QEvent *event) {
         retranslateKeepingTypedTexts(*this, [this] { ui->retranslateUi(this); });
         fitCaptions(*this);
     }
-    QWidget::changeEvent(event);
+    OperationPage::changeEvent(event);
 }

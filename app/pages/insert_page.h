@@ -1,8 +1,6 @@
 #pragma once
 
-#include "insert_operation.h"
-
-#include <QWidget>
+#include "operation_page.h"
 
 #include <memory>
 
@@ -11,22 +9,16 @@ class InsertPage;
 }
 
 // The Insert page: where in each line the counter goes, the counter and the added text.
-class InsertPage : public QWidget {
+class InsertPage : public OperationPage {
     Q_OBJECT
 public:
     explicit InsertPage(QWidget *parent = nullptr);
     ~InsertPage() override;
 
-    Ui::InsertPage &form() { return *ui; }
-
-    tally::InsertParams parameters(const std::string &addTag) const;
-    void followClientWidth(int clientWidth);
-
-signals:
-    // Any field, list or check box of the page changed: the preview follows.
-    void fieldsChanged();
-    // The arrow asks for the caret at the position of Ins_ePosition.
-    void arrowClicked();
+    Operation operation() const override { return Operation::Insert; }
+    OperationParams parameters(const std::string &addTag) const override;
+    QLineEdit *positionField() const override;
+    void followClientWidth(int clientWidth) override;
 
 protected:
     void changeEvent(QEvent *event) override;

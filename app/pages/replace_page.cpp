@@ -7,14 +7,14 @@
 #include "window_fonts.h"
 
 ReplacePage::ReplacePage(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ReplacePage>()) {
+    : OperationPage(parent), ui(std::make_unique<Ui::ReplacePage>()) {
     ui->setupUi(this);
     makeSign(*ui->Replace_lArrow, arrowFont());
     makeSign(*ui->Replace_lTo, swapFont());
     highlightOnHover(*ui->Replace_lArrow);
     selectAllOnDoubleClick(*this, {ui->Replace_eSearch, ui->Replace_eAddText});
 
-    connect(ui->Replace_lArrow, &SignButton::clicked, this, &ReplacePage::arrowClicked);
+    connect(ui->Replace_lArrow, &SignButton::clicked, this, &OperationPage::arrowClicked);
     connect(ui->Replace_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Replace_eFrom, *ui->Replace_eTo); });
     reportFieldChanges(*this, [this] { emit fieldsChanged(); });
@@ -23,7 +23,7 @@ ReplacePage::ReplacePage(QWidget *parent)
 
 ReplacePage::~ReplacePage() = default;
 
-tally::ReplaceParams ReplacePage::parameters(const std::string &addTag) const {
+OperationParams ReplacePage::parameters(const std::string &addTag) const {
     tally::ReplaceParams params;
     params.searchText = fieldText(*ui->Replace_eSearch);
     readPlaceAndAddText(params,
@@ -36,6 +36,10 @@ tally::ReplaceParams ReplacePage::parameters(const std::string &addTag) const {
     params.numbering = numberingMode(*ui->Replace_cbRecursion);
     params.regex = ui->Replace_CheckRegex->isChecked();
     return params;
+}
+
+QLineEdit *ReplacePage::positionField() const {
+    return ui->Replace_ePosition;
 }
 
 void ReplacePage::followClientWidth(int clientWidth) {
@@ -59,5 +63,5 @@ void ReplacePage::changeEvent(QEvent *event) {
         ui->Replace_eStartFrom->setEnabled(true);
         fitCaptions(*this);
     }
-    QWidget::changeEvent(event);
+    OperationPage::changeEvent(event);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "replace_operation.h"
-
-#include <QWidget>
+#include "operation_page.h"
 
 #include <memory>
 
@@ -12,22 +10,16 @@ class ReplacePage;
 
 // The Replace page: the text to find, where to look for it, the counter that replaces it and
 // the added text.
-class ReplacePage : public QWidget {
+class ReplacePage : public OperationPage {
     Q_OBJECT
 public:
     explicit ReplacePage(QWidget *parent = nullptr);
     ~ReplacePage() override;
 
-    Ui::ReplacePage &form() { return *ui; }
-
-    tally::ReplaceParams parameters(const std::string &addTag) const;
-    void followClientWidth(int clientWidth);
-
-signals:
-    // Any field, list or check box of the page changed: the preview follows.
-    void fieldsChanged();
-    // The arrow asks for the caret at the position of Replace_ePosition.
-    void arrowClicked();
+    Operation operation() const override { return Operation::Replace; }
+    OperationParams parameters(const std::string &addTag) const override;
+    QLineEdit *positionField() const override;
+    void followClientWidth(int clientWidth) override;
 
 protected:
     void changeEvent(QEvent *event) override;

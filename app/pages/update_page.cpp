@@ -14,7 +14,8 @@ const char *const kDeleteCountsDefault = "0 <s> 0";
 
 } // namespace
 
-UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::UpdatePage>()) {
+UpdatePage::UpdatePage(QWidget *parent)
+    : OperationPage(parent), ui(std::make_unique<Ui::UpdatePage>()) {
     ui->setupUi(this);
     makeSign(*ui->Update_lArrow, arrowFont());
     makeSign(*ui->Update_Find_lTo, swapFont());
@@ -23,7 +24,7 @@ UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     showSwapArrows(*ui->Update_bViceVersa);
     selectAllOnDoubleClick(*this, {ui->Update_eAddText});
 
-    connect(ui->Update_lArrow, &SignButton::clicked, this, &UpdatePage::arrowClicked);
+    connect(ui->Update_lArrow, &SignButton::clicked, this, &OperationPage::arrowClicked);
     connect(ui->Update_Find_lTo, &SignButton::clicked, this,
             [this] { swapTexts(*ui->Update_Find_eFrom, *ui->Update_Find_eTo); });
     connect(ui->Update_Replace_lTo, &SignButton::clicked, this,
@@ -38,7 +39,7 @@ UpdatePage::UpdatePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 
 UpdatePage::~UpdatePage() = default;
 
-tally::UpdateParams UpdatePage::parameters(const std::string &addTag) const {
+OperationParams UpdatePage::parameters(const std::string &addTag) const {
     tally::UpdateParams params;
     readPlaceAndAddText(params,
                         {*ui->Update_ePosition, *ui->Update_eWithText, *ui->Update_eStartFrom,
@@ -56,6 +57,10 @@ tally::UpdateParams UpdatePage::parameters(const std::string &addTag) const {
     params.findAny = ui->Update_CheckFindAny->isChecked();
     params.restartAt = fieldText(*ui->Update_eResetAt);
     return params;
+}
+
+QLineEdit *UpdatePage::positionField() const {
+    return ui->Update_ePosition;
 }
 
 void UpdatePage::followClientWidth(int clientWidth) {
@@ -109,5 +114,5 @@ void UpdatePage::changeEvent(QEvent *event) {
         ui->Update_CheckDelete->setChecked(false); // leaves delete mode only if it was on
         fitCaptions(*this);
     }
-    QWidget::changeEvent(event);
+    OperationPage::changeEvent(event);
 }

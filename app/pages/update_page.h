@@ -1,8 +1,6 @@
 #pragma once
 
-#include "update_operation.h"
-
-#include <QWidget>
+#include "operation_page.h"
 
 #include <memory>
 
@@ -12,22 +10,16 @@ class UpdatePage;
 
 // The Update page: where to look for counters, the counter to find, the counter that replaces
 // it, and the added text or, in delete mode, what to remove.
-class UpdatePage : public QWidget {
+class UpdatePage : public OperationPage {
     Q_OBJECT
 public:
     explicit UpdatePage(QWidget *parent = nullptr);
     ~UpdatePage() override;
 
-    Ui::UpdatePage &form() { return *ui; }
-
-    tally::UpdateParams parameters(const std::string &addTag) const;
-    void followClientWidth(int clientWidth);
-
-signals:
-    // Any field, list or check box of the page changed: the preview follows.
-    void fieldsChanged();
-    // The arrow asks for the caret at the position of Update_ePosition.
-    void arrowClicked();
+    Operation operation() const override { return Operation::Update; }
+    OperationParams parameters(const std::string &addTag) const override;
+    QLineEdit *positionField() const override;
+    void followClientWidth(int clientWidth) override;
 
 protected:
     void changeEvent(QEvent *event) override;

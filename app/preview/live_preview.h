@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field_id.h"
 #include "operation_kind.h"
 #include "preview_runner.h"
 
@@ -28,8 +29,8 @@ public:
         // The active operation's fields, and the editor's first lines for a line operation.
         std::function<PreviewRequest(Operation)> capture;
         QLineEdit *templateField = nullptr;
-        // The field of an operation that holds a pattern, by its agreed name; none for others.
-        std::function<QLineEdit *(Operation, const std::string &)> patternField;
+        // The line edit that holds a field of an operation; none for a field the page lacks.
+        std::function<QLineEdit *(Operation, tally::FieldId)> patternField;
     };
 
     LivePreview(PreviewPanel &panel, Source source, QObject *parent = nullptr);

@@ -117,7 +117,8 @@ PreviewResult boundedGenerationResult(const tally::GenerationParams &params,
 PreviewResult generationPreview(tally::GenerationParams params, const std::atomic<bool> &cancelled,
                                 std::chrono::milliseconds budget) {
     params.resultByteLimit = kPreviewByteLimit;
-    const std::int64_t lineCount = tally::requireSignedNumber(params.lineCount, "line count");
+    const std::int64_t lineCount =
+        tally::requireSignedNumber(params.lineCount, tally::FieldId::LineCount);
     if (const std::optional<std::int64_t> certainCount = tally::certainLineCount(params))
         return boundedGenerationResult(params, lineCount, certainCount, cancelled, budget);
     std::optional<tally::LineText> whole;

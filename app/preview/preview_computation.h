@@ -2,8 +2,9 @@
 
 #include "generation_run.h"
 #include "insert_operation.h"
-#include "part_run.h"
 #include "number_survey.h"
+#include "operation_params.h"
+#include "part_run.h"
 #include "replace_operation.h"
 #include "run_failure.h"
 #include "update_operation.h"
@@ -26,8 +27,7 @@ inline constexpr std::size_t kPreviewScannedBytes = std::size_t{4} << 20;
 // How long a Generate preview may run to count every line before it settles for a bound.
 inline constexpr std::chrono::milliseconds kPreviewCountBudget{8};
 
-using PreviewParams = std::variant<tally::GenerationParams, tally::InsertParams,
-                                   tally::ReplaceParams, tally::UpdateParams>;
+using PreviewParams = OperationParams;
 
 // The fields of the active page as a run would capture them, and for the line operations the
 // editor's first lines with their breaks; for a run on part of the text, the lines from the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field_id.h"
 #include "interface_language.h"
 #include "operation_kind.h"
 #include "run_failure.h"
@@ -7,11 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <string_view>
-
-// The caption the user knows a field by, for an agreed field name of the given operation;
-// the name itself when the window has no caption for it.
-QString fieldCaption(Operation operation, std::string_view field, InterfaceLanguage language);
+// The caption the user knows a field of the given operation by; the field's English name when
+// the window has no caption for it.
+QString fieldCaption(Operation operation, tally::FieldId field, InterfaceLanguage language);
 
 // What the error box says about a failed run.
 QString failureMessage(Operation operation, const RunFailure &failure, InterfaceLanguage language);

@@ -1,7 +1,7 @@
 #include "run_failure.h"
 
 RunFailure fieldFailure(const tally::FieldError &error) {
-    RunFailure failure(RunFailure::Kind::Field, error.field(), error.text(), error.what());
+    RunFailure failure(RunFailure::Kind::Field, error.fieldId(), error.text(), error.what());
     failure.problem = error.problemKind();
     failure.lookedFor = error.lookedFor();
     failure.tag = error.tag();

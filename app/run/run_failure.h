@@ -10,13 +10,13 @@ struct RunFailure {
     enum class Kind { Field, TooLarge, OutOfMemory, Other };
 
     RunFailure() = default;
-    RunFailure(Kind kind, std::string field, std::string text, std::string what)
-        : kind(kind), field(std::move(field)), text(std::move(text)), what(std::move(what)) {}
+    RunFailure(Kind kind, tally::FieldId field, std::string text, std::string what)
+        : kind(kind), field(field), text(std::move(text)), what(std::move(what)) {}
 
     Kind kind = Kind::Other;
-    std::string field; // the agreed field name of a field error
-    std::string text;  // the text found in that field
-    std::string what;  // the error's own description
+    tally::FieldId field{}; // the field of a field error
+    std::string text;       // the text found in that field
+    std::string what;       // the error's own description
     tally::FieldProblem problem = tally::FieldProblem::NotWholeNumber;
     std::string lookedFor;                  // the delimiter a missing field was looked for with
     std::optional<tally::TagPlace> tag;     // the tag a tag field belongs to

@@ -12,7 +12,6 @@
 #include "replace_page.h"
 #include "tab_chain.h"
 #include "text_document.h"
-#include "ui_generate_page.h"
 #include "update_page.h"
 #include "window_fonts.h"
 #include "window_settings.h"
@@ -101,7 +100,7 @@ MainWindow::MainWindow(const QString &settingsFile, QWidget *parent)
                                     m_bRedo,
                                     m_bClear,
                                     m_bHelp,
-                                    m_generate->form().Gen_bExamples,
+                                    &m_generate->examplesButton(),
                                     m_bLang,
                                     m_selectionOnly});
     m_files =
@@ -201,7 +200,7 @@ void MainWindow::buildFrame() {
 // Ctrl+Tab leaves) and the preview's toggle. The hidden pages' controls are skipped.
 void MainWindow::orderTabStops() {
     QList<QWidget *> order{m_tabs};
-    for (QWidget *page : pages())
+    for (QWidget *page : m_pages)
         order += tabStopsWithin(*page);
     for (QWidget *action : m_actions)
         order << action;
@@ -222,11 +221,9 @@ void MainWindow::orderTabStops() {
 // Each tab shows its page's title.
 void MainWindow::buildPages() {
     m_generate = new GeneratePage(m_tabs);
-    m_insert = new InsertPage(m_tabs);
-    m_replace = new ReplacePage(m_tabs);
-    m_update = new UpdatePage(m_tabs);
-    for (QWidget *page : {static_cast<QWidget *>(m_generate), static_cast<QWidget *>(m_insert),
-                          static_cast<QWidget *>(m_replace), static_cast<QWidget *>(m_update)}) {
+    m_pages = {m_generate, new InsertPage(m_tabs), new ReplacePage(m_tabs), new UpdatePage(m_tabs)};
+    for (OperationPage *page : m_pages) {
+        Q_ASSERT(&this->page(page->operation()) == page);
         m_tabs->addTab(page, page->windowTitle());
         connect(page, &QWidget::windowTitleChanged, m_tabs, [this, page](const QString &title) {
             m_tabs->setTabText(m_tabs->indexOf(page), title);
@@ -238,15 +235,16 @@ void MainWindow::connectFrame() {
     connect(m_bLang, &QPushButton::clicked, this, &MainWindow::onLanguageClicked);
     connect(m_bHelp, &QPushButton::clicked, this, &MainWindow::onHelpClicked);
     connect(m_bClear, &QPushButton::clicked, this, &MainWindow::onClearClicked);
-    connect(m_bUndo, &QPushButton::clicked, this, &MainWindow::onUndoClicked);
-    connect(m_bRedo, &QPushButton::clicked, this, &MainWindow::onRedoClicked);
-    connect(m_bStop, &QPushButton::clicked, this, &MainWindow::onStopClicked);
+    connect(m_bUndo, &QPushButton::clicked, this, [this] { m_control->undo(); });
+    connect(m_bRedo, &QPushButton::clicked, this, [this] { m_control->redo(); });
+    connect(m_bStop, &QPushButton::clicked, this, [this] { m_control->stop(); });
     connect(m_bDefaults, &QPushButton::clicked, this, &MainWindow::onDefaultsClicked);
     connect(m_bCopyCommand, &QPushButton::clicked, this, &MainWindow::onCopyCommandClicked);
-    connect(m_actions[0], &QPushButton::clicked, this, &MainWindow::onGenerateClicked);
-    connect(m_actions[1], &QPushButton::clicked, this, &MainWindow::onInsertClicked);
-    connect(m_actions[2], &QPushButton::clicked, this, &MainWindow::onReplaceClicked);
-    connect(m_actions[3], &QPushButton::clicked, this, &MainWindow::onUpdateClicked);
+    for (const OperationPage *page : m_pages) {
+        const Operation operation = page->operation();
+        connect(m_actions[static_cast<int>(operation)], &QPushButton::clicked, this,
+                [this, operation] { startOperation(operation); });
+    }
 
     connect(m_editor->fixedWidthFontAction(), &QAction::toggled, this,
             [this](bool fixed) { m_editor->setFont(fixed ? fixedEditorFont() : editorFont()); });
@@ -329,10 +327,8 @@ void MainWindow::followClientWidth() {
     m_bClear->move(clientWidth - kClearRightOffset, m_bClear->y());
     placeStopOverUndo();
     m_tabs->resize(std::max(0, clientWidth - kTabsRightOffset), m_tabs->height());
-    m_generate->followClientWidth(clientWidth);
-    m_insert->followClientWidth(clientWidth);
-    m_replace->followClientWidth(clientWidth);
-    m_update->followClientWidth(clientWidth);
+    for (OperationPage *page : m_pages)
+        page->followClientWidth(clientWidth);
     placeFrame();
 }
 

@@ -2,9 +2,7 @@
 
 #include "interface_translation.h"
 #include "operation_kind.h"
-
-#include "insert_operation.h"
-#include "part_run.h"
+#include "operation_params.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -24,20 +22,16 @@ class GeneratePage;
 class LivePreview;
 class PreviewPanel;
 struct PreviewRequest;
-class InsertPage;
 class OperationControl;
+class OperationPage;
 class QAbstractButton;
 class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QuickAddDialog;
 class RecoveryKeeper;
-class ReplacePage;
 class TextDocument;
-class UpdatePage;
 class WindowSettings;
 class WindowShortcuts;
 
@@ -93,13 +87,6 @@ signals:
 public slots:
     void onLanguageClicked();
     void onHelpClicked();
-    void onGenerateClicked();
-    void onInsertClicked();
-    void onReplaceClicked();
-    void onUpdateClicked();
-    void onStopClicked();
-    void onUndoClicked();
-    void onRedoClicked();
     void onClearClicked();
     // The command of the active page to the clipboard.
     void onCopyCommandClicked();
@@ -138,12 +125,12 @@ private:
     void followClientWidth();
     void placeFrame();
     void placeStopOverUndo();
-    QLineEdit *positionFieldOfPage(int page) const;
-    void moveCaretTo(const QLineEdit &positionField, const QLabel &positionLabel);
+    OperationPage &page(Operation operation) const;
+    OperationPage &currentPage() const;
+    void moveCaretTo(const OperationPage &page);
     void startOperation(Operation operation);
     void createQuickAdd();
     void showHelpText();
-    QList<QWidget *> pages() const;
     void rememberDefaults();
     void restoreSettings();
     void saveSettings();
@@ -154,22 +141,22 @@ private:
     PreviewRequest previewRequest(Operation operation) const;
     // The part of the editor's text a line operation works on; nothing for the whole text.
     std::optional<tally::PartChoice> runPart() const;
-    tally::InsertParams insertParameters(const std::optional<tally::PartChoice> &part) const;
+    // The page's fields as a run on `part` takes them.
+    OperationParams runParameters(Operation operation,
+                                  const std::optional<tally::PartChoice> &part) const;
     void startGenerate();
     std::string pageCommand(Operation operation) const;
     // Why the page's run has no command, in the interface's language; empty when it has one.
     QString commandRefusal(Operation operation) const;
-    QLineEdit *patternField(Operation operation, const std::string &field) const;
     void offerLeftCopies(const QString &folder);
     void restoreText(const RecoveryCopyInfo &copy, const QByteArray &text);
     bool saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &text);
 
     QWidget *m_topPanel = nullptr;
     QTabWidget *m_tabs = nullptr;
+    // In the order of Operation; the Generate page also holds the add tag and the template.
+    std::array<OperationPage *, kOperationCount> m_pages = {};
     GeneratePage *m_generate = nullptr;
-    InsertPage *m_insert = nullptr;
-    ReplacePage *m_replace = nullptr;
-    UpdatePage *m_update = nullptr;
     QPushButton *m_bLang = nullptr;
     QPushButton *m_bHelp = nullptr;
     QPushButton *m_bClear = nullptr;

@@ -9,13 +9,13 @@
 #include "operation_control.h"
 #include "quick_add_dialog.h"
 #include "text_document.h"
-#include "ui_generate_page.h"
 #include "working_set.h"
 
 #include <QPushButton>
 
 void MainWindow::connectGeneratePage() {
-    connect(m_generate, &GeneratePage::generateRequested, this, &MainWindow::onGenerateClicked);
+    connect(m_generate, &GeneratePage::generateRequested, this,
+            [this] { startOperation(Operation::Generate); });
     connect(m_generate, &GeneratePage::templateEnterPressed, this, &MainWindow::onTemplateEnter);
     connect(m_generate, &GeneratePage::templateEscapePressed, this, &MainWindow::onTemplateEscape);
     connect(m_generate, &GeneratePage::quickAddRequested, this, [this] {
@@ -25,10 +25,9 @@ void MainWindow::connectGeneratePage() {
 }
 
 void MainWindow::createQuickAdd() {
-    Ui::GeneratePage &fields = m_generate->form();
     auto *dialog =
-        new QuickAddDialog({fields.Gen_eMainEdit, fields.Gen_eTegCounter_Start,
-                            fields.Gen_eTegCounter_End, fields.Gen_eCountString, m_topPanel},
+        new QuickAddDialog({&m_generate->templateField(), &m_generate->startTagField(),
+                            &m_generate->endTagField(), &m_generate->countField(), m_topPanel},
                            this);
     dialog->hide();
     connect(this, &MainWindow::moved, dialog, [this, dialog] { dialog->placeBeside(*this); });
@@ -52,7 +51,7 @@ void MainWindow::hideQuickAdd() {
 // Enter in the template adds the dialog's tag while the dialog shows, else generates.
 void MainWindow::onTemplateEnter() {
     if (!quickAddShowing())
-        onGenerateClicked();
+        startOperation(Operation::Generate);
     else if (m_quickAddButton)
         m_quickAddButton->click();
 }

@@ -5,17 +5,11 @@
 #include "editor_prefix.h"
 #include "editor_view.h"
 #include "generate_page.h"
-#include "insert_page.h"
 #include "live_preview.h"
 #include "preview_panel.h"
-#include "replace_page.h"
-#include "ui_generate_page.h"
-#include "ui_insert_page.h"
-#include "ui_replace_page.h"
-#include "ui_update_page.h"
-#include "update_page.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -39,16 +33,14 @@ void MainWindow::createPreview() {
     LivePreview::Source source{
         [this] { return static_cast<Operation>(std::max(0, m_tabs->currentIndex())); },
         [this](Operation operation) { return previewRequest(operation); },
-        m_generate->form().Gen_eMainEdit,
-        [this](Operation operation, const std::string &field) {
-            return patternField(operation, field);
+        &m_generate->templateField(),
+        [this](Operation operation, tally::FieldId field) {
+            return qobject_cast<QLineEdit *>(page(operation).fieldControl(field));
         }};
     m_livePreview = new LivePreview(*m_previewPanel, std::move(source), this);
 
-    connect(m_generate, &GeneratePage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
-    connect(m_insert, &InsertPage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
-    connect(m_replace, &ReplacePage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
-    connect(m_update, &UpdatePage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
+    for (OperationPage *page : m_pages)
+        connect(page, &OperationPage::fieldsChanged, m_livePreview, &LivePreview::scheduleUpdate);
     connect(m_editor, &EditorView::textChanged, m_livePreview, [this] {
         if (m_tabs->currentIndex() != static_cast<int>(Operation::Generate))
             m_livePreview->scheduleUpdate();
@@ -99,42 +91,18 @@ tally::PartChoice partInExcerpt(const tally::PartChoice &part, const EditorPrefi
 
 } // namespace
 
-QLineEdit *MainWindow::patternField(Operation operation, const std::string &field) const {
-    const bool search = field == "search text";
-    if (!search && field != "after text")
-        return nullptr;
-    switch (operation) {
-    case Operation::Insert:
-        return search ? nullptr : m_insert->form().Ins_eWithText;
-    case Operation::Replace:
-        return search ? m_replace->form().Replace_eSearch : m_replace->form().Replace_eWithText;
-    case Operation::Update:
-        return search ? nullptr : m_update->form().Update_eWithText;
-    case Operation::Generate:
-        break;
-    }
-    return nullptr;
-}
-
 PreviewRequest MainWindow::previewRequest(Operation operation) const {
     if (operation == Operation::Generate)
-        return PreviewRequest(m_generate->parameters());
-    const std::string addTag = m_generate->addTag();
+        return PreviewRequest(runParameters(operation, std::nullopt));
     const std::optional<tally::PartChoice> part = runPart();
     const long firstLine = part ? firstLineOf(*m_editor, *part) : 0;
     EditorPrefix prefix =
         editorPrefix(*m_editor, kPreviewScannedLines, kPreviewScannedBytes, firstLine);
-    PreviewRequest request({}, {}, prefix.wholeText);
+    PreviewRequest request(runParameters(operation, part), {}, prefix.wholeText);
     request.firstLineNumber = static_cast<std::size_t>(firstLine) + 1;
     if (part)
         request.part = partInExcerpt(*part, prefix);
     request.editorPrefix = std::move(prefix.text);
-    if (operation == Operation::Insert)
-        request.params = insertParameters(part);
-    else if (operation == Operation::Replace)
-        request.params = m_replace->parameters(addTag);
-    else
-        request.params = m_update->parameters(addTag);
     return request;
 }
 

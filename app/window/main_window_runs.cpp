@@ -8,11 +8,8 @@
 #include "error_box.h"
 #include "file_actions.h"
 #include "generate_page.h"
-#include "insert_page.h"
 #include "operation_control.h"
-#include "replace_page.h"
-#include "ui_generate_page.h"
-#include "update_page.h"
+#include "operation_workers.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -34,78 +31,41 @@ std::optional<tally::PartChoice> MainWindow::runPart() const {
     return selectedPart(*m_editor);
 }
 
-tally::InsertParams
-MainWindow::insertParameters(const std::optional<tally::PartChoice> &part) const {
-    tally::InsertParams params = m_insert->parameters(m_generate->addTag());
-    if (part && isCaretsOnly(*part))
-        return tally::atCarets(std::move(params));
-    return params;
+OperationParams MainWindow::runParameters(Operation operation,
+                                          const std::optional<tally::PartChoice> &part) const {
+    return paramsForPart(page(operation).parameters(m_generate->addTag()), part);
 }
 
 void MainWindow::startOperation(Operation operation) {
-    if (operation == Operation::Generate) {
+    if (operation == Operation::Generate && m_generate->atCaret()) {
         startGenerate();
         return;
     }
     m_control->start(
-        operation,
-        [this, operation,
-         part = runPart()](quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
-            const std::string addTag = m_generate->addTag();
-            switch (operation) {
-            case Operation::Generate:
-            case Operation::Insert:
-                break;
-            case Operation::Replace:
-                return std::make_unique<ReplaceWorker>(runId, m_replace->parameters(addTag),
-                                                       editorText, part);
-            case Operation::Update:
-                return std::make_unique<UpdateWorker>(runId, m_update->parameters(addTag),
-                                                      editorText, part);
-            }
-            return std::make_unique<InsertWorker>(runId, insertParameters(part), editorText, part);
+        operation, [this, operation, part = runPart()](quint64 runId, RunInput editorText) {
+            return operationWorker(runId, runParameters(operation, part), editorText, part);
         });
 }
 
-// At the caret the lines go into the text in place of the selection; otherwise they replace
-// the whole text.
+// At the caret the lines go into the text in place of the selection.
 void MainWindow::startGenerate() {
-    if (!m_generate->atCaret()) {
-        m_control->start(Operation::Generate,
-                         [this](quint64 runId, RunInput) -> std::unique_ptr<OperationWorker> {
-                             return std::make_unique<GenerateWorker>(runId,
-                                                                     m_generate->parameters());
-                         });
-        return;
-    }
     const tally::ByteSpan selection = mainSelection(*m_editor);
     m_control->start(
         Operation::Generate,
         [this, selection](quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
-            return std::make_unique<GenerateAtCaretWorker>(runId, m_generate->parameters(),
-                                                           editorText, selection);
+            return std::make_unique<GenerateAtCaretWorker>(
+                runId, m_generate->generationParameters(), editorText, selection);
         });
 }
 
 // The same parameters and the same part a run of the page would take.
 std::string MainWindow::pageCommand(Operation operation) const {
-    const std::string addTag = m_generate->addTag();
     const std::optional<tally::PartChoice> part = runPart();
     std::optional<tally::TextPart> lines =
         part ? tally::numberedLines(m_editor->bytesView(), *part) : std::nullopt;
     if (part && !part->lines)
         lines = blockAsColumns(*m_editor);
-    switch (operation) {
-    case Operation::Generate:
-        return tally::generateCommand(m_generate->parameters());
-    case Operation::Insert:
-        return tally::insertCommand(m_insert->parameters(addTag), lines);
-    case Operation::Replace:
-        return tally::replaceCommand(m_replace->parameters(addTag), lines);
-    case Operation::Update:
-        break;
-    }
-    return tally::updateCommand(m_update->parameters(addTag), lines);
+    return operationCommand(page(operation).parameters(m_generate->addTag()), lines);
 }
 
 // What the page would do that no command can: a command that did something else would be
@@ -140,27 +100,6 @@ void MainWindow::onCopyCommandClicked() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(pageCommand(operation)));
 }
 
-void MainWindow::onGenerateClicked() {
-    startOperation(Operation::Generate);
-}
-void MainWindow::onInsertClicked() {
-    startOperation(Operation::Insert);
-}
-void MainWindow::onReplaceClicked() {
-    startOperation(Operation::Replace);
-}
-void MainWindow::onUpdateClicked() {
-    startOperation(Operation::Update);
-}
-void MainWindow::onStopClicked() {
-    m_control->stop();
-}
-void MainWindow::onUndoClicked() {
-    m_control->undo();
-}
-void MainWindow::onRedoClicked() {
-    m_control->redo();
-}
 // The empty editor stands for no file: a later Save asks for a name. Edits of an opened file
 // are not replaced without asking, as Open asks, though Undo would bring them back.
 void MainWindow::onClearClicked() {

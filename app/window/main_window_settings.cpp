@@ -5,6 +5,7 @@
 #include "file_actions.h"
 #include "form_fields.h"
 #include "operation_control.h"
+#include "operation_page.h"
 #include "preview_panel.h"
 #include "recovery_keeper.h"
 #include "typed_texts.h"
@@ -20,25 +21,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-QList<QWidget *> MainWindow::pages() const {
-    QList<QWidget *> list;
-    for (int i = 0; i < m_tabs->count(); ++i)
-        list.append(m_tabs->widget(i));
-    return list;
-}
-
 // Before the settings come in: what the forms hold now is their default.
 void MainWindow::rememberDefaults() {
-    const QList<QWidget *> all = pages();
-    for (int i = 0; i < all.size(); ++i) {
-        rememberDefaultTexts(*all[i]);
-        m_defaultFields[static_cast<std::size_t>(i)] = formFieldValues(*all[i]);
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        rememberDefaultTexts(*m_pages[i]);
+        m_defaultFields[i] = formFieldValues(*m_pages[i]);
     }
     m_defaultPreviewVisible = previewVisible();
 }
 
 void MainWindow::restoreSettings() {
-    for (QWidget *page : pages())
+    for (QWidget *page : m_pages)
         applyFormFieldValues(*page, m_settings->fields(page->objectName()));
     const int page = m_settings->page().value_or(0);
     if (page >= 0 && page < m_tabs->count())
@@ -54,7 +47,7 @@ void MainWindow::restoreSettings() {
 }
 
 void MainWindow::saveSettings() {
-    for (QWidget *page : pages())
+    for (QWidget *page : m_pages)
         m_settings->setFields(page->objectName(), formFieldValues(*page));
     m_settings->setPage(m_tabs->currentIndex());
     m_settings->setGeometry(saveGeometry());
@@ -118,10 +111,9 @@ void MainWindow::onDefaultsClicked() {
 void MainWindow::restoreDefaults() {
     m_settings->clear();
     switchLanguage(startupLanguage(QLocale::system()));
-    const QList<QWidget *> all = pages();
-    for (int i = 0; i < all.size(); ++i) {
-        applyFormFieldValues(*all[i], m_defaultFields[static_cast<std::size_t>(i)]);
-        for (QLineEdit *field : all[i]->findChildren<QLineEdit *>())
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        applyFormFieldValues(*m_pages[i], m_defaultFields[i]);
+        for (QLineEdit *field : m_pages[i]->findChildren<QLineEdit *>())
             field->setText(defaultText(*field));
     }
     m_tabs->setCurrentIndex(0);

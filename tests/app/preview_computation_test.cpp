@@ -313,7 +313,7 @@ private slots:
         const PreviewResult preview = computePreview({params, input, true}, kNotCancelled);
         QCOMPARE(int(preview.kind), int(PreviewResult::Kind::Failed));
         const RunFailure &failure = preview.failure;
-        QCOMPARE(failure.field, field);
+        QCOMPARE(std::string(tally::fieldName(failure.field)), field);
         QCOMPARE(int(failure.problem), problem);
         QCOMPARE(failure.lookedFor, lookedFor);
         QCOMPARE(failure.tag.has_value(), tagNumber > 0);

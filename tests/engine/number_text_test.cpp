@@ -55,7 +55,7 @@ class ZerosText : public testing::TestWithParam<ZerosCase> {};
 TEST_P(ZerosText, isDigitsAndAtMostOneTrailingLetter) {
     const ZerosCase &c = GetParam();
     try {
-        const CounterFormat format = tally::requireCounterFormat(c.text, "zeros");
+        const CounterFormat format = tally::requireCounterFormat(c.text, tally::FieldId::Zeros);
         ASSERT_TRUE(c.format) << "accepted " << c.text;
         EXPECT_EQ(format.width, c.format->width);
         EXPECT_EQ(format.notation, c.format->notation);
@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A zeros field whose numbers are searched for takes digits only.
 TEST(DecimalZeros, refusesEveryLetter) {
-    EXPECT_EQ(tally::requireZeroFill("", "find zeros"), 0);
-    EXPECT_EQ(tally::requireZeroFill("3", "find zeros"), 3);
+    EXPECT_EQ(tally::requireZeroFill("", tally::FieldId::FindZeros), 0);
+    EXPECT_EQ(tally::requireZeroFill("3", tally::FieldId::FindZeros), 3);
     for (const char *bad : {"4x", "r", "3d", "3y", "-1", "17"}) {
         try {
-            tally::requireZeroFill(bad, "find zeros");
+            tally::requireZeroFill(bad, tally::FieldId::FindZeros);
             ADD_FAILURE() << bad;
         } catch (const tally::FieldError &error) {
             EXPECT_EQ(error.field(), "find zeros");
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CounterTextRoom, holdsEveryThirtyTwoBitValue) {
     for (const char *zeros :
          {"", "16", "16d", "16x", "16X", "16o", "16b", "b", "16a", "16A", "16r", "R"}) {
-        const CounterFormat format = tally::requireCounterFormat(zeros, "zeros");
+        const CounterFormat format = tally::requireCounterFormat(zeros, tally::FieldId::Zeros);
         for (std::int64_t value : {kMin32, kMin32 + 1, std::int64_t{-1}, std::int64_t{0},
                                    std::int64_t{3888}, std::int64_t{4000}, kMax32}) {
             EXPECT_LE(tally::counterText(value, format).size(), tally::counterTextRoom(zeros))

@@ -35,7 +35,7 @@ std::optional<tally::TextPattern> searchedWhole(const std::string &pattern) {
 void checkMatchWalk(const std::string &pattern, std::string_view input) {
     std::optional<tally::TextPattern> compiled;
     try {
-        compiled.emplace(pattern, "search text");
+        compiled.emplace(pattern, tally::FieldId::SearchText);
     } catch (const tally::FieldError &error) {
         fuzz::require(error.problemKind() == tally::FieldProblem::BadPattern, "refusal kind");
         fuzz::require(error.place() && error.place()->begin <= error.place()->end, "refusal place");

@@ -26,7 +26,7 @@ class PartRangeText : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(PartRangeText, readsAsARange) {
     const RangeCase &c = GetParam();
-    const PartRange range = tally::parsePartRange(c.text, "lines");
+    const PartRange range = tally::parsePartRange(c.text, tally::FieldId::Lines);
     EXPECT_EQ(range.first, c.first);
     EXPECT_EQ(range.last, c.last);
 }
@@ -40,7 +40,7 @@ class BadPartRange : public testing::TestWithParam<const char *> {};
 
 TEST_P(BadPartRange, isAFieldError) {
     try {
-        tally::parsePartRange(GetParam(), "columns");
+        tally::parsePartRange(GetParam(), tally::FieldId::Columns);
         FAIL() << "accepted";
     } catch (const tally::FieldError &error) {
         EXPECT_EQ(error.field(), "columns");
