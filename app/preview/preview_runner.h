@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview_computation.h"
+#include "worker_answers.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -23,9 +24,7 @@ signals:
     void finished(const std::shared_ptr<const PreviewResult> &result);
 
 private:
-    void deliver(quint64 id, const std::shared_ptr<const PreviewResult> &result);
-
     QThreadPool m_pool;
     std::shared_ptr<std::atomic<bool>> m_cancelCurrent;
-    quint64 m_lastId = 0;
+    WorkerAnswers m_answers{*this, &m_pool};
 };

@@ -5,7 +5,6 @@
 #include "text_document.h"
 
 #include <QCoreApplication>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -19,11 +18,10 @@ RecoveryKeeper::RecoveryKeeper(std::unique_ptr<RecoverySlot> slot, EditorView &e
     connect(&m_document, &TextDocument::saved, this, &RecoveryKeeper::update);
     connect(&m_document, &TextDocument::stepsChanged, this, &RecoveryKeeper::textChanged);
     connect(&m_document, &TextDocument::fileChanged, this, &RecoveryKeeper::textChanged);
-    connect(&m_writing, &QFutureWatcherBase::finished, this, &RecoveryKeeper::writeFinished);
 }
 
 RecoveryKeeper::~RecoveryKeeper() {
-    m_writing.waitForFinished();
+    m_writing.waitForTasks();
     releaseHeld();
 }
 
@@ -66,7 +64,7 @@ void RecoveryKeeper::startWrite() {
     const std::optional<TextDocument::Unsaved> unsaved = m_document.newestUnsaved();
     const RecoveryOwner owner{unsaved->file.path, unsaved->file.format, unsaved->file.stamp};
     std::string_view text = m_document.bytesOf(unsaved->text);
-    std::function<void()> textWritten;
+    bool heldForTheWorker = false;
     if (static_cast<qsizetype>(text.size()) <= kMostCopiedBytes) {
         m_copied = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
         text = std::string_view(m_copied.constData(), static_cast<std::size_t>(m_copied.size()));
@@ -75,15 +73,19 @@ void RecoveryKeeper::startWrite() {
         m_held = m_editor.holdDocument(unsaved->text);
         m_editor.installEventFilter(this);
         text = m_document.bytesOf(unsaved->text);
-        textWritten = [this] {
-            QMetaObject::invokeMethod(this, &RecoveryKeeper::releaseHeld, Qt::QueuedConnection);
-        };
+        heldForTheWorker = true;
     }
-    m_writing.setFuture(QtConcurrent::run([path = m_slot->copyPath(), owner, text, textWritten] {
-        return writeRecoveryCopy(path, owner,
-                                 QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
-                                 textWritten);
-    }));
+    m_writing.start(
+        [this, path = m_slot->copyPath(), owner, text,
+         heldForTheWorker](const AnswerTicket &ticket) {
+            std::function<void()> textWritten;
+            if (heldForTheWorker)
+                textWritten = [this, ticket] { ticket.answer([this] { releaseHeld(); }); };
+            return writeRecoveryCopy(
+                path, owner, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+                textWritten);
+        },
+        [this](const std::optional<QString> &reason) { writeFinished(reason); });
 }
 
 void RecoveryKeeper::releaseHeld() {
@@ -106,10 +108,9 @@ bool RecoveryKeeper::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
-void RecoveryKeeper::writeFinished() {
+void RecoveryKeeper::writeFinished(const std::optional<QString> &reason) {
     releaseHeld();
     m_copied.clear();
-    const std::optional<QString> reason = m_writing.result();
     if (!reason) {
         m_hasCopy = true;
         // The text of an adopted copy now lives in this window's own.
@@ -135,7 +136,7 @@ void RecoveryKeeper::writeFinished() {
 
 void RecoveryKeeper::closeCleanly() {
     m_quiet.stop();
-    m_writing.waitForFinished();
+    m_writing.waitForTasks();
     releaseHeld();
     for (const std::unique_ptr<RecoverySlot> &left : m_adopted)
         left->remove();
@@ -148,7 +149,7 @@ void RecoveryKeeper::closeCleanly() {
 
 void RecoveryKeeper::closeKeepingCopy() {
     m_quiet.stop();
-    m_writing.waitForFinished();
+    m_writing.waitForTasks();
     releaseHeld();
     if (!m_slot)
         return;

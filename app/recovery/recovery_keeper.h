@@ -2,8 +2,8 @@
 
 #include "document_ref.h"
 #include "recovery_copy.h"
+#include "worker_answers.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QTimer>
 
@@ -41,7 +41,7 @@ public:
     void writeNow();
 
     QString copyPath() const;
-    bool isWriting() const { return m_writing.isRunning(); }
+    bool isWriting() const { return m_writing.isWaiting(); }
 
 signals:
     // A copy has been written (or could not be: `reason`).
@@ -58,7 +58,7 @@ private:
     void textChanged();
     void update();
     void startWrite();
-    void writeFinished();
+    void writeFinished(const std::optional<QString> &reason);
     void releaseHeld();
 
     std::unique_ptr<RecoverySlot> m_slot;
@@ -66,7 +66,7 @@ private:
     EditorView &m_editor;
     TextDocument &m_document;
     QTimer m_quiet;
-    QFutureWatcher<std::optional<QString>> m_writing;
+    WorkerAnswers m_writing{*this};
     QByteArray m_copied;
     DocumentHold m_held;
     std::vector<std::unique_ptr<QEvent>> m_waitingKeys;

@@ -14,8 +14,6 @@
 
 OperationControl::OperationControl(const OperationWidgets &widgets, QObject *parent)
     : QObject(parent), m_widgets(widgets) {
-    qRegisterMetaType<RunResultPtr>("RunResultPtr");
-    qRegisterMetaType<RunFailure>("RunFailure");
     m_undoGuard = new LatePressGuard(m_widgets.undoButton, this);
     connect(m_widgets.document, &TextDocument::historyChanged, this,
             &OperationControl::showHistoryButtons);
@@ -48,8 +46,9 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
     DocumentHold input = editor.holdDocument();
     const RunInput text{editor.bytesView(), static_cast<std::size_t>(editor.lineCountOfList())};
     // The worker is made now, with the fields as they are at the click.
-    WorkerPtr worker(makeWorker(++m_lastRunId, text).release());
+    WorkerPtr worker(makeWorker(text).release());
     worker->setDocumentFactory(DocumentLoader::Factory(editor));
+    worker->answerTo(m_answers.newRequest(), answersFor(operation));
     m_runInput = std::move(input);
     enterBusy();
     m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix +
@@ -58,12 +57,14 @@ bool OperationControl::start(Operation operation, const WorkerFactory &makeWorke
     Entry &entry = m_entries[static_cast<int>(operation)];
     entry.worker = std::move(worker); // the previous worker of this operation has ended already
     entry.running = true;
-    OperationWorker *started = entry.worker.get();
-    connect(started, &OperationWorker::progressed, this, &OperationControl::showProgress);
-    connect(started, &OperationWorker::succeeded, this, &OperationControl::applyResult);
-    connect(started, &OperationWorker::failed, this, &OperationControl::applyFailure);
-    started->start(QThread::NormalPriority);
+    entry.worker->start(QThread::NormalPriority);
     return true;
+}
+
+RunAnswers OperationControl::answersFor(Operation operation) {
+    return {[this](int percent) { showProgress(percent); },
+            [this, operation](const RunResultPtr &result) { finishRun(operation, *result); },
+            [this, operation](const RunFailure &failure) { applyFailure(operation, failure); }};
 }
 
 void OperationControl::enterBusy() {
@@ -109,31 +110,10 @@ void OperationControl::showIdle() {
     m_widgets.stopButton->hide();
 }
 
-OperationControl::Entry *OperationControl::entryOf(quint64 runId) {
-    for (Entry &entry : m_entries) {
-        if (entry.worker && entry.worker->runId() == runId)
-            return &entry;
-    }
-    return nullptr;
-}
-
-void OperationControl::showProgress(quint64 runId, int percent) {
-    // Reports that were under way when Stop came are dropped.
-    if (!m_busy || runId != m_lastRunId)
-        return;
+void OperationControl::showProgress(int percent) {
     const QString value =
         percent == kFinishingMarker ? QStringLiteral("...") : QString::number(percent) + '%';
     m_widgets.stopButton->setText(interfaceTexts(m_language).StopCaptionPrefix + value);
-}
-
-void OperationControl::applyResult(quint64 runId, const RunResultPtr &result) {
-    Entry *entry = entryOf(runId);
-    // A result that raced with Stop goes like the rest of the stopped run, off this thread.
-    if (!entry || !m_busy || runId != m_lastRunId) {
-        releaseInBackground(std::shared_ptr<DocumentLoader>(std::move(result->document)));
-        return;
-    }
-    finishRun(static_cast<Operation>(entry - m_entries.data()), *result);
 }
 
 void OperationControl::finishRun(Operation operation, RunOutcome &result) {
@@ -169,14 +149,10 @@ void OperationControl::releaseRunInput() {
     m_runInput.reset();
 }
 
-void OperationControl::applyFailure(quint64 runId, const RunFailure &failure) {
-    Entry *entry = entryOf(runId);
-    // A failure that raced with Stop is dropped like the rest of a stopped run.
-    if (!entry || !m_busy || runId != m_lastRunId)
-        return;
+void OperationControl::applyFailure(Operation operation, const RunFailure &failure) {
     releaseRunInput();
     returnToIdle();
-    reportFailure(static_cast<Operation>(entry - m_entries.data()), failure);
+    reportFailure(operation, failure);
 }
 
 void OperationControl::reportFailure(Operation operation, const RunFailure &failure) {
@@ -186,8 +162,10 @@ void OperationControl::reportFailure(Operation operation, const RunFailure &fail
 }
 
 // The window is idle at once; a worker may still be making its document's room, so the
-// text it reads stays held until it has ended, and its late reports are dropped.
+// text it reads stays held until it has ended, and its late answers are dropped (a result that
+// raced with Stop goes like the rest of the stopped run, off this thread).
 void OperationControl::stop() {
+    m_answers.dropAnswers();
     DocumentHold input = std::move(m_runInput);
     for (Entry &entry : m_entries) {
         if (entry.worker && entry.running) {

@@ -4,6 +4,7 @@
 #include "interface_language.h"
 #include "operation_kind.h"
 #include "operation_workers.h"
+#include "worker_answers.h"
 
 #include <QObject>
 #include <QString>
@@ -34,9 +35,9 @@ struct OperationWidgets {
     QWidget *errorParent = nullptr;
 };
 
-// Creates the worker of a run from its id and the editor text the run reads; the window
-// captures the operation's fields in it.
-using WorkerFactory = std::function<std::unique_ptr<OperationWorker>(quint64 runId, RunInput)>;
+// Creates the worker of a run from the editor text the run reads; the window captures the
+// operation's fields in it.
+using WorkerFactory = std::function<std::unique_ptr<OperationWorker>(RunInput)>;
 
 // Runs the operations one at a time on their workers: busy and idle, progress on the Stop
 // button, the hand-over of a result, a failure's error box, Stop, Undo and Redo, and the texts
@@ -84,10 +85,9 @@ private:
         bool running = false;
     };
 
-    void showProgress(quint64 runId, int percent);
-    void applyResult(quint64 runId, const RunResultPtr &result);
-    void applyFailure(quint64 runId, const RunFailure &failure);
-    Entry *entryOf(quint64 runId);
+    RunAnswers answersFor(Operation operation);
+    void showProgress(int percent);
+    void applyFailure(Operation operation, const RunFailure &failure);
     void enterBusy();
     void returnToIdle();
     void showBusy();
@@ -111,7 +111,8 @@ private:
     // The document the running run started from, held read-only.
     DocumentHold m_runInput;
     LatePressGuard *m_undoGuard = nullptr;
-    quint64 m_lastRunId = 0;
+    // Stop drops what the run still says.
+    WorkerAnswers m_answers{*this};
     bool m_busy = false;
     InterfaceLanguage m_language = InterfaceLanguage::English;
     std::optional<RunSummary> m_lastSummary;

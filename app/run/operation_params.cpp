@@ -23,17 +23,16 @@ OperationParams paramsForPart(OperationParams params,
     return params;
 }
 
-std::unique_ptr<OperationWorker> operationWorker(quint64 runId, OperationParams params,
-                                                 RunInput editorText,
+std::unique_ptr<OperationWorker> operationWorker(OperationParams params, RunInput editorText,
                                                  std::optional<tally::PartChoice> part) {
     return std::visit(
         [&](auto &fields) -> std::unique_ptr<OperationWorker> {
             using Params = std::decay_t<decltype(fields)>;
             if constexpr (std::is_same_v<Params, tally::GenerationParams>)
-                return std::make_unique<GenerateWorker>(runId, std::move(fields));
+                return std::make_unique<GenerateWorker>(std::move(fields));
             else
                 return std::make_unique<typename LineWorkerOf<Params>::Type>(
-                    runId, std::move(fields), editorText, std::move(part));
+                    std::move(fields), editorText, std::move(part));
         },
         params);
 }

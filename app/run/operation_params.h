@@ -25,8 +25,7 @@ OperationParams paramsForPart(OperationParams params, const std::optional<tally:
 
 // The worker that runs the operation on the editor's text, or on `part` of it; Generate
 // replaces the whole text.
-std::unique_ptr<OperationWorker> operationWorker(quint64 runId, OperationParams params,
-                                                 RunInput editorText,
+std::unique_ptr<OperationWorker> operationWorker(OperationParams params, RunInput editorText,
                                                  std::optional<tally::PartChoice> part);
 
 // The tallyline-cli command that does what the parameters say, on `lines` of the text.

@@ -3,7 +3,7 @@
 #include "document_sink.h"
 #include "line_text.h"
 #include "run_error.h"
-#include "run_gate.h"
+#include "run_points.h"
 
 #include <algorithm>
 #include <new>
@@ -16,8 +16,7 @@ constexpr std::size_t kRoomPastTheLimit = std::size_t{64} << 20;
 
 } // namespace
 
-OperationWorker::OperationWorker(quint64 runId, QObject *parent)
-    : QThread(parent), m_runId(runId) {}
+OperationWorker::OperationWorker(QObject *parent) : QThread(parent) {}
 
 OperationWorker::~OperationWorker() {
     stopAndWait();
@@ -32,27 +31,40 @@ bool OperationWorker::stopRequested() const {
     return m_stopRequested.load(std::memory_order_relaxed);
 }
 
+void OperationWorker::answerTo(AnswerTicket ticket, RunAnswers answers) {
+    m_ticket = std::move(ticket);
+    m_answers = std::make_shared<const RunAnswers>(std::move(answers));
+}
+
+void OperationWorker::say(std::function<void(const RunAnswers &)> answer) const {
+    m_ticket.answer([answers = m_answers, answer = std::move(answer)] { answer(*answers); });
+}
+
+void OperationWorker::fail(const RunFailure &failure) const {
+    say([failure](const RunAnswers &answers) { answers.failed(failure); });
+}
+
 void OperationWorker::progress(int percent) {
-    emit progressed(m_runId, percent);
+    say([percent](const RunAnswers &answers) { answers.progressed(percent); });
 }
 
 void OperationWorker::run() {
-    RunGate::pass(RunGate::Point::Running);
+    passRunPoint(RunPoint::Running);
     runAndReport();
-    RunGate::pass(RunGate::Point::Reported);
+    passRunPoint(RunPoint::Reported);
 }
 
 void OperationWorker::runAndReport() {
     try {
         runIntoDocument();
     } catch (const tally::FieldError &error) {
-        emit failed(m_runId, fieldFailure(error));
+        fail(fieldFailure(error));
     } catch (const tally::ResultTooLargeError &error) {
-        emit failed(m_runId, {RunFailure::Kind::TooLarge, {}, {}, error.what()});
+        fail({RunFailure::Kind::TooLarge, {}, {}, error.what()});
     } catch (const std::bad_alloc &) {
-        emit failed(m_runId, {RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"});
+        fail({RunFailure::Kind::OutOfMemory, {}, {}, "out of memory"});
     } catch (const std::exception &error) {
-        emit failed(m_runId, {RunFailure::Kind::Other, {}, {}, error.what()});
+        fail({RunFailure::Kind::Other, {}, {}, error.what()});
     }
 }
 
@@ -60,15 +72,15 @@ void OperationWorker::runAndReport() {
 void OperationWorker::runIntoDocument() {
     constexpr std::size_t limit = tally::LineText::kDefaultByteLimit;
     const std::size_t expected = expectedBytes();
-    RunGate::pass(RunGate::Point::Building);
+    passRunPoint(RunPoint::Building);
     std::unique_ptr<DocumentLoader> document =
         m_factory->create(expected <= limit ? expected : kRoomPastTheLimit);
     const std::optional<FilledDocument> filled = fillDocument(*document, limit);
     if (!filled)
         return;
-    emit succeeded(m_runId,
-                   std::make_shared<RunOutcome>(RunOutcome{std::move(document), filled->lineCount,
-                                                           filled->count, std::move(m_changed)}));
+    const RunResultPtr result = std::make_shared<RunOutcome>(
+        RunOutcome{std::move(document), filled->lineCount, filled->count, std::move(m_changed)});
+    say([result](const RunAnswers &answers) { answers.succeeded(result); });
 }
 
 // The sink fills the document from a thread of its own, which has ended when this returns.
@@ -79,15 +91,14 @@ OperationWorker::fillDocument(DocumentLoader &document, std::size_t byteLimit) {
     if (!count)
         return std::nullopt;
     if (reportsFinishing())
-        emit progressed(m_runId, kFinishingMarker);
+        progress(kFinishingMarker);
     sink.finish();
     // A text on part of which a run worked may end without a break: its last line counts too.
     return FilledDocument{*count,
                           sink.linesDrained() + (m_changed.empty() ? 0 : sink.unbrokenLines())};
 }
 
-GenerateWorker::GenerateWorker(quint64 runId, tally::GenerationParams params)
-    : OperationWorker(runId), m_params(std::move(params)) {}
+GenerateWorker::GenerateWorker(tally::GenerationParams params) : m_params(std::move(params)) {}
 
 std::size_t GenerateWorker::expectedBytes() const {
     return tally::generationResultBytes(m_params);
@@ -100,9 +111,9 @@ std::optional<std::int64_t> GenerateWorker::execute(tally::RunControl &control,
     return output.linesDrained();
 }
 
-GenerateAtCaretWorker::GenerateAtCaretWorker(quint64 runId, tally::GenerationParams params,
-                                             RunInput input, tally::ByteSpan selection)
-    : OperationWorker(runId), m_params(std::move(params)), m_input(input), m_selection(selection) {
+GenerateAtCaretWorker::GenerateAtCaretWorker(tally::GenerationParams params, RunInput input,
+                                             tally::ByteSpan selection)
+    : m_params(std::move(params)), m_input(input), m_selection(selection) {
     m_params.resultByteLimit -= std::min(m_params.resultByteLimit, m_input.text.size());
 }
 

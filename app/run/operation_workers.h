@@ -9,11 +9,13 @@
 #include "run_control.h"
 #include "run_failure.h"
 #include "update_operation.h"
+#include "worker_answers.h"
 
 #include <QThread>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -38,16 +40,24 @@ struct RunInput {
 
 inline constexpr int kFinishingMarker = -1;
 
+// What a run says to the window, called there in the order said.
+struct RunAnswers {
+    std::function<void(int percent)> progressed; // kFinishingMarker for "..."
+    std::function<void(const RunResultPtr &result)> succeeded;
+    std::function<void(const RunFailure &failure)> failed;
+};
+
 // One run of one operation on its own thread. It owns what it was given and talks to the
-// window only through its signals, which arrive there in the order sent. Its lines go
-// straight into an editor document of its own; a run that ends without a result drops it.
+// window only through its answers, which a Stop makes stale. Its lines go straight into an
+// editor document of its own; a run that ends without a result drops it.
 class OperationWorker : public QThread, private tally::RunControl {
     Q_OBJECT
 public:
-    explicit OperationWorker(quint64 runId, QObject *parent = nullptr);
+    explicit OperationWorker(QObject *parent = nullptr);
     ~OperationWorker() override;
 
-    quint64 runId() const { return m_runId; }
+    // Before the start: whom the run answers, for as long as `ticket` is current.
+    void answerTo(AnswerTicket ticket, RunAnswers answers);
     // About the bytes of the result, for the document's room.
     virtual std::size_t expectedBytes() const { return 0; }
     // Before the start: where the document the lines go into comes from. The worker makes it
@@ -57,11 +67,6 @@ public:
     void requestStop() { m_stopRequested.store(true, std::memory_order_relaxed); }
     // Asks the run to end without a result and waits until it has.
     void stopAndWait();
-
-signals:
-    void progressed(quint64 runId, int percent); // kFinishingMarker for "..."
-    void succeeded(quint64 runId, RunResultPtr result);
-    void failed(quint64 runId, RunFailure failure);
 
 protected:
     // Hands the lines to `output`; the run's count, or nothing when stopped.
@@ -73,6 +78,8 @@ protected:
 
 private:
     void run() override;
+    void say(std::function<void(const RunAnswers &)> answer) const;
+    void fail(const RunFailure &failure) const;
     // Runs the operation and sends its result or failure.
     void runAndReport();
     void runIntoDocument();
@@ -85,7 +92,8 @@ private:
     bool stopRequested() const override;
     void progress(int percent) override;
 
-    const quint64 m_runId;
+    AnswerTicket m_ticket;
+    std::shared_ptr<const RunAnswers> m_answers;
     std::atomic<bool> m_stopRequested{false};
     std::optional<DocumentLoader::Factory> m_factory;
     std::vector<tally::ByteSpan> m_changed;
@@ -94,7 +102,7 @@ private:
 class GenerateWorker : public OperationWorker {
     Q_OBJECT
 public:
-    GenerateWorker(quint64 runId, tally::GenerationParams params);
+    explicit GenerateWorker(tally::GenerationParams params);
     std::size_t expectedBytes() const override;
 
 protected:
@@ -114,10 +122,9 @@ template <class Params,
           bool ReportsFinishing>
 class LineOperationWorker : public OperationWorker {
 public:
-    LineOperationWorker(quint64 runId, Params params, RunInput input,
+    LineOperationWorker(Params params, RunInput input,
                         std::optional<tally::PartChoice> part = std::nullopt)
-        : OperationWorker(runId), m_params(std::move(params)), m_input(input),
-          m_part(std::move(part)) {}
+        : m_params(std::move(params)), m_input(input), m_part(std::move(part)) {}
     std::size_t expectedBytes() const override {
         if (!m_part)
             return ResultBytes(m_params, m_input.text.size(), m_input.lineCount);
@@ -170,7 +177,7 @@ using UpdateWorker =
 class GenerateAtCaretWorker : public OperationWorker {
     Q_OBJECT
 public:
-    GenerateAtCaretWorker(quint64 runId, tally::GenerationParams params, RunInput input,
+    GenerateAtCaretWorker(tally::GenerationParams params, RunInput input,
                           tally::ByteSpan selection);
     std::size_t expectedBytes() const override;
 

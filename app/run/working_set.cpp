@@ -1,7 +1,5 @@
 #include "working_set.h"
 
-#include <QThreadPool>
-
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -10,8 +8,4 @@ void trimWorkingSet() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
-}
-
-void releaseInBackground(std::shared_ptr<const void> text) {
-    QThreadPool::globalInstance()->start([text = std::move(text)]() mutable { text.reset(); });
 }

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,7 +26,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <new>
 
@@ -92,7 +90,8 @@ FileActions::FileActions(QWidget &window, EditorView &editor, TextDocument &docu
 
     connect(&m_document, &TextDocument::modifiedChanged, &m_window, &QWidget::setWindowModified);
     connect(&m_document, &TextDocument::fileChanged, this, &FileActions::showFile);
-    connect(&m_reading, &QFutureWatcher<ReadText>::finished, this, &FileActions::takeReadResult);
+    // A worker reads or writes a document of the editor's Scintilla, which must outlive it.
+    connect(&m_editor, &EditorView::closing, this, &FileActions::waitForWorkers);
     // A file dropped on the editor opens instead of going in as its path.
     m_viewport = m_editor.viewport();
     m_editor.viewport()->installEventFilter(this);
@@ -100,7 +99,12 @@ FileActions::FileActions(QWidget &window, EditorView &editor, TextDocument &docu
 }
 
 FileActions::~FileActions() {
-    m_reading.waitForFinished();
+    waitForWorkers();
+}
+
+void FileActions::waitForWorkers() {
+    m_reading.waitForTasks();
+    m_saving.waitForTasks();
 }
 
 void FileActions::buildButtons(QWidget &panel, QPoint place) {
@@ -198,8 +202,8 @@ void FileActions::showTitle() {
         m_window.setWindowTitle(tr("%1[*] — %2").arg(QFileInfo(path).fileName(), program));
 }
 
-bool FileActions::confirmDrop() {
-    // The save under way decides; the window must outlive the wait for it.
+bool FileActions::confirmDrop(std::function<void()> afterSave) {
+    // The save under way decides.
     if (isSaving())
         return false;
     if (!m_document.showNewestUnsaved())
@@ -216,7 +220,15 @@ bool FileActions::confirmDrop() {
     question.exec();
     if (question.clickedButton() == dropButton)
         return true;
-    return question.clickedButton() == saveButton && save();
+    if (question.clickedButton() != saveButton || !save() || !afterSave)
+        return false;
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(this, &FileActions::saveFinished, this, [once, afterSave](bool saved) {
+        disconnect(*once);
+        if (saved)
+            afterSave();
+    });
+    return false;
 }
 
 QString FileActions::dialogFolder() const {
@@ -224,7 +236,7 @@ QString FileActions::dialogFolder() const {
 }
 
 void FileActions::open() {
-    if (isReading() || isSaving() || m_runBusy() || !confirmDrop())
+    if (isReading() || isSaving() || m_runBusy() || !confirmDrop([this] { open(); }))
         return;
     const QString path =
         QFileDialog::getOpenFileName(&m_window, tr("Open a text file"), dialogFolder());
@@ -237,8 +249,9 @@ void FileActions::openFile(const QString &path, std::optional<TextEncoding> chos
         return;
     m_readingPath = path;
     setReading(true);
-    m_reading.setFuture(
-        QtConcurrent::run(readText, path, DocumentLoader::Factory(m_editor), chosen));
+    m_reading.start([path, factory = DocumentLoader::Factory(m_editor),
+                     chosen](const AnswerTicket &) { return readText(path, factory, chosen); },
+                    [this](const ReadText &result) { takeReadResult(result); });
 }
 
 // The window answers while the file is read, but takes no command and no edit until the text
@@ -251,12 +264,7 @@ void FileActions::setReading(bool reading) {
         showFileInStatus();
 }
 
-void FileActions::takeReadResult() {
-    // The empty future set below reports finished too, when a save's wait turns the loop.
-    if (m_reading.future().resultCount() == 0)
-        return;
-    const ReadText result = m_reading.result();
-    m_reading.setFuture(QFuture<ReadText>());
+void FileActions::takeReadResult(const ReadText &result) {
     if (result.error) {
         setReading(false);
         showErrorBox(&m_window, result.error->message());
@@ -293,26 +301,37 @@ bool FileActions::saveAs() {
 bool FileActions::saveTo(const QString &path) {
     if (isSaving() || !confirmOverwriteOfChangedFile(path))
         return false;
-    DocumentHold document = m_editor.holdDocument();
-    tally::files::TextFormat savedFormat = format();
-    setSaving(true, path);
-    std::optional<tally::files::FileError> error = writeAnswering(path, savedFormat);
-    setSaving(false, path);
-    if (error && error->unmappable) {
-        if (!confirmUtf8Instead(*error))
-            return false;
-        savedFormat = {TextEncoding::Utf8, false, savedFormat.lineEnds};
-        setSaving(true, path);
-        error = writeAnswering(path, savedFormat);
-        setSaving(false, path);
-    }
-    if (error) {
-        showErrorBox(&m_window, error->message());
-        return false;
-    }
-    // A run that ended meanwhile showed its text as a new step, which is not saved.
-    m_document.markSaved(document.document(), {path, savedFormat, tally::files::fileStamp(path)});
+    m_written = m_editor.holdDocument();
+    startWrite(path, format());
     return true;
+}
+
+// The held document's own buffer goes out as it is, without a copy: the hold keeps it
+// read-only and alive until the worker is done.
+void FileActions::startWrite(const QString &path, const tally::files::TextFormat &format) {
+    setSaving(true, path);
+    const std::string_view text = m_editor.bytesOf(m_written.document());
+    m_saving.start([writer = m_writer, path,
+                    bytes = QByteArrayView(text.data(), qsizetype(text.size())),
+                    format](const AnswerTicket &) { return writer(path, bytes, format); },
+                   [this, path, format](const std::optional<tally::files::FileError> &error) {
+                       writeEnded(path, format, error);
+                   });
+}
+
+// The save stays under way while the user is asked about UTF-8.
+void FileActions::writeEnded(const QString &path, const tally::files::TextFormat &format,
+                             const std::optional<tally::files::FileError> &error) {
+    if (error && error->unmappable && confirmUtf8Instead(*error))
+        return startWrite(path, {TextEncoding::Utf8, false, format.lineEnds});
+    const DocumentHold written = std::move(m_written);
+    setSaving(false, path);
+    if (error && !error->unmappable)
+        showErrorBox(&m_window, error->message());
+    // A run that ended meanwhile showed its text as a new step, which is not saved.
+    if (!error)
+        m_document.markSaved(written.document(), {path, format, tally::files::fileStamp(path)});
+    emit saveFinished(!error);
 }
 
 // Another program's save since this window read or wrote the file would be lost without a
@@ -333,26 +352,8 @@ bool FileActions::confirmOverwriteOfChangedFile(const QString &path) {
                    tr("Overwrite"), QMessageBox::DestructiveRole, tr("Cancel")});
 }
 
-// The held document's own buffer goes out as it is, without a copy: the hold keeps it
-// read-only and alive until the worker is done. The caller waits for the outcome in a local
-// loop, so the window keeps painting and answering, and the close and open questions simply
-// go on with the result.
-std::optional<tally::files::FileError>
-FileActions::writeAnswering(const QString &path, const tally::files::TextFormat &format) {
-    const std::string_view text = m_editor.bytesView();
-    QFutureWatcher<std::optional<tally::files::FileError>> writing;
-    QEventLoop waiting;
-    connect(&writing, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
-    writing.setFuture(QtConcurrent::run(
-        m_writer, path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), format));
-    if (!writing.isFinished())
-        waiting.exec();
-    return writing.result();
-}
-
 // Open and Save take no click while a save runs; the status panel names the file.
 void FileActions::setSaving(bool saving, const QString &path) {
-    m_saving = saving;
     m_open->setEnabled(!saving);
     m_save->setEnabled(!saving);
     m_saveAs->setEnabled(!saving);
@@ -402,8 +403,9 @@ bool FileActions::eventFilter(QObject *watched, QEvent *event) {
                 QMetaObject::invokeMethod(
                     this,
                     [this, path] {
-                        if (!isReading() && !m_runBusy() && confirmDrop())
-                            openFile(path);
+                        const auto openDropped = [this, path] { openFile(path); };
+                        if (!isReading() && !m_runBusy() && confirmDrop(openDropped))
+                            openDropped();
                     },
                     Qt::QueuedConnection);
                 return true;

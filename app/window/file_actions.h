@@ -1,10 +1,11 @@
 #pragma once
 
+#include "document_ref.h"
 #include "file_error.h"
 #include "file_stamp.h"
 #include "text_encoding.h"
+#include "worker_answers.h"
 
-#include <QFutureWatcher>
 #include <QKeySequence>
 #include <QLabel>
 #include <QObject>
@@ -61,9 +62,10 @@ public:
 
     // Whether some step of the text's history holds edits that would be lost.
     bool hasUnsavedEdits() const;
-    // Asks before unsaved edits of any step are dropped, showing that step; saves them if the
-    // user says so. Returns whether to go on.
-    bool confirmDrop();
+    // Asks before unsaved edits of any step are dropped, showing that step. Returns whether to
+    // go on now. When the user says to save them, the save starts and `afterSave` runs once
+    // it has written them. Nothing goes on while a save runs.
+    bool confirmDrop(std::function<void()> afterSave = {});
     // Whether the shown text stands for a file and differs from it.
     bool hasUnsavedFileEdits() const;
 
@@ -75,8 +77,9 @@ public:
     // Reads the shown file again in another encoding, asking first over unsaved edits.
     void reopenWith(tally::files::TextEncoding encoding);
     // Writes the editor to the file in the format chosen, on a worker; the window answers
-    // meanwhile and the editor is read-only. A character the encoding cannot hold brings a
-    // question: save as UTF-8, or not at all. Returns whether it was saved, once it is known.
+    // meanwhile, the editor is read-only and Open and Save take no click. A character the
+    // encoding cannot hold brings a question: save as UTF-8, or not at all. Returns whether a
+    // save started; saveFinished tells how it ended.
     bool saveTo(const QString &path);
 
     // How a save writes its bytes; a test puts in one that holds the worker.
@@ -84,8 +87,9 @@ public:
         const QString &, QByteArrayView, const tally::files::TextFormat &)>;
     void setWriter(Writer writer) { m_writer = std::move(writer); }
 
-    bool isReading() const { return m_reading.isRunning(); }
-    bool isSaving() const { return m_saving; }
+    bool isReading() const { return m_reading.isWaiting(); }
+    // From the start of a save until its end, questions included.
+    bool isSaving() const { return bool(m_written); }
     QString filePath() const;
     tally::files::TextEncoding encoding() const;
     tally::files::TextFormat format() const;
@@ -95,12 +99,15 @@ public:
 
 public slots:
     void open();
+    // Whether a save started, as saveTo.
     bool save();
     bool saveAs();
 
 signals:
     // The file has been read into the editor, or could not be (after the error box).
     void openFinished(bool opened);
+    // A save that started has written the text, or has not (after the error box).
+    void saveFinished(bool saved);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,11 +115,13 @@ protected:
 private:
     void buildButtons(QWidget &panel, QPoint place);
     void addKey(const QKeySequence &key, const std::function<void()> &command);
-    void takeReadResult();
+    void takeReadResult(const ReadText &result);
     void setReading(bool reading);
     void setSaving(bool saving, const QString &path);
-    std::optional<tally::files::FileError> writeAnswering(const QString &path,
-                                                          const tally::files::TextFormat &format);
+    void startWrite(const QString &path, const tally::files::TextFormat &format);
+    void writeEnded(const QString &path, const tally::files::TextFormat &format,
+                    const std::optional<tally::files::FileError> &error);
+    void waitForWorkers();
     bool confirmOverwriteOfChangedFile(const QString &path);
     bool confirmUtf8Instead(const tally::files::FileError &error);
     bool confirmBinary(const QString &path);
@@ -140,8 +149,10 @@ private:
     QPointer<QLabel> m_fileLabel;
     const QObject *m_statusPanel = nullptr;
     const QObject *m_viewport = nullptr;
-    QFutureWatcher<ReadText> m_reading;
     QString m_readingPath;
-    bool m_saving = false;
     Writer m_writer;
+    // The text a save writes, read-only until it is written.
+    DocumentHold m_written;
+    WorkerAnswers m_reading{*this};
+    WorkerAnswers m_saving{*this};
 };

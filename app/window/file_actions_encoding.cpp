@@ -114,7 +114,8 @@ void FileActions::chooseAndSave(const TextFormat &chosen) {
 
 void FileActions::reopenWith(TextEncoding encoding) {
     const QString path = filePath();
-    if (path.isEmpty() || isReading() || isSaving() || m_runBusy() || !confirmDrop())
+    if (path.isEmpty() || isReading() || isSaving() || m_runBusy() ||
+        !confirmDrop([this, encoding] { reopenWith(encoding); }))
         return;
     openFile(path, encoding);
 }

@@ -75,7 +75,7 @@ void MainWindow::showHelpText() {
 // Edits of an opened file are not replaced without asking, as Open asks; the help then
 // stands for no file. The text the help replaces is what Undo brings back, with its file.
 void MainWindow::onHelpClicked() {
-    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop())
+    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop([this] { onHelpClicked(); }))
         return;
     trimWorkingSet();
     m_control->replaceText(helpText(interfaceLanguage()).toStdString(), TextOrigin::Help);

@@ -41,21 +41,19 @@ void MainWindow::startOperation(Operation operation) {
         startGenerate();
         return;
     }
-    m_control->start(
-        operation, [this, operation, part = runPart()](quint64 runId, RunInput editorText) {
-            return operationWorker(runId, runParameters(operation, part), editorText, part);
-        });
+    m_control->start(operation, [this, operation, part = runPart()](RunInput editorText) {
+        return operationWorker(runParameters(operation, part), editorText, part);
+    });
 }
 
 // At the caret the lines go into the text in place of the selection.
 void MainWindow::startGenerate() {
     const tally::ByteSpan selection = mainSelection(*m_editor);
-    m_control->start(
-        Operation::Generate,
-        [this, selection](quint64 runId, RunInput editorText) -> std::unique_ptr<OperationWorker> {
-            return std::make_unique<GenerateAtCaretWorker>(
-                runId, m_generate->generationParameters(), editorText, selection);
-        });
+    m_control->start(Operation::Generate,
+                     [this, selection](RunInput editorText) -> std::unique_ptr<OperationWorker> {
+                         return std::make_unique<GenerateAtCaretWorker>(
+                             m_generate->generationParameters(), editorText, selection);
+                     });
 }
 
 // The same parameters and the same part a run of the page would take.
@@ -103,7 +101,7 @@ void MainWindow::onCopyCommandClicked() {
 // The empty editor stands for no file: a later Save asks for a name. Edits of an opened file
 // are not replaced without asking, as Open asks, though Undo would bring them back.
 void MainWindow::onClearClicked() {
-    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop())
+    if (m_files->hasUnsavedFileEdits() && !m_files->confirmDrop([this] { onClearClicked(); }))
         return;
     m_control->clear();
 }

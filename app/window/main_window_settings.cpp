@@ -71,7 +71,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         QWidget::closeEvent(event);
         return;
     }
-    if (!m_files->confirmDrop()) {
+    if (!m_files->confirmDrop([this] { close(); })) {
         event->ignore();
         return;
     }

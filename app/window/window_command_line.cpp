@@ -84,6 +84,10 @@ QString WindowCommandLine::ignored() const {
 
 void openStartFile(MainWindow &window, const WindowCommandLine &commandLine) {
     const QString file = commandLine.file();
-    if (!file.isEmpty() && window.fileActions().confirmDrop())
-        window.fileActions().openFile(file);
+    if (file.isEmpty())
+        return;
+    FileActions &files = window.fileActions();
+    const auto openIt = [&files, file] { files.openFile(file); };
+    if (files.confirmDrop(openIt))
+        openIt();
 }

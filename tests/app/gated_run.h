@@ -12,8 +12,7 @@
 // A run whose result is ready when the test says so.
 class GatedWorker : public OperationWorker {
 public:
-    GatedWorker(quint64 runId, std::string resultText)
-        : OperationWorker(runId), m_resultText(std::move(resultText)) {}
+    explicit GatedWorker(std::string resultText) : m_resultText(std::move(resultText)) {}
     QSemaphore gate;
 
 protected:
@@ -31,8 +30,8 @@ private:
 // but not yet taken.
 inline void runToQueuedResult(WindowFixture &f, const std::string &resultText) {
     GatedWorker *worker = nullptr;
-    f.window().operationControl().start(Operation::Generate, [&](quint64 runId, RunInput) {
-        auto made = std::make_unique<GatedWorker>(runId, resultText);
+    f.window().operationControl().start(Operation::Generate, [&](RunInput) {
+        auto made = std::make_unique<GatedWorker>(resultText);
         worker = made.get();
         return made;
     });

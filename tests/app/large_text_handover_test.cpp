@@ -263,9 +263,9 @@ void LargeTextHandOverTest::runHoldsTheTextItReads() {
     f.setEditor("a\nb\n");
     GatedWorker *worker = nullptr;
     std::string_view read;
-    f.window().operationControl().start(Operation::Insert, [&](quint64 runId, RunInput input) {
+    f.window().operationControl().start(Operation::Insert, [&](RunInput input) {
         read = input.text;
-        auto made = std::make_unique<GatedWorker>(runId, "result\n");
+        auto made = std::make_unique<GatedWorker>("result\n");
         worker = made.get();
         return made;
     });

@@ -46,7 +46,7 @@ void startEndlessRun(WindowFixture &f) {
 // A worker that fails the way a run can fail.
 class FailingWorker : public OperationWorker {
 public:
-    FailingWorker(quint64 runId, int failure) : OperationWorker(runId), m_failure(failure) {}
+    explicit FailingWorker(int failure) : m_failure(failure) {}
 
 protected:
     std::optional<std::int64_t> execute(tally::RunControl &control, tally::LineSink &) override {
@@ -257,8 +257,8 @@ void OperationRunsTest::failureWithoutAFieldIsReportedToo() {
 
     WindowFixture f(language);
     f.setEditor("kept");
-    f.window().operationControl().start(Operation::Generate, [failure](quint64 runId, RunInput) {
-        return std::make_unique<FailingWorker>(runId, failure);
+    f.window().operationControl().start(Operation::Generate, [failure](RunInput) {
+        return std::make_unique<FailingWorker>(failure);
     });
     QVERIFY(f.waitIdle());
     QVERIFY(f.errorBox());

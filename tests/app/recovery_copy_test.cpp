@@ -172,7 +172,8 @@ private slots:
         QCOMPARE(readRecoveryText(*info), std::optional(QByteArray::fromStdString(text + "y")));
 
         QTemporaryDir elsewhere;
-        QVERIFY(f.window().fileActions().saveTo(elsewhere.filePath("saved.txt")));
+        QVERIFY(saveWritten(f.window().fileActions(),
+                            f.window().fileActions().saveTo(elsewhere.filePath("saved.txt"))));
         QTRY_VERIFY(copiesIn(m_folder.path()).isEmpty());
         QTest::keyClicks(f.editor(), "z");
         keeper.writeNow();
@@ -348,7 +349,8 @@ private slots:
         QCOMPARE(files.encoding(), TextEncoding::Windows1251);
         QVERIFY(files.hasUnsavedEdits());
         QCOMPARE(copiesIn(m_folder.path()).size(), 1); // the window's own
-        QVERIFY(files.save()); // the file is as the copy last saw it: no question
+        QVERIFY(
+            saveWritten(files, files.save())); // the file is as the copy last saw it: no question
         QCOMPARE(fileBytes(file), QByteArray("unsaved\r\nwork"));
     }
 

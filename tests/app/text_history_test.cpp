@@ -60,7 +60,7 @@ private:
             answerNextQuestion("Don't save");
             m_f->button(command == "help" ? "bHelp" : "bClear")->click();
         } else if (command == "save") {
-            QVERIFY(files().save());
+            QVERIFY(saveWritten(files(), files().save()));
         } else if (command.startsWith("mark:")) {
             m_marks[argument] = text();
         } else {
@@ -179,7 +179,9 @@ private slots:
         QVERIFY(!m_f->window().close());
         QCOMPARE(text(), m_marks["T"]);
         answerNextQuestion("Save");
-        QVERIFY(m_f->window().close());
+        QVERIFY(!m_f->window().close()); // not before the save has ended
+        QVERIFY(saveWritten(files(), true));
+        QVERIFY(!m_f->window().isVisible());
         QCOMPARE(fileBytes(path("a")), m_marks["T"]);
     }
 

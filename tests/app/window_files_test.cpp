@@ -4,6 +4,7 @@
 // answering, drag and drop, and the keys.
 #include "file_actions.h"
 #include "file_bytes.h"
+#include "gated_run.h"
 #include "text_file_writer.h"
 #include "window_command_line.h"
 #include "window_fixture.h"
@@ -44,6 +45,7 @@ private:
 
     QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
     FileActions &files() { return m_f->window().fileActions(); }
+    bool written(bool saveStarted) { return saveWritten(files(), saveStarted); }
     // Saves go through a writer that first lets `whileWriting` look at the window, from the
     // interface thread, while the worker is held.
     void holdWrites(std::function<void()> whileWriting) {
@@ -138,7 +140,7 @@ private slots:
         QVERIFY(m_f->waitIdle());
         QVERIFY(QByteArray::fromStdString(m_f->editorText()) != bytes);
         m_f->button("bUndo")->click();
-        QVERIFY(files().saveTo(path("out.txt")));
+        QVERIFY(written(files().saveTo(path("out.txt"))));
         QCOMPARE(fileBytes(path("out.txt")), bytes);
     }
     void roundTripKeepsTheBytes() {
@@ -150,7 +152,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(m_f->editorText()), inEditor);
         QVERIFY(m_f->find<QLabel>("lFileInfo")->text().contains(encoding));
         QVERIFY(!files().hasUnsavedEdits());
-        QVERIFY(files().saveTo(path("out.txt")));
+        QVERIFY(written(files().saveTo(path("out.txt"))));
         QCOMPARE(fileBytes(path("out.txt")), bytes);
     }
 
@@ -213,7 +215,7 @@ private slots:
                  numbered.toHex(' ').constData());
         for (const QByteArray &line : text.split('\n'))
             QVERIFY(numbered.contains(line));
-        QVERIFY(files().save());
+        QVERIFY(written(files().save()));
         QCOMPARE(fileBytes(path("in.txt")), markBytes + iconv(numbered, iconvName));
     }
 
@@ -231,7 +233,7 @@ private slots:
         QVERIFY(reopenAndWait(tally::files::TextEncoding::Koi8R));
         QCOMPARE(m_f->editorText(), std::string("ж\n"));
         QVERIFY(m_f->find<QLabel>("lFileInfo")->text().contains("KOI8-R"));
-        QVERIFY(files().save());
+        QVERIFY(written(files().save()));
         QCOMPARE(fileBytes(path("short.txt")), bytes);
     }
 
@@ -250,7 +252,7 @@ private slots:
         m_f->setEditor("Привет\r\nмир 中\r\n");
         QString asked;
         answerWhenAsked("UnmappableQuestion", answer, &asked);
-        const bool saved = files().save();
+        const bool saved = written(files().save());
         QVERIFY2(asked.contains("“中”") && asked.contains("line 2"), qPrintable(asked));
         QCOMPARE(saved, answer != "Cancel");
         QCOMPARE(fileBytes(path("cp.txt")), saved ? QByteArray("Привет\r\nмир 中\r\n") : old);
@@ -273,7 +275,7 @@ private slots:
         QVERIFY(files().filePath().isEmpty());
         answerWhenAsked("BinaryFileQuestion", "Open anyway");
         QVERIFY(openAndWait(path("a.bin")));
-        QVERIFY(files().saveTo(path("b.bin")));
+        QVERIFY(written(files().saveTo(path("b.bin"))));
         QCOMPARE(fileBytes(path("b.bin")), bytes);
     }
 
@@ -282,7 +284,7 @@ private slots:
         QVERIFY(openAndWait(path("cp.txt")));
         files().setEncoding(tally::files::TextEncoding::Utf8);
         QVERIFY(m_f->find<QLabel>("lFileInfo")->text().contains("UTF-8"));
-        QVERIFY(files().save());
+        QVERIFY(written(files().save()));
         QCOMPARE(fileBytes(path("cp.txt")), QByteArray("Привет\n"));
     }
 
@@ -300,10 +302,10 @@ private slots:
         QVERIFY(openAndWait(path("old.txt")));
         m_f->setEditor("а 中\n"); // no code for the second character in a single-byte encoding
         answerWhenAsked("UnmappableQuestion", "Cancel");
-        QVERIFY(!files().save());
+        QVERIFY(!written(files().save()));
         QCOMPARE(fileBytes(path("old.txt")), QByteArray("\xe0\n"));
         QCOMPARE(m_f->editorText(), std::string("а 中\n"));
-        QVERIFY(!files().saveTo(m_folder.path())); // a folder
+        QVERIFY(!written(files().saveTo(m_folder.path()))); // a folder
         QVERIFY(m_f->errorBox());
         QCOMPARE(m_f->editorText(), std::string("а 中\n"));
         QVERIFY(!m_f->editor()->isReadOnly());
@@ -325,7 +327,7 @@ private slots:
             QTest::keyClicks(m_f->editor(), "typed");
             secondSave = files().save();
         });
-        QVERIFY(files().saveTo(path("held.txt")));
+        QVERIFY(written(files().saveTo(path("held.txt"))));
         QVERIFY(readOnly);
         QVERIFY(!controlsEnabled);
         QVERIFY(!secondSave);
@@ -335,6 +337,25 @@ private slots:
         QVERIFY(!m_f->editor()->isReadOnly());
         QVERIFY(saveControlsEnabled());
         QVERIFY(m_f->find<QLabel>("lFileInfo")->text().contains("held.txt"));
+    }
+
+    // A run that reads the text while it is saved: the file gets the text of the click, and
+    // the run's result is a step after it that is not saved.
+    void saveWhileARunReadsTheText() {
+        m_f->setEditor("before\n");
+        GatedWorker *worker = nullptr;
+        m_f->window().operationControl().start(Operation::Generate, [&](RunInput) {
+            auto made = std::make_unique<GatedWorker>("after\n");
+            worker = made.get();
+            return made;
+        });
+        const bool started = files().saveTo(path("during.txt"));
+        worker->gate.release();
+        QVERIFY(written(started));
+        QVERIFY(m_f->waitIdle());
+        QCOMPARE(fileBytes(path("during.txt")), QByteArray("before\n"));
+        QCOMPARE(m_f->editorText(), std::string("after\n"));
+        QVERIFY(files().hasUnsavedEdits());
     }
 
     void closingWaitsForTheSave_data() {
@@ -347,14 +368,15 @@ private slots:
         QFETCH(bool, targetIsAFolder);
         QFETCH(bool, closes);
         m_f->setEditor("first\n");
-        QVERIFY(files().saveTo(path("close.txt")));
+        QVERIFY(written(files().saveTo(path("close.txt"))));
         m_f->setEditor("second\n");
         if (targetIsAFolder)
             QVERIFY(QFile::remove(path("close.txt")) && QDir().mkdir(path("close.txt")));
         bool openWhileSaving = false;
         holdWrites([&] { openWhileSaving = m_f->window().isVisible() && files().isSaving(); });
         answerNextQuestion("Save");
-        QCOMPARE(m_f->window().close(), closes);
+        QVERIFY(!m_f->window().close()); // not before the save has ended
+        QVERIFY(saveWritten(files(), true) == closes);
         QVERIFY(openWhileSaving);
         QCOMPARE(m_f->window().isVisible(), !closes);
         QCOMPARE(m_f->editorText(), std::string("second\n"));
@@ -375,7 +397,7 @@ private slots:
         QVERIFY(!files().hasUnsavedEdits());
         m_f->setEditor("run result\n");
         QVERIFY(files().hasUnsavedEdits());
-        QVERIFY(files().saveTo(path("saved.txt")));
+        QVERIFY(written(files().saveTo(path("saved.txt"))));
         QVERIFY(!files().hasUnsavedEdits());
         m_f->button("bClear")->click();
         QVERIFY(!files().hasUnsavedEdits());
@@ -393,10 +415,12 @@ private slots:
     void openingOverEditsAsksAndCanSaveThem() {
         writeFile(path("next.txt"), "next\n");
         m_f->setEditor("edited\n");
-        QVERIFY(files().saveTo(path("first.txt")));
+        QVERIFY(written(files().saveTo(path("first.txt"))));
         m_f->setEditor("edited again\n");
         answerNextQuestion("Save");
-        QVERIFY(files().confirmDrop());
+        bool goesOn = false;
+        QVERIFY(!files().confirmDrop([&] { goesOn = true; }));
+        QTRY_VERIFY(goesOn);
         QCOMPARE(fileBytes(path("first.txt")), QByteArray("edited again\n"));
         QVERIFY(openAndWait(path("next.txt")));
         QCOMPARE(m_f->editorText(), std::string("next\n"));
@@ -422,7 +446,7 @@ private slots:
         m_f->editor()->setFocus();
         QTest::keyClicks(m_f->editor(), "x");
         QTRY_VERIFY(m_f->window().isWindowModified());
-        QVERIFY(files().saveTo(path("renamed.txt")));
+        QVERIFY(written(files().saveTo(path("renamed.txt"))));
         QCOMPARE(m_f->window().windowTitle(), QString("renamed.txt[*] — Tallyline 0.5"));
         QVERIFY(!m_f->window().isWindowModified());
         m_f->button("bLang")->click();
@@ -478,14 +502,15 @@ private slots:
         changed.close();
         m_f->setEditor("mine\n");
         answerNextQuestion("Cancel");
-        QVERIFY(!files().save());
+        QVERIFY(!written(files().save()));
         QCOMPARE(fileBytes(path("shared.txt")), elsewhere);
         QVERIFY(files().hasUnsavedEdits());
         answerNextQuestion("Overwrite");
-        QVERIFY(files().save());
+        QVERIFY(written(files().save()));
         QCOMPARE(fileBytes(path("shared.txt")), QByteArray("mine\n"));
         m_f->setEditor("mine again\n");
-        QVERIFY(files().save()); // no question: an unanswered one would fail the wait below
+        QVERIFY(
+            written(files().save())); // no question: an unanswered one would fail the wait below
         QCOMPARE(fileBytes(path("shared.txt")), QByteArray("mine again\n"));
     }
 
@@ -500,7 +525,7 @@ private slots:
                 return std::optional(tally::files::FileError{tally::files::FileError::Action::Write,
                                                              target, qt_error_string(ENOSPC)});
             });
-        QVERIFY(!files().save());
+        QVERIFY(!written(files().save()));
         QVERIFY(m_f->errorBox());
         QVERIFY(m_f->errorBox()->text().endsWith(": No space left on device"));
         QVERIFY(files().hasUnsavedEdits());
@@ -542,7 +567,7 @@ private slots:
         m_f->setEditor("two\n");
         m_f->editor()->setFocus();
         QTest::keyClick(m_f->editor(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(fileBytes(path("keyed.txt")), QByteArray("two\n"));
+        QTRY_COMPARE(fileBytes(path("keyed.txt")), QByteArray("two\n"));
         QVERIFY(m_f->button("bOpen")->toolTip().contains("Ctrl+O"));
         QVERIFY(m_f->find<QAbstractButton>("bSave")->toolTip().contains("Ctrl+S"));
     }

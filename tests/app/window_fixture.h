@@ -3,6 +3,7 @@
 #include "app_setup.h"
 #include "editor_view.h"
 #include "error_box.h"
+#include "file_actions.h"
 #include "main_window.h"
 #include "operation_control.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +74,14 @@ inline void answerNextQuestion(const QString &caption) {
             }
         }
     });
+}
+
+// Waits for the end of a save that `started`: whether it wrote the text.
+inline bool saveWritten(FileActions &files, bool started) {
+    if (!started)
+        return false;
+    QSignalSpy finished(&files, &FileActions::saveFinished);
+    return finished.wait(10000) && finished.first().first().toBool();
 }
 
 // The program's own setup, for every test program.

@@ -26,16 +26,7 @@ PointState &stateOf(Point point) {
     return g_points[static_cast<std::size_t>(point)];
 }
 
-void startWatching(Point point, bool held) {
-    const std::lock_guard lock(g_mutex);
-    PointState &state = stateOf(point);
-    if (!state.watched)
-        g_watchedPoints.fetch_add(1);
-    state = {true, held, 0};
-}
-
-} // namespace
-
+// On the run's threads: waits here while a test holds the point.
 void pass(Point point) {
     if (g_watchedPoints.load(std::memory_order_acquire) == 0)
         return;
@@ -47,6 +38,17 @@ void pass(Point point) {
     g_changed.notify_all();
     g_changed.wait(lock, [&] { return !state.held; });
 }
+
+void startWatching(Point point, bool held) {
+    setRunPointWatcher(pass);
+    const std::lock_guard lock(g_mutex);
+    PointState &state = stateOf(point);
+    if (!state.watched)
+        g_watchedPoints.fetch_add(1);
+    state = {true, held, 0};
+}
+
+} // namespace
 
 void hold(Point point) {
     startWatching(point, true);
