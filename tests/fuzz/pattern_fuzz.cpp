@@ -26,7 +26,7 @@ std::optional<tally::TextPattern> searchedWhole(const std::string &pattern) {
     if (pattern.empty())
         return std::nullopt;
     try {
-        return tally::TextPattern("(?:" + pattern + ")", "search text");
+        return tally::TextPattern("(?:" + pattern + ")", tally::FieldId::SearchText);
     } catch (const tally::FieldError &) {
         return std::nullopt;
     }
