@@ -1,9 +1,11 @@
 // Patterns beside plain text, streamed as the command line runs them. Each iteration runs the
-// plain-text Replace and the pattern Replace over the same 10,000,000 generated lines, so the
-// counter `ratio` compares them under the same load: the CPU time of this thread, which other
-// work on a shared machine does not stretch (`load` is the 1-minute load average at the end). The
-// nested repetition that makes backtracking engines take exponential time runs over 20,000 lines of
-// 60 "a": it must take milliseconds.
+// plain-text Replace of "Folder7" and a pattern Replace over the same 10,000,000 generated lines,
+// so the counter `ratio` compares them under the same load; the patterns are one with a plain
+// beginning, and two that begin with a character class, which no plain text announces (one
+// that is the class alone, one that needs the engine behind it): the CPU time
+// of this thread, which other work on a shared machine does not stretch (`load` is the 1-minute
+// load average at the end). The nested repetition that makes backtracking engines take exponential
+// time runs over 20,000 lines of 60 "a": it must take milliseconds.
 #include "replace_operation.h"
 
 #include <benchmark/benchmark.h>
@@ -80,13 +82,13 @@ double loadAverage() {
     return getloadavg(&load, 1) == 1 ? load : -1;
 }
 
-void BM_ReplacePatternBesidePlain(benchmark::State &state) {
+void BM_ReplacePatternBesidePlain(benchmark::State &state, const char *searchPattern) {
     const std::int64_t lines = state.range(0);
     tally::ReplaceParams plain;
     plain.searchText = "Folder7";
     plain.counter.to = "2000000000";
     tally::ReplaceParams pattern = plain;
-    pattern.searchText = "Folder\\d";
+    pattern.searchText = searchPattern;
     pattern.regex = true;
     double plainSeconds = 0;
     double patternSeconds = 0;
@@ -123,7 +125,15 @@ void BM_NestedRepetition(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_ReplacePatternBesidePlain)
+BENCHMARK_CAPTURE(BM_ReplacePatternBesidePlain, plainBeginning, "Folder\\d")
+    ->Arg(10'000'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplacePatternBesidePlain, leadingClass, "[0-9]+")
+    ->Arg(10'000'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplacePatternBesidePlain, leadingClassAndMore, "[0-9]+/")
     ->Arg(10'000'000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -4,12 +4,13 @@
 // with the longest time the event loop was held (the worst lateness of a 10 ms timer) and the
 // process's memory. Prints one "name value" line per figure. With "edits" after the line count
 // it measures Insert, Replace and Update over a generated text instead, each numbering every
-// line and each with its Undo; with "open" it opens a file of the generated text; with "part" it
-// measures Insert on the middle half of a text twice the line count ("Selection only") against the
-// same Insert over a text of the line count and over all of the text twice as long; with
-// "select" it measures how long selecting the whole text from the keyboard holds the window. Every
-// timed window figure comes with the machine's load and with the same work done in the same run by
-// tallyline-cli (or `cat` for Open), so that a busy machine shows in the ratio.
+// line and each with its Undo ("insert": Insert alone); with "open" it opens a file of the
+// generated text; with "part" it measures Insert on the middle half of a text twice the line count
+// ("Selection only") against the same Insert over a text of the line count and over all of the text
+// twice as long; with "select" it measures how long selecting the whole text from the keyboard
+// holds the window. Every timed window figure comes with the machine's load and with the same work
+// done in the same run by tallyline-cli (or `cat` for Open), so that a busy machine shows in the
+// ratio.
 #include "app_setup.h"
 #include "editor_view.h"
 #include "main_window.h"
@@ -236,7 +237,8 @@ public:
     // Insert, Replace and Update over a generated text, each numbering every line and undone
     // before the next: time against the command line on the same text, stall, and the peak
     // above the memory at the click against the result's size.
-    void editsOverLargeText() {
+    // All three edits, or Insert alone when `insertOnly`.
+    void editsOverLargeText(bool insertOnly = false) {
         generateEditsText();
         const QString path = saveEditorText();
         const QString lines = QString::number(m_lines);
@@ -265,6 +267,8 @@ public:
             m_window.findChild<QTabWidget *>(QStringLiteral("Tabs"))->setCurrentIndex(change.tab);
             spin([] { return false; }, 300);
             measureEdit(change.name, button(change.button), change.cli, path);
+            if (insertOnly)
+                return;
         }
     }
 
@@ -467,6 +471,10 @@ int main(int argc, char **argv) {
     report("load_at_start", machineLoad());
     if (argc > 2 && qstrcmp(argv[2], "edits") == 0) {
         bench.editsOverLargeText();
+        return 0;
+    }
+    if (argc > 2 && qstrcmp(argv[2], "insert") == 0) {
+        bench.editsOverLargeText(true);
         return 0;
     }
     if (argc > 2 && qstrcmp(argv[2], "part") == 0) {

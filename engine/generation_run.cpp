@@ -17,6 +17,11 @@ namespace {
 using TagState = std::variant<TagCounter, TagList, CalendarCounter, FormulaCounter>;
 
 constexpr std::size_t kCopyBlock = 8;
+// A stop is looked for where the progress was reported, which a caller may answer with one,
+// and every few lines in between, for a flag set from elsewhere: asking on every line cost a
+// fifth of the time of a plain counter's line. Few enough that a caller who counts the asks to
+// look at a clock (the terminal's progress) still looks often.
+constexpr std::int64_t kStopCheckLines = 16;
 constexpr std::size_t kCopyPadding = kCopyBlock;
 
 // One tag of the working template: its state and the literal text that follows it up to the
@@ -185,9 +190,8 @@ bool generateFrom(WorkingTemplate &working, std::int64_t lineCount, RunControl &
                   LineSink &sink) {
     ProgressReporter progress(control, lineCount);
     for (std::int64_t line = 1; line <= lineCount && working.anyTagLeft(); ++line) {
-        if (control.stopRequested())
+        if ((progress.beforeLine(line) || line % kStopCheckLines == 1) && control.stopRequested())
             return false;
-        progress.beforeLine(line);
         if (line == 1)
             working.requireEndTags();
         working.settleLine(line);

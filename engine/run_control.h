@@ -28,9 +28,12 @@ public:
     ProgressReporter(RunControl &control, std::int64_t lineCount)
         : m_control(control), m_lineCount(lineCount) {}
 
-    void beforeLine(std::int64_t index) {
-        if (index >= m_nextChange)
-            report(index);
+    // True when the percentage was worked out again, which a caller may have been waiting for.
+    bool beforeLine(std::int64_t index) {
+        if (index < m_nextChange)
+            return false;
+        report(index);
+        return true;
     }
 
 private:

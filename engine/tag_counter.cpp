@@ -10,17 +10,8 @@ namespace tally {
 
 namespace {
 
-bool outOfRange(std::int64_t value) {
-    return value < std::numeric_limits<std::int32_t>::min() ||
-           value > std::numeric_limits<std::int32_t>::max();
-}
-
-// One growing step from `value` up or down: a positive value grows up by multiplying, a
-// negative one by dividing towards 0, and the other way round downwards; 0 stays 0.
-std::int64_t grown(std::int64_t value, bool downward, std::int64_t factor) {
-    const bool multiply = (value > 0) != downward;
-    return multiply ? value * factor : value / factor;
-}
+using counter_steps::grown;
+using counter_steps::outOfRange;
 
 // Start line and repeat each below 1 act as 1.
 std::int64_t atLeastOne(std::int64_t value) {
@@ -52,20 +43,6 @@ std::optional<std::int64_t> growingValueCount(std::int32_t from, std::int32_t to
             return std::nullopt;
         value = next;
     }
-}
-
-bool TagCounter::settle(std::int64_t line) {
-    if (m_removed)
-        return false;
-    if (m_active) {
-        if (!m_movingFieldsRead)
-            readMovingFields();
-        return advance();
-    }
-    if (!waitForStart(line))
-        return false;
-    activate();
-    return true;
 }
 
 std::size_t TagCounter::likelyValueLength() const {
@@ -122,37 +99,6 @@ void TagCounter::readMovingFields() {
     m_movingFieldsRead = true;
 }
 
-bool TagCounter::advance() {
-    const bool downward = m_legEnd < m_value;
-    const std::int64_t next = m_factor != 0 ? grown(m_value, downward, m_factor)
-                              : downward    ? std::int64_t{m_value} - m_step
-                                            : std::int64_t{m_value} + m_step;
-    if (m_repeatCountdown != 1) {
-        --m_repeatCountdown;
-        return true;
-    }
-    const bool beyondEnd = downward ? next < m_legEnd : next > m_legEnd;
-    if (!beyondEnd && !outOfRange(next)) {
-        m_value = static_cast<std::int32_t>(next);
-        m_repeatCountdown = m_repeatEach;
-        return true;
-    }
-    m_repeatCountdown = m_repeatEach;
-    switch (m_mode) {
-    case CounterEndMode::Repeat:
-        m_value = m_from;
-        return true;
-    case CounterEndMode::Inversion:
-        if (turn())
-            return true;
-        break;
-    case CounterEndMode::NoRepeat:
-        break;
-    }
-    m_removed = true;
-    return false;
-}
-
 // Turns an Inversion counter back; false when the new value would leave the 32-bit range.
 bool TagCounter::turn() {
     if (m_factor != 0)
@@ -195,10 +141,6 @@ bool TagCounter::turnGrowing() {
         return false;
     m_value = static_cast<std::int32_t>(value);
     return true;
-}
-
-char *TagCounter::writeValue(char *out) const {
-    return writeCounterText(out, m_value, m_format);
 }
 
 bool TagList::settle(std::int64_t line) {

@@ -4,8 +4,11 @@
 #include "counter_modes.h"
 #include "counter_tag.h"
 #include "number_text.h"
+#include "running_counter_text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +36,10 @@ public:
     // Converts every field the counter could read, as its lines would.
     void checkFields() const;
     // Writes the value; `out` has room for maxValueLength() characters.
-    char *writeValue(char *out) const;
-    std::size_t maxValueLength() const { return counterTextRoom(m_fields.zeros.text); }
+    char *writeValue(char *out) const { return m_text.write(out, m_value, m_format); }
+    std::size_t maxValueLength() const {
+        return std::max(counterTextRoom(m_fields.zeros.text), RunningCounterText::kRoom);
+    }
     // The value shown on the latest line.
     std::int32_t value() const { return m_value; }
     // About the longest value it shows: a decimal value is at most a 32-bit number with its
@@ -68,7 +73,71 @@ private:
     std::int32_t m_legEnd = 0;
     Phase m_phase = Phase::FirstLeg;
     std::int64_t m_repeatCountdown = 1;
+    // Only a cache of the value's text, so writing it stays a const act.
+    mutable RunningCounterText m_text;
 };
+
+namespace counter_steps {
+
+inline bool outOfRange(std::int64_t value) {
+    return value < std::numeric_limits<std::int32_t>::min() ||
+           value > std::numeric_limits<std::int32_t>::max();
+}
+
+// One growing step from `value` up or down: a positive value grows up by multiplying, a
+// negative one by dividing towards 0, and the other way round downwards; 0 stays 0.
+inline std::int64_t grown(std::int64_t value, bool downward, std::int64_t factor) {
+    const bool multiply = (value > 0) != downward;
+    return multiply ? value * factor : value / factor;
+}
+
+} // namespace counter_steps
+
+// Here, as they run on every line of a run.
+inline bool TagCounter::settle(std::int64_t line) {
+    if (m_removed)
+        return false;
+    if (m_active) {
+        if (!m_movingFieldsRead)
+            readMovingFields();
+        return advance();
+    }
+    if (!waitForStart(line))
+        return false;
+    activate();
+    return true;
+}
+
+inline bool TagCounter::advance() {
+    const bool downward = m_legEnd < m_value;
+    const std::int64_t next = m_factor != 0 ? counter_steps::grown(m_value, downward, m_factor)
+                              : downward    ? std::int64_t{m_value} - m_step
+                                            : std::int64_t{m_value} + m_step;
+    if (m_repeatCountdown != 1) {
+        --m_repeatCountdown;
+        return true;
+    }
+    const bool beyondEnd = downward ? next < m_legEnd : next > m_legEnd;
+    if (!beyondEnd && !counter_steps::outOfRange(next)) {
+        m_value = static_cast<std::int32_t>(next);
+        m_repeatCountdown = m_repeatEach;
+        return true;
+    }
+    m_repeatCountdown = m_repeatEach;
+    switch (m_mode) {
+    case CounterEndMode::Repeat:
+        m_value = m_from;
+        return true;
+    case CounterEndMode::Inversion:
+        if (turn())
+            return true;
+        break;
+    case CounterEndMode::NoRepeat:
+        break;
+    }
+    m_removed = true;
+    return false;
+}
 
 // The items a list tag shows line by line.
 class TagList {

@@ -1,5 +1,6 @@
 #include "text_pattern.h"
 
+#include "leading_class.h"
 #include "pattern_refusal.h"
 #include "utf8_text.h"
 
@@ -16,8 +17,26 @@ struct TextPattern::Engine {
     RE2 re;
     int submatches = 1;
     bool empty = false;
-    // Text every match begins with, looked for before the engine is asked.
+    // Text every match begins with, or else the bytes it may begin with, looked for before
+    // the engine is asked.
     std::string prefix;
+    std::optional<LeadingBytes> leadingBytes;
+
+    bool narrowsStart() const { return !prefix.empty() || leadingBytes; }
+    bool matchIsRun() const { return leadingBytes && leadingBytes->matchIsRun(); }
+
+    // The match of a pattern that is a repeated class, begun at `start`; it has no group.
+    Match runFrom(std::string_view line, std::size_t start) const {
+        const std::size_t end = leadingBytes->runEnd(line, start);
+        return Match{start, end, start, end};
+    }
+
+    // The first place at or after `from` where a match may begin, or npos.
+    std::size_t candidate(std::string_view line, std::size_t from) const {
+        if (!prefix.empty())
+            return line.find(prefix, from);
+        return leadingBytes->findIn(line, from);
+    }
 };
 
 namespace {
@@ -70,15 +89,18 @@ TextPattern::TextPattern(std::string_view pattern, FieldId field)
     m_engine->submatches = re.NumberOfCapturingGroups() > 0 ? 2 : 1;
     m_engine->empty = pattern.empty();
     m_engine->prefix = literalPrefix(pattern);
+    if (m_engine->prefix.empty())
+        m_engine->leadingBytes = leadingClassBytes(pattern);
 }
 
 TextPattern::~TextPattern() = default;
 TextPattern::TextPattern(TextPattern &&) noexcept = default;
 TextPattern &TextPattern::operator=(TextPattern &&) noexcept = default;
 
-// A pattern with a literal prefix is tried anchored where the prefix first occurs: that is
-// the leftmost match when there is one there, and much cheaper than a search. Otherwise the
-// search goes on behind that place, so each call stays linear in the line.
+// A pattern whose matches begin with a known text or one of a few bytes is tried anchored
+// where one may first begin: that is the leftmost match when there is one there, and much
+// cheaper than a search. Otherwise the search goes on from the next such place, so each call
+// stays linear in the line.
 std::optional<TextPattern::Match> TextPattern::find(std::string_view line, std::size_t from) const {
     if (m_engine->empty || from > line.size())
         return std::nullopt;
@@ -87,12 +109,17 @@ std::optional<TextPattern::Match> TextPattern::find(std::string_view line, std::
     const RE2 &re = m_engine->re;
     std::size_t start = from;
     bool matched = false;
-    if (!m_engine->prefix.empty()) {
-        start = line.find(m_engine->prefix, from);
+    if (m_engine->narrowsStart()) {
+        start = m_engine->candidate(line, from);
         if (start == std::string_view::npos)
             return std::nullopt;
+        if (m_engine->matchIsRun())
+            return m_engine->runFrom(line, start);
         matched = re.Match(piece(line), start, line.size(), RE2::ANCHOR_START, found, count);
-        ++start;
+        if (!matched)
+            start = m_engine->candidate(line, start + 1);
+        if (start == std::string_view::npos)
+            return std::nullopt;
     }
     if (!matched && !(start <= line.size() &&
                       re.Match(piece(line), start, line.size(), RE2::UNANCHORED, found, count)))

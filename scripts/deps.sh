@@ -8,7 +8,8 @@ packages=(cmake ninja-build pkg-config g++ clang libclang-rt-14-dev libgtest-dev
           libbenchmark-dev)
 # The command line's parser; mawk and time for bench/cli_vs_baselines.sh.
 packages+=(libcli11-dev mawk time)
-# A synthetic load for the benchmarks that are run idle and loaded (bench/recovery_bench).
+# A synthetic load for the benchmarks run idle and loaded (bench/recovery_bench,
+# bench/huge_pages_ab.sh).
 packages+=(stress-ng)
 # Linear-time pattern matching for --regex and the pages' pattern fields.
 packages+=(libre2-dev)

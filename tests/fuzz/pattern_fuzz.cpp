@@ -1,7 +1,7 @@
 // Fields: search pattern, after pattern, skip, position, flags ("c" in column, "w" in row, "i"
 // insert behind the after pattern instead), then the input lines. Random patterns, refused or
 // not, never crash or hang a run; every match lies inside its line, its part inside the match,
-// and a walk over the matches always moves on.
+// a walk over the matches always moves on, and it finds what the engine's own search finds.
 #include "field_groups.h"
 #include "insert_operation.h"
 #include "replace_operation.h"
@@ -11,6 +11,26 @@
 #include <optional>
 
 namespace {
+
+bool sameMatch(const std::optional<tally::TextPattern::Match> &a,
+               const std::optional<tally::TextPattern::Match> &b) {
+    if (!a || !b)
+        return !a && !b;
+    return a->begin == b->begin && a->end == b->end && a->partBegin == b->partBegin &&
+           a->partEnd == b->partEnd;
+}
+
+// The same pattern in a group, which no shortcut before the engine's search reads. An empty
+// pattern finds nothing, while its group matches everywhere.
+std::optional<tally::TextPattern> searchedWhole(const std::string &pattern) {
+    if (pattern.empty())
+        return std::nullopt;
+    try {
+        return tally::TextPattern("(?:" + pattern + ")", tally::FieldId::SearchText);
+    } catch (const tally::FieldError &) {
+        return std::nullopt;
+    }
+}
 
 void checkMatchWalk(const std::string &pattern, std::string_view input) {
     std::optional<tally::TextPattern> compiled;
@@ -22,8 +42,13 @@ void checkMatchWalk(const std::string &pattern, std::string_view input) {
         return;
     }
     const std::string_view line = input.substr(0, input.find('\n'));
+    const std::optional<tally::TextPattern> whole = searchedWhole(pattern);
     std::size_t from = 0;
-    while (const auto match = compiled->find(line, from)) {
+    for (;;) {
+        const auto match = compiled->find(line, from);
+        fuzz::require(!whole || sameMatch(match, whole->find(line, from)), "the engine's match");
+        if (!match)
+            break;
         fuzz::require(match->begin >= from && match->end <= line.size(), "match inside line");
         fuzz::require(match->begin <= match->partBegin && match->partEnd <= match->end &&
                           match->partBegin <= match->partEnd,

@@ -104,6 +104,15 @@ const PatternCase kReplaceCases[] = {
     {"prefixLessRepeatedCyrillic", replaceWith("жя?", Row), "жжя\n", "12\n", 2},
     {"prefixWithCount", replaceWith("xab{2}", Row), "xab xabb\n", "xab 1\n", 1},
     {"noPrefixWithAlternative", replaceWith("ab|c", Row), "c ab\n", "1 2\n", 2},
+    // A leading class's bytes are looked for first; a place where the rest fails is passed, and a
+    // class that may match nothing, or a class in an alternative, narrows nothing.
+    {"leadingClassWhereTheRestFails", replaceWith("[0-9]+x", Row), "1 22y 3x 4x\n", "1 22y 1 2\n", 2},
+    {"leadingNegatedClassTakesCyrillic", replaceWith("[^a-c ]+", Row), "ab жd c\n", "ab 1 c\n", 1},
+    {"leadingEscapedClassAfterBoundary", replaceWith("\\b\\w{2}", Row), "a bc_d ef\n", "a 1_d 2\n", 2},
+    {"leadingClassWithEscapes", replaceWith("[\\]\\-]+", Row), "a]-b-\n", "a1b2\n", 2},
+    {"leadingOptionalClass", replaceWith("[0-9]?x", Row), "ax 1x\n", "a1 2\n", 2},
+    {"leadingClassCountOfZero", replaceWith("[0-9]{0,2}x", Row), "ax 12x\n", "a1 2\n", 2},
+    {"leadingClassInAlternative", replaceWith("[0-9]+|y", Row), "y 5\n", "1 2\n", 2},
     // Empty matches never loop: the search moves on one character.
     {"emptyMatchEveryGap", replaceWith("x*", Row), "ab\n", "1a2b3\n", 3},
     {"emptyAndLongMatches", replaceWith("a*", Row), "baab\n", "1b23b4\n", 4},
