@@ -12,6 +12,7 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
+    using namespace tally::app;
     startWithHugePages(argv);
     WindowCommandLine commandLine;
     {

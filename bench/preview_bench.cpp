@@ -14,6 +14,8 @@
 #include <atomic>
 #include <memory>
 
+using namespace tally::app;
+
 namespace {
 
 const char *const kTenMillionLines = "d:/Pics/Folder<c:1|10000000,1[-,1,1,8]>/file.jpg";

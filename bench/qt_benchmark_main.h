@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace tally::app;
+
 // The window's benchmarks run inside a prepared application, offscreen unless a platform is
 // chosen.
 inline int runQtBenchmarks(int argc, char **argv) {

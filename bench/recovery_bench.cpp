@@ -29,6 +29,8 @@
 
 #include <unistd.h>
 
+using namespace tally::app;
+
 namespace {
 
 const std::string &tenMillionLines() {

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+using namespace tally::app;
+
 namespace {
 
 const char *const kMillionLines = "pic<c:1|1000000,1[-,1,1,7]>.jpg";

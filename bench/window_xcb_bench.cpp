@@ -41,6 +41,8 @@
 #include <memory>
 #include <string>
 
+using namespace tally::app;
+
 namespace {
 
 // Kilobytes from /proc/self/status: VmRSS now, VmHWM the peak since the last reset.

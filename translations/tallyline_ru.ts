@@ -349,108 +349,6 @@
     </message>
 </context>
 <context>
-    <name>FileActions</name>
-    <message>
-        <source>Save with encoding</source>
-        <translation>Сохранить в кодировке</translation>
-    </message>
-    <message>
-        <source>Reopen with encoding</source>
-        <translation>Открыть заново в кодировке</translation>
-    </message>
-    <message>
-        <source>Byte-order mark</source>
-        <translation>Метка порядка байтов (BOM)</translation>
-    </message>
-    <message>
-        <source>Line ends as they are</source>
-        <translation>Концы строк как есть</translation>
-    </message>
-    <message>
-        <source>Save as UTF-8</source>
-        <translation>Сохранить в UTF-8</translation>
-    </message>
-    <message>
-        <source>Open anyway</source>
-        <translation>Всё равно открыть</translation>
-    </message>
-    <message>
-        <source>“%1” holds NUL bytes: it may not be a text. Open it anyway? Its bytes are kept as they are.</source>
-        <translation>В «%1» есть байты NUL: возможно, это не текст. Всё равно открыть? Его байты останутся как есть.</translation>
-    </message>
-    <message>
-        <source>there is not enough memory for it</source>
-        <translation>для него не хватает памяти</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Opens a text file</source>
-        <translation>Открывает текстовый файл</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Saves the text to its file; the arrow offers Save as and the encoding</source>
-        <translation>Сохраняет текст в его файл; стрелка предлагает «Сохранить как» и кодировку</translation>
-    </message>
-    <message>
-        <source>Save as…</source>
-        <translation>Сохранить как…</translation>
-    </message>
-    <message>
-        <source>The text in the editor has changes that are not saved. Save them first?</source>
-        <translation>В тексте редактора есть несохранённые изменения. Сохранить их?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t save</source>
-        <translation>Не сохранять</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Open a text file</source>
-        <translation>Открыть текстовый файл</translation>
-    </message>
-    <message>
-        <source>Opening %1…</source>
-        <translation>Открывается %1…</translation>
-    </message>
-    <message>
-        <source>Save the text</source>
-        <translation>Сохранить текст</translation>
-    </message>
-    <message>
-        <source>Saving %1…</source>
-        <translation>Сохраняется %1…</translation>
-    </message>
-    <message>
-        <source>%1[*] — %2</source>
-        <translation>%1[*] — %2</translation>
-    </message>
-    <message>
-        <source>“%1” has been changed by another program since it was opened or saved here. Overwrite those changes with the editor&apos;s text?</source>
-        <translation>Файл «%1» изменен другой программой после того, как был открыт или сохранен здесь. Заменить эти изменения текстом из редактора?</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Перезаписать</translation>
-    </message>
-</context>
-<context>
-    <name>FileFormat</name>
-    <message>
-        <source>mixed line ends</source>
-        <translation>разные концы строк</translation>
-    </message>
-</context>
-<context>
     <name>FileError</name>
     <message>
         <source>Cannot open “%1”: %2</source>
@@ -507,6 +405,13 @@
     <message>
         <source>another program changed or replaced it while it was being saved; it is left as that program made it</source>
         <translation>другая программа изменила или заменила его во время сохранения; он оставлен таким, каким его сделала та программа</translation>
+    </message>
+</context>
+<context>
+    <name>FileFormat</name>
+    <message>
+        <source>mixed line ends</source>
+        <translation>разные концы строк</translation>
     </message>
 </context>
 <context>
@@ -690,113 +595,6 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>The copy is damaged: its text cannot be restored.</source>
-        <translation>Копия повреждена: ее текст восстановить нельзя.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Помощь</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Вернуть</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Defaults</source>
-        <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>Brings back the default fields, lists and check boxes</source>
-        <translation>Возвращает поля, списки и флажки по умолчанию</translation>
-    </message>
-    <message>
-        <source>Generation</source>
-        <translation>Генерировать</translation>
-    </message>
-    <message>
-        <source>Insert to position</source>
-        <translation>Вставить с позиции</translation>
-    </message>
-    <message>
-        <source>Search and replace</source>
-        <translation>Найти и заменить</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Обновить</translation>
-    </message>
-    <message>
-        <source>Bring back the default fields, lists and check boxes of every page? What you set there is lost; the editor keeps its text.</source>
-        <translation>Вернуть поля, списки и флажки всех страниц по умолчанию? Заданное вами будет потеряно; текст редактора останется.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Selection only</source>
-        <translation>В выделенном</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Текст</translation>
-    </message>
-    <message>
-        <source>Operations</source>
-        <translation>Операции</translation>
-    </message>
-    <message>
-        <source>Copy as command</source>
-        <translation>Копировать команду</translation>
-    </message>
-    <message>
-        <source>Copies the tallyline-cli command that does what this page&apos;s fields say, for a script or a terminal</source>
-        <translation>Копирует команду tallyline-cli, которая делает то же, что поля этой вкладки, для скрипта или терминала</translation>
-    </message>
-    <message>
-        <source>Save the kept text</source>
-        <translation>Сохранить сбереженный текст</translation>
-    </message>
-    <message>
-        <source>tallyline-cli cannot put lines at the caret: it prints them. Nothing was copied; turn off &quot;At the caret&quot; to copy the command that prints them.</source>
-        <translation>tallyline-cli не вставляет строки у курсора, а печатает их. Ничего не скопировано; снимите флажок «У курсора», чтобы скопировать команду, которая печатает строки.</translation>
-    </message>
-    <message>
-        <source>Several selections or carets cannot be written as one tallyline-cli command. Nothing was copied; select one range of lines or one rectangular block, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
-        <translation>Несколько выделений или курсоров нельзя записать одной командой tallyline-cli. Ничего не скопировано; выделите один диапазон строк или один прямоугольный блок либо снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
-    </message>
-    <message>
-        <source>The highlighted block does not stand in the same character columns on every line (tabs, letters of different widths in this font, or space past the ends of lines), so --columns cannot name it. Nothing was copied; turn on &quot;Fixed-width font&quot;, select one range of lines, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
-        <translation>Подсвеченный блок стоит не в тех же столбцах символов в каждой строке (табуляции, буквы разной ширины в этом шрифте или место за концами строк), поэтому --columns не может его назвать. Ничего не скопировано; включите «Моноширинный шрифт», выделите один диапазон строк или снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
-    </message>
-    <message>
-        <source>Fixed-width font</source>
-        <translation>Моноширинный шрифт</translation>
-    </message>
-    <message>
-        <source>Letters of one width: a rectangular block then takes the same characters on every line, unless tabs stand in it</source>
-        <translation>Буквы одной ширины: прямоугольный блок тогда берет одни и те же символы в каждой строке, если в нем нет табуляций</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved: %1.</source>
-        <translation>Не удалось сохранить настройки: %1.</translation>
-    </message>
-</context>
-<context>
     <name>Preview</name>
     <message>
         <source>The run makes no line.</source>
@@ -849,17 +647,6 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
     <message>
         <source>Found %1: in order</source>
         <translation>Найдено %1: по порядку</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewPanel</name>
-    <message>
-        <source>Preview</source>
-        <translation>Просмотр</translation>
-    </message>
-    <message>
-        <source>Show or hide the preview</source>
-        <translation>Показать или скрыть просмотр</translation>
     </message>
 </context>
 <context>
@@ -1016,20 +803,9 @@ Examples: ^#+ puts it behind the hashes that begin a heading; \d+\. behind the f
         <source>Own items</source>
         <translation>Свои элементы</translation>
     </message>
-</context>
-<context>
-    <name>RecoveryNotice</name>
     <message>
-        <source>Recovery copies of the unsaved text cannot be written: %1.
-
-If the program ends unexpectedly, changes that are not saved are lost. Save the text to keep it.</source>
-        <translation>Не удаётся записывать копии для восстановления несохранённого текста: %1.
-
-Если программа неожиданно завершится, несохранённые изменения пропадут. Сохраните текст, чтобы не потерять его.</translation>
-    </message>
-    <message>
-        <source>Recovery copies of the unsaved text are written again.</source>
-        <translation>Копии для восстановления несохранённого текста снова записываются.</translation>
+        <source>v*v</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1391,10 +1167,6 @@ Examples: Chapter (\d+) renumbers only the number behind Chapter; \d+ replaces e
         <translation>Уд&amp;алять</translation>
     </message>
     <message>
-        <source>     &amp;Delete:</source>
-        <translation>  У&amp;далить:</translation>
-    </message>
-    <message>
         <source>The after text is a regular expression (RE2 syntax): the search for the number begins right behind its match.
 Examples: id= finds the number behind id=; ^\S+ begins behind the first word of the line.</source>
         <translation>Текст в поле &quot;После текста&quot; - регулярное выражение (синтаксис RE2): поиск числа начинается сразу за его совпадением.
@@ -1460,7 +1232,250 @@ Examples: id= finds the number behind id=; ^\S+ begins behind the first word of 
     </message>
 </context>
 <context>
-    <name>WindowShortcuts</name>
+    <name>tally::app::FileActions</name>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>для него не хватает памяти</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Opens a text file</source>
+        <translation>Открывает текстовый файл</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Saves the text to its file; the arrow offers Save as and the encoding</source>
+        <translation>Сохраняет текст в его файл; стрелка предлагает «Сохранить как» и кодировку</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Save with encoding</source>
+        <translation>Сохранить в кодировке</translation>
+    </message>
+    <message>
+        <source>Reopen with encoding</source>
+        <translation>Открыть заново в кодировке</translation>
+    </message>
+    <message>
+        <source>Byte-order mark</source>
+        <translation>Метка порядка байтов (BOM)</translation>
+    </message>
+    <message>
+        <source>Line ends as they are</source>
+        <translation>Концы строк как есть</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>The text in the editor has changes that are not saved. Save them first?</source>
+        <translation>В тексте редактора есть несохранённые изменения. Сохранить их?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open a text file</source>
+        <translation>Открыть текстовый файл</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Открывается %1…</translation>
+    </message>
+    <message>
+        <source>Save the text</source>
+        <translation>Сохранить текст</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved here. Overwrite those changes with the editor&apos;s text?</source>
+        <translation>Файл «%1» изменен другой программой после того, как был открыт или сохранен здесь. Заменить эти изменения текстом из редактора?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>Сохраняется %1…</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8</source>
+        <translation>Сохранить в UTF-8</translation>
+    </message>
+    <message>
+        <source>“%1” holds NUL bytes: it may not be a text. Open it anyway? Its bytes are kept as they are.</source>
+        <translation>В «%1» есть байты NUL: возможно, это не текст. Всё равно открыть? Его байты останутся как есть.</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Всё равно открыть</translation>
+    </message>
+</context>
+<context>
+    <name>tally::app::MainWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Brings back the default fields, lists and check boxes</source>
+        <translation>Возвращает поля, списки и флажки по умолчанию</translation>
+    </message>
+    <message>
+        <source>Selection only</source>
+        <translation>В выделенном</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Операции</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Fixed-width font</source>
+        <translation>Моноширинный шрифт</translation>
+    </message>
+    <message>
+        <source>Letters of one width: a rectangular block then takes the same characters on every line, unless tabs stand in it</source>
+        <translation>Буквы одной ширины: прямоугольный блок тогда берет одни и те же символы в каждой строке, если в нем нет табуляций</translation>
+    </message>
+    <message>
+        <source>Copy as command</source>
+        <translation>Копировать команду</translation>
+    </message>
+    <message>
+        <source>Copies the tallyline-cli command that does what this page&apos;s fields say, for a script or a terminal</source>
+        <translation>Копирует команду tallyline-cli, которая делает то же, что поля этой вкладки, для скрипта или терминала</translation>
+    </message>
+    <message>
+        <source>Generation</source>
+        <translation>Генерировать</translation>
+    </message>
+    <message>
+        <source>Insert to position</source>
+        <translation>Вставить с позиции</translation>
+    </message>
+    <message>
+        <source>Search and replace</source>
+        <translation>Найти и заменить</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>The copy is damaged: its text cannot be restored.</source>
+        <translation>Копия повреждена: ее текст восстановить нельзя.</translation>
+    </message>
+    <message>
+        <source>Save the kept text</source>
+        <translation>Сохранить сбереженный текст</translation>
+    </message>
+    <message>
+        <source>tallyline-cli cannot put lines at the caret: it prints them. Nothing was copied; turn off &quot;At the caret&quot; to copy the command that prints them.</source>
+        <translation>tallyline-cli не вставляет строки у курсора, а печатает их. Ничего не скопировано; снимите флажок «У курсора», чтобы скопировать команду, которая печатает строки.</translation>
+    </message>
+    <message>
+        <source>The highlighted block does not stand in the same character columns on every line (tabs, letters of different widths in this font, or space past the ends of lines), so --columns cannot name it. Nothing was copied; turn on &quot;Fixed-width font&quot;, select one range of lines, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
+        <translation>Подсвеченный блок стоит не в тех же столбцах символов в каждой строке (табуляции, буквы разной ширины в этом шрифте или место за концами строк), поэтому --columns не может его назвать. Ничего не скопировано; включите «Моноширинный шрифт», выделите один диапазон строк или снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
+    </message>
+    <message>
+        <source>Several selections or carets cannot be written as one tallyline-cli command. Nothing was copied; select one range of lines or one rectangular block, or turn off &quot;Selection only&quot; to copy the command for the whole text.</source>
+        <translation>Несколько выделений или курсоров нельзя записать одной командой tallyline-cli. Ничего не скопировано; выделите один диапазон строк или один прямоугольный блок либо снимите флажок «В выделенном», чтобы скопировать команду для всего текста.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1.</source>
+        <translation>Не удалось сохранить настройки: %1.</translation>
+    </message>
+    <message>
+        <source>Bring back the default fields, lists and check boxes of every page? What you set there is lost; the editor keeps its text.</source>
+        <translation>Вернуть поля, списки и флажки всех страниц по умолчанию? Заданное вами будет потеряно; текст редактора останется.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>tally::app::PreviewPanel</name>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Show or hide the preview</source>
+        <translation>Показать или скрыть просмотр</translation>
+    </message>
+</context>
+<context>
+    <name>tally::app::RecoveryNotice</name>
+    <message>
+        <source>Recovery copies of the unsaved text cannot be written: %1.
+
+If the program ends unexpectedly, changes that are not saved are lost. Save the text to keep it.</source>
+        <translation>Не удаётся записывать копии для восстановления несохранённого текста: %1.
+
+Если программа неожиданно завершится, несохранённые изменения пропадут. Сохраните текст, чтобы не потерять его.</translation>
+    </message>
+    <message>
+        <source>Recovery copies of the unsaved text are written again.</source>
+        <translation>Копии для восстановления несохранённого текста снова записываются.</translation>
+    </message>
+</context>
+<context>
+    <name>tally::app::UpdatePage</name>
+    <message>
+        <source>     &amp;Delete:</source>
+        <translation>  У&amp;далить:</translation>
+    </message>
+    <message>
+        <source>  A&amp;dd text:</source>
+        <translation>&amp;Добавить:</translation>
+    </message>
+    <message>
+        <source>text &lt;s&gt; text</source>
+        <translation>текст &lt;s&gt; текст</translation>
+    </message>
+</context>
+<context>
+    <name>tally::app::WindowShortcuts</name>
     <message>
         <source>Runs the page&apos;s operation</source>
         <translation>Выполняет действие страницы</translation>

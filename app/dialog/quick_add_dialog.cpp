@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tally::app {
+
 namespace {
 
 // The caret of a line edit as the start of its selection, so a tag never replaces selected
@@ -284,3 +286,5 @@ void QuickAddDialog::focusTemplate() {
     m_targets.templateEdit->activateWindow();
     m_targets.templateEdit->setFocus();
 }
+
+} // namespace tally::app

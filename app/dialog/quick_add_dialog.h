@@ -11,6 +11,11 @@ class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QSize;
+namespace Ui {
+class QuickAddDialog;
+}
+
+namespace tally::app {
 
 // The Generate tab's fields the dialog reads and writes; the dialog does not own them.
 struct QuickAddTargets {
@@ -26,10 +31,6 @@ struct QuickAddTargets {
 // The dialog's top-left corner (screen coordinates): 9 pixels right of the main window's
 // client area and 4 below `uncoveredBottom`, the lowest row it must leave visible.
 QPoint quickAddPlace(const QPoint &clientTopLeft, int uncoveredBottom);
-
-namespace Ui {
-class QuickAddDialog;
-}
 
 // A small frameless window that builds counter and list tags from fields and inserts them into
 // the template line at the caret.
@@ -80,3 +81,5 @@ private:
     int m_savedCaret = 0;
     QButtonGroup *m_marks = nullptr;
 };
+
+} // namespace tally::app

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace tally::app {
+
 TextDocument::TextDocument(EditorView &editor, QObject *parent)
     : QObject(parent), m_editor(editor) {
     m_steps.push_back({m_editor.shownDocument(), {}, TextOrigin::Cleared, ++m_lastId});
@@ -187,3 +189,5 @@ void TextDocument::refreshModified() {
     if (std::exchange(m_modified, modified) != modified)
         emit modifiedChanged(modified);
 }
+
+} // namespace tally::app

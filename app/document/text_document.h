@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tally::app {
+
 class DocumentLoader;
 class EditorView;
 
@@ -119,3 +121,5 @@ private:
     bool m_modified = false;
     bool m_refreshPending = false;
 };
+
+} // namespace tally::app

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace tally::app {
+
 // A file's text read straight into an editor document, made with room for it on the reading
 // thread: the file's bytes are written once, where the editor will show them, and taken in
 // by the editor's side while the next block is read and checked.
@@ -34,3 +36,5 @@ private:
     // Declared after the document, which it fills: it ends first.
     std::unique_ptr<DocumentFeed> m_feed;
 };
+
+} // namespace tally::app

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tally::app {
+
 namespace {
 
 // Enough for the writer to keep going while a block is filled in, and little memory.
@@ -103,3 +105,5 @@ void DocumentFeed::throwIfFailed() {
     if (m_failure)
         std::rethrow_exception(m_failure);
 }
+
+} // namespace tally::app

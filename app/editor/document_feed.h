@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace tally::app {
+
 // Fills a document on a thread of its own from the bytes handed to it, so that making a text
 // and Scintilla's taking of it (a look at every byte and an entry per line) run side by side.
 // The bytes are copied into a few small blocks; a writer that gets ahead waits for a free
@@ -52,3 +54,5 @@ private:
     bool m_closing = false;
     std::thread m_thread;
 };
+
+} // namespace tally::app

@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+namespace tally::app {
+
 namespace {
 
 // The document grows once its room is full rather than when it fills the last byte: a little
@@ -50,3 +52,5 @@ DocumentLoader::Handle DocumentLoader::takeDocument() {
     void *document = m_loader->ConvertToDocument();
     return {document, std::exchange(m_loader, nullptr)};
 }
+
+} // namespace tally::app

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+namespace tally::app {
+
 class EditorView;
 class ScintillaLoader;
 
@@ -55,3 +57,5 @@ private:
     explicit DocumentLoader(ScintillaLoader *loader) : m_loader(loader) {}
     ScintillaLoader *m_loader;
 };
+
+} // namespace tally::app

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace tally::app {
+
 DocumentRef::DocumentRef(EditorView &editor, void *document)
     : m_editor(&editor), m_document(document) {
     m_editor->retain(m_document);
@@ -55,3 +57,5 @@ void DocumentHold::reset() {
         m_document.m_editor->unhold(m_document.pointer());
     m_document.reset();
 }
+
+} // namespace tally::app

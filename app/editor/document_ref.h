@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+namespace tally::app {
+
 class EditorView;
 
 // One reference to a document of the editor's: it stays alive, shown or not, while any
@@ -51,3 +53,5 @@ private:
 
     DocumentRef m_document;
 };
+
+} // namespace tally::app

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace tally::app {
+
 // Hands a run's lines straight into an editor document, within the window's byte limit: the
 // result is written once, where the editor will show it, and taken in by the editor's side
 // while the run goes on.
@@ -41,3 +43,5 @@ private:
     std::size_t m_bytes = 0;
     bool m_endsUnbroken = false;
 };
+
+} // namespace tally::app

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+namespace tally::app {
+
 namespace {
 
 QAccessibleInterface *plainEditor(const QString &className, QObject *object) {
@@ -19,3 +21,5 @@ QAccessibleInterface *plainEditor(const QString &className, QObject *object) {
 void preferPlainEditorAccessibleWhileUnused() {
     QAccessible::installFactory(plainEditor);
 }
+
+} // namespace tally::app

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tally::app {
+
 namespace {
 
 long send(const QsciScintilla &editor, unsigned int message, unsigned long wParam = 0,
@@ -182,3 +184,5 @@ std::optional<tally::TextPart> blockAsColumns(const QsciScintilla &editor) {
     return tally::TextPart{{lineNumber(pieces.front().begin), lineNumber(pieces.back().begin)},
                            columns};
 }
+
+} // namespace tally::app

@@ -9,6 +9,8 @@
 
 class QsciScintilla;
 
+namespace tally::app {
+
 // The part of the editor's text its selection chooses, as a run reads it:
 // - a rectangular block: on each of its lines the characters the editor highlights (none past
 //   a line's end); a block of no width is a caret on each of its lines;
@@ -33,3 +35,5 @@ long firstLineOf(const QsciScintilla &editor, const tally::PartChoice &part);
 
 // The main selection, or the caret as an empty span.
 tally::ByteSpan mainSelection(const QsciScintilla &editor);
+
+} // namespace tally::app

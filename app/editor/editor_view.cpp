@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QThreadPool>
 
+namespace tally::app {
+
 EditorView::EditorView(QWidget *parent) : QsciScintilla(parent) {
     preferPlainEditorAccessibleWhileUnused();
     setUtf8(true);
@@ -401,3 +403,5 @@ int EditorView::linesShownAt(int height) const {
     const auto lineHeight = const_cast<EditorView *>(this)->SendScintilla(SCI_TEXTHEIGHT, 0UL);
     return lineHeight > 0 ? std::max(0, height - chrome) / static_cast<int>(lineHeight) : 0;
 }
+
+} // namespace tally::app

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tally::app {
+
 class DocumentLoader;
 class ScintillaLoader;
 
@@ -127,3 +129,5 @@ private:
     std::map<void *, Known> m_documents;
     QsciScintillaBase *m_reader = nullptr;
 };
+
+} // namespace tally::app

@@ -14,6 +14,8 @@
 
 #include <unordered_map>
 
+namespace tally::app {
+
 namespace {
 
 const QString kPlainText = QStringLiteral("text/plain");
@@ -150,3 +152,5 @@ void offerSelectionLazily(EditorView *editor) {
     if (clipboard->supportsSelection())
         clipboard->setMimeData(new LazySelectionData(editor), QClipboard::Selection);
 }
+
+} // namespace tally::app

@@ -2,9 +2,12 @@
 
 #include <functional>
 
-class EditorView;
 class QKeyEvent;
 class QMouseEvent;
+
+namespace tally::app {
+
+class EditorView;
 
 // Makes the editor's selection the X primary selection without copying it: the bytes are
 // read when another program (or a middle click) asks for them, so that a whole-text selection
@@ -19,3 +22,5 @@ void offerSelectionLazily(EditorView *editor);
 bool selectByKeyLazily(EditorView &editor, const QKeyEvent &event);
 bool extendByClickLazily(EditorView &editor, QMouseEvent &event,
                          const std::function<void(QMouseEvent &)> &press);
+
+} // namespace tally::app

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace tally::app {
+
 // Scintilla's ILoader, which QScintilla does not ship: a document that is filled without a
 // view, so on any one thread. The order of the functions is the vtable and must match.
 class ScintillaLoader {
@@ -15,3 +17,5 @@ public:
 protected:
     ~ScintillaLoader() = default;
 };
+
+} // namespace tally::app

@@ -11,6 +11,8 @@
 
 #include <limits>
 
+namespace tally::app {
+
 GeneratePage::GeneratePage(QWidget *parent)
     : OperationPage(parent), ui(std::make_unique<Ui::GeneratePage>()) {
     ui->setupUi(this);
@@ -104,3 +106,5 @@ void GeneratePage::estimateLineCount() {
                            ui->Gen_eTegCounter_End->text(), *ui->Gen_eCountString, window(),
                            installedLanguage());
 }
+
+} // namespace tally::app

@@ -6,10 +6,11 @@
 #include <memory>
 
 class QAbstractButton;
-
 namespace Ui {
 class GeneratePage;
 }
+
+namespace tally::app {
 
 // The Generate page: the template, the line count, the counter tags and the tag that the line
 // operations add with their text.
@@ -57,3 +58,5 @@ private:
     std::unique_ptr<Ui::GeneratePage> ui;
     ExampleCycle m_examples;
 };
+
+} // namespace tally::app

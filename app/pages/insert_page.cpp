@@ -6,6 +6,8 @@
 #include "typed_texts.h"
 #include "window_fonts.h"
 
+namespace tally::app {
+
 InsertPage::InsertPage(QWidget *parent)
     : OperationPage(parent), ui(std::make_unique<Ui::InsertPage>()) {
     ui->setupUi(this);
@@ -56,3 +58,5 @@ void InsertPage::changeEvent(QEvent *event) {
     }
     OperationPage::changeEvent(event);
 }
+
+} // namespace tally::app

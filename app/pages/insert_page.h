@@ -8,6 +8,8 @@ namespace Ui {
 class InsertPage;
 }
 
+namespace tally::app {
+
 // The Insert page: where in each line the counter goes, the counter and the added text.
 class InsertPage : public OperationPage {
     Q_OBJECT
@@ -28,3 +30,5 @@ private slots:
 private:
     std::unique_ptr<Ui::InsertPage> ui;
 };
+
+} // namespace tally::app

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace tally::app {
+
 namespace {
 
 // The estimate into the count field, or the failure, already shown in an error box.
@@ -52,3 +54,5 @@ bool applyLineCountEstimate(QLineEdit &templateField, const QString &startTag,
     }
     return !failure;
 }
+
+} // namespace tally::app

@@ -6,6 +6,8 @@ class QLineEdit;
 class QString;
 class QWidget;
 
+namespace tally::app {
+
 // Writes the line-count estimate of the template into the count field; the end tag places
 // a bad tag field's tag as a run would. A field the estimate
 // cannot read, or a step of 0, leaves the count as it was and shows why in an error box in
@@ -20,3 +22,5 @@ bool applyLineCountEstimate(const QString &templateText, const QString &startTag
 bool applyLineCountEstimate(QLineEdit &templateField, const QString &startTag,
                             const QString &endTag, QLineEdit &countField, QWidget *errorParent,
                             InterfaceLanguage language);
+
+} // namespace tally::app

@@ -10,6 +10,8 @@
 
 class QLineEdit;
 
+namespace tally::app {
+
 // One tab of the window: the fields of one operation. The window knows its pages only through
 // this, and its controls by the object names of their design.
 class OperationPage : public QWidget {
@@ -33,3 +35,5 @@ signals:
     // The arrow asks for the caret at the position field's column.
     void arrowClicked();
 };
+
+} // namespace tally::app

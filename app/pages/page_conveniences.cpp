@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+namespace tally::app {
+
 namespace {
 
 class SelectAllFilter : public QObject {
@@ -101,3 +103,5 @@ void reportFieldChanges(QWidget &page, const std::function<void()> &changed) {
     for (QCheckBox *box : page.findChildren<QCheckBox *>())
         QObject::connect(box, &QCheckBox::toggled, &page, changed);
 }
+
+} // namespace tally::app

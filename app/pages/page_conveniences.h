@@ -5,12 +5,16 @@
 #include <functional>
 #include <initializer_list>
 
-class SignButton;
 class QComboBox;
 class QFont;
 class QLineEdit;
 class QObject;
 class QWidget;
+class QAbstractButton;
+
+namespace tally::app {
+
+class SignButton;
 
 // The small behaviours the tab pages share.
 
@@ -30,8 +34,8 @@ void selectAllOnDoubleClick(QObject &owner, std::initializer_list<QLineEdit *> f
 // Calls `changed` whenever a field, list or check box of the page changes.
 void reportFieldChanges(QWidget &page, const std::function<void()> &changed);
 
-class QAbstractButton;
-
 // The swap button's two-headed arrow, drawn to the button's height in place of the font's
 // glyph, which is too small to read at this size.
 void showSwapArrows(QAbstractButton &button);
+
+} // namespace tally::app

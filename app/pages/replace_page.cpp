@@ -6,6 +6,8 @@
 #include "typed_texts.h"
 #include "window_fonts.h"
 
+namespace tally::app {
+
 ReplacePage::ReplacePage(QWidget *parent)
     : OperationPage(parent), ui(std::make_unique<Ui::ReplacePage>()) {
     ui->setupUi(this);
@@ -51,3 +53,5 @@ void ReplacePage::changeEvent(QEvent *event) {
     }
     OperationPage::changeEvent(event);
 }
+
+} // namespace tally::app

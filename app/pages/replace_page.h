@@ -8,6 +8,8 @@ namespace Ui {
 class ReplacePage;
 }
 
+namespace tally::app {
+
 // The Replace page: the text to find, where to look for it, the counter that replaces it and
 // the added text.
 class ReplacePage : public OperationPage {
@@ -26,3 +28,5 @@ protected:
 private:
     std::unique_ptr<Ui::ReplacePage> ui;
 };
+
+} // namespace tally::app

@@ -6,6 +6,8 @@
 #include "typed_texts.h"
 #include "window_fonts.h"
 
+namespace tally::app {
+
 namespace {
 
 // What Update_eAddText holds in delete mode: the characters to remove before and after the
@@ -103,3 +105,5 @@ void UpdatePage::changeEvent(QEvent *event) {
     }
     OperationPage::changeEvent(event);
 }
+
+} // namespace tally::app

@@ -8,6 +8,8 @@ namespace Ui {
 class UpdatePage;
 }
 
+namespace tally::app {
+
 // The Update page: where to look for counters, the counter to find, the counter that replaces
 // it, and the added text or, in delete mode, what to remove.
 class UpdatePage : public OperationPage {
@@ -31,3 +33,5 @@ private slots:
 private:
     std::unique_ptr<Ui::UpdatePage> ui;
 };
+
+} // namespace tally::app

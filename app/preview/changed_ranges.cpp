@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace tally::app {
+
 namespace {
 
 // Beyond this many pairs of pieces the comparison would cost more than a preview may.
@@ -91,3 +93,5 @@ ChangedRanges changedRanges(const QString &before, const QString &after) {
     }
     return ranges;
 }
+
+} // namespace tally::app

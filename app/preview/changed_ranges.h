@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace tally::app {
+
 // Characters of a line, UTF-16 offsets from `begin` to one past the last.
 struct MarkedRange {
     int begin = 0;
@@ -20,3 +22,5 @@ struct ChangedRanges {
 };
 
 ChangedRanges changedRanges(const QString &before, const QString &after);
+
+} // namespace tally::app

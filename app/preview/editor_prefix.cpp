@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tally::app {
+
 namespace {
 
 long lineStart(const QsciScintilla &editor, long line) {
@@ -47,3 +49,5 @@ EditorPrefix editorPrefix(const QsciScintilla &editor, std::size_t lineCount, st
     }
     return prefix;
 }
+
+} // namespace tally::app

@@ -5,6 +5,8 @@
 
 class QsciScintilla;
 
+namespace tally::app {
+
 // The editor's lines from `firstLine` (0-based) with their breaks, copied without touching the
 // rest of the text, so a preview costs the same at ten lines as at ten million: at most
 // `lineCount` lines, and no line that would take the copy past `byteCount`, though the first
@@ -17,3 +19,5 @@ struct EditorPrefix {
 
 EditorPrefix editorPrefix(const QsciScintilla &editor, std::size_t lineCount, std::size_t byteCount,
                           long firstLine = 0);
+
+} // namespace tally::app

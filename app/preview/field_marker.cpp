@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTextCharFormat>
 
+namespace tally::app {
+
 namespace {
 
 // A line edit takes formats for ranges of its text only through an input method event, whose
@@ -34,3 +36,5 @@ void markFieldCharacters(QLineEdit &field, std::size_t begin, std::size_t end) {
 void clearFieldMarks(QLineEdit &field) {
     sendFormats(field, {});
 }
+
+} // namespace tally::app

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 
+namespace tally::app {
+
 LivePreview::LivePreview(PreviewPanel &panel, Source source, QObject *parent)
     : QObject(parent), m_panel(panel), m_source(std::move(source)) {
     m_debounce.setSingleShot(true);
@@ -89,3 +91,5 @@ void LivePreview::onOpenChanged(bool open) {
     clearFieldMarks(*m_source.templateField);
     markPatternField();
 }
+
+} // namespace tally::app

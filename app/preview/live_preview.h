@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+namespace tally::app {
+
 class PreviewPanel;
 
 // Keeps the preview panel in step with the active page: a change of a field or of the editor
@@ -57,3 +59,5 @@ private:
     QString m_pendingTemplate;
     QPointer<QLineEdit> m_markedPatternField;
 };
+
+} // namespace tally::app

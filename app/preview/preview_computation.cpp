@@ -10,6 +10,8 @@
 #include <new>
 #include <optional>
 
+namespace tally::app {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -219,3 +221,5 @@ PreviewResult computePreview(const PreviewRequest &request, const std::atomic<bo
         return failedResult({RunFailure::Kind::Other, {}, {}, error.what()});
     }
 }
+
+} // namespace tally::app

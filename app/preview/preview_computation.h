@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+namespace tally::app {
+
 // What the preview shows at most: the first generated lines, the first changed lines, and
 // how far into the editor it looks for them.
 inline constexpr std::size_t kPreviewGeneratedLines = 8;
@@ -74,3 +76,5 @@ struct PreviewResult {
 // bounded input; stops early with Kind::Cancelled once `cancelled` is set. Never touches Qt.
 PreviewResult computePreview(const PreviewRequest &request, const std::atomic<bool> &cancelled,
                              std::chrono::milliseconds countBudget = kPreviewCountBudget);
+
+} // namespace tally::app

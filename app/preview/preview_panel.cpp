@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+namespace tally::app {
+
 namespace {
 
 constexpr int kHeaderHeight = 20;
@@ -119,3 +121,5 @@ void PreviewPanel::changeEvent(QEvent *event) {
     }
     QWidget::changeEvent(event);
 }
+
+} // namespace tally::app

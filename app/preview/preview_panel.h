@@ -6,6 +6,8 @@ class QLabel;
 class QTextEdit;
 class QToolButton;
 
+namespace tally::app {
+
 // The preview's place below the editor: a header that is always there, with the button that
 // shows and hides the preview and a one-line summary, and the preview's lines under it.
 class PreviewPanel : public QWidget {
@@ -46,3 +48,5 @@ private:
     QLabel *m_summary = nullptr;
     QTextEdit *m_body = nullptr;
 };
+
+} // namespace tally::app

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace tally::app {
+
 namespace {
 
 const char *const kContext = "Preview";
@@ -189,3 +191,5 @@ QString previewBody(Operation operation, const PreviewResult &result, const QStr
     }
     return {};
 }
+
+} // namespace tally::app

@@ -1,5 +1,7 @@
 #include "preview_runner.h"
 
+namespace tally::app {
+
 PreviewRunner::PreviewRunner(QObject *parent) : QObject(parent) {
     m_pool.setMaxThreadCount(1);
 }
@@ -26,3 +28,5 @@ void PreviewRunner::request(PreviewRequest request) {
         },
         [this](const std::shared_ptr<const PreviewResult> &result) { emit finished(result); });
 }
+
+} // namespace tally::app

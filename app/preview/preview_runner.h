@@ -9,6 +9,8 @@
 #include <atomic>
 #include <memory>
 
+namespace tally::app {
+
 // Works out previews off the interface thread, one at a time: a newer request cancels the one
 // before, and only the newest result is handed on.
 class PreviewRunner : public QObject {
@@ -28,3 +30,5 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelCurrent;
     WorkerAnswers m_answers{*this, &m_pool};
 };
+
+} // namespace tally::app

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+namespace tally::app {
+
 namespace {
 
 constexpr const char *kMagic = "tallyline recovery copy 1";
@@ -267,3 +269,5 @@ std::optional<QByteArray> readRecoveryText(const RecoveryCopyInfo &copy) {
         return std::nullopt;
     return text;
 }
+
+} // namespace tally::app

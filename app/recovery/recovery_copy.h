@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace tally::app {
+
 // What a recovery copy's text belongs to: the file the editor stood for (empty for none), the
 // format it is saved in and the file as the window last read or wrote it.
 struct RecoveryOwner {
@@ -58,3 +60,5 @@ std::optional<QString> writeRecoveryCopy(const QString &copyPath, const Recovery
 std::optional<RecoveryCopyInfo> readRecoveryCopyInfo(const QString &copyPath);
 // The text of a copy, as much of it as can be trusted, or nothing.
 std::optional<QByteArray> readRecoveryText(const RecoveryCopyInfo &copy);
+
+} // namespace tally::app

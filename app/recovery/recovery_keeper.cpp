@@ -10,6 +10,8 @@
 
 #include <utility>
 
+namespace tally::app {
+
 using tally::journal::JournalBase;
 using tally::journal::JournalRecord;
 
@@ -317,3 +319,5 @@ void RecoveryKeeper::closeKeepingCopy() {
     m_slot->releaseKeepingCopy();
     m_slot.reset();
 }
+
+} // namespace tally::app

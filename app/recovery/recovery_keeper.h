@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace tally::app {
+
 class EditorView;
 class RecoverySlot;
 class TextDocument;
@@ -103,3 +105,5 @@ private:
     bool m_hasCopy = false;
     bool m_copyFailing = false;
 };
+
+} // namespace tally::app

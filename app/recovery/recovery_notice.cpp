@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+namespace tally::app {
+
 RecoveryNotice::RecoveryNotice(QWidget &window) : QObject(&window), m_window(window) {}
 
 void RecoveryNotice::showUnprotected(const QString &reason) {
@@ -31,3 +33,5 @@ void RecoveryNotice::show(const QString &text, bool warning) {
     m_note->setText(text);
     m_note->show();
 }
+
+} // namespace tally::app

@@ -6,6 +6,8 @@
 class QMessageBox;
 class QWidget;
 
+namespace tally::app {
+
 // Tells the user, in a note beside the window that does not stop the work, when the unsaved
 // text has no recovery copy (and why), and again when it has one again. One note at a time:
 // a newer state takes the place of the one shown.
@@ -23,3 +25,5 @@ private:
     QWidget &m_window;
     QPointer<QMessageBox> m_note;
 };
+
+} // namespace tally::app

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace tally::app {
+
 namespace {
 
 QString whatItIs(const RecoveryCopyInfo &copy) {
@@ -59,3 +61,5 @@ RecoveryChoice askAboutRecoveryCopy(QWidget &window, const RecoveryCopyInfo &cop
         return RecoveryChoice::SaveAs;
     return RecoveryChoice::Later;
 }
+
+} // namespace tally::app

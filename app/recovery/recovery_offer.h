@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace tally::app {
+
 // What the user does with a copy left from a process that ended without saving its text.
 enum class RecoveryChoice {
     Restore, // back into the editor, unsaved, standing for its file
@@ -16,3 +18,5 @@ enum class RecoveryChoice {
 // when the copy was written and what of it cannot come back. A copy whose text cannot come
 // back at all is offered with Keep for later (the default) and Discard.
 RecoveryChoice askAboutRecoveryCopy(QWidget &window, const RecoveryCopyInfo &copy);
+
+} // namespace tally::app

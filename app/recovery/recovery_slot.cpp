@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tally::app {
+
 namespace {
 
 // The lock file opened and locked without waiting, or -1 when another process holds it. A
@@ -220,3 +222,5 @@ void RecoverySlot::releaseKeepingCopy() {
         ::close(m_lockFd);
     m_lockFd = -1;
 }
+
+} // namespace tally::app

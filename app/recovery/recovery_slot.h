@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace tally::app {
+
 // A recovery copy's place in the recovery folder, "<id>.copy", and its lock "<id>.lock". The
 // process that writes the copy holds the lock (flock) for as long as it runs; the system lets
 // go of it when the process ends in any way. A copy whose lock nobody holds is left from a
@@ -48,3 +50,5 @@ private:
     QString m_base;
     int m_lockFd;
 };
+
+} // namespace tally::app

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+namespace tally::app {
+
 StepJournals::Writer StepJournals::create(const tally::journal::JournalBase &base,
                                           QString *whyNot) {
     const std::string path = QFile::encodeName(m_pathOf(++m_lastNumber)).toStdString();
@@ -49,3 +51,5 @@ void StepJournals::waitForBases() {
     for (Journal &journal : m_journals)
         journal.baseWritten.waitForFinished();
 }
+
+} // namespace tally::app

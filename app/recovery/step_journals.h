@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace tally::app {
+
 // The recovery journals of a text's steps, one each: the step's base as it was first shown
 // and the edits made on it whenever shown since. A step that is not shown cannot change, so
 // its journal stays as it is until the step is shown again or goes.
@@ -50,3 +52,5 @@ private:
     quint64 m_lastNumber = 0;
     std::vector<Journal> m_journals;
 };
+
+} // namespace tally::app

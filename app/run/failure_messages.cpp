@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+namespace tally::app {
+
 namespace {
 
 const char *const kContext = "FailureMessages";
@@ -215,3 +217,5 @@ QString failureMessage(Operation operation, const RunFailure &failure, Interface
     }
     return QString::fromStdString(failure.what);
 }
+
+} // namespace tally::app

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tally::app {
+
 // The caption the user knows a field of the given operation by; the field's English name when
 // the window has no caption for it.
 QString fieldCaption(Operation operation, tally::FieldId field, InterfaceLanguage language);
@@ -20,3 +22,5 @@ QString badNumberMessage(const QString &caption, const QString &text, InterfaceL
 
 // Every reason a refused pattern can be given, in the given language.
 QStringList patternReasonTexts(InterfaceLanguage language);
+
+} // namespace tally::app

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace tally::app {
+
 namespace {
 
 using tally::FieldId;
@@ -102,3 +104,5 @@ const FieldRow *findFieldRow(Operation operation, tally::FieldId field) {
     }
     return nullptr;
 }
+
+} // namespace tally::app

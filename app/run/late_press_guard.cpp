@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace tally::app {
+
 namespace {
 
 constexpr int kQuietTurnsToSettle = 2;
@@ -62,3 +64,5 @@ bool LatePressGuard::eventFilter(QObject *watched, QEvent *event) {
     // Without its press the button ignores the release, so no click follows.
     return watched == m_guarded && isPress(event);
 }
+
+} // namespace tally::app

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace tally::app {
+
 // Keeps a mouse press made while another button stood in front of `guarded` from landing on
 // it: input still queued when that button went away was aimed at that button. The guard
 // holds until the event loop has had two turns in a row without input.
@@ -27,3 +29,5 @@ private:
     bool m_inputSeen = false;
     int m_quietTurns = 0;
 };
+
+} // namespace tally::app

@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+namespace tally::app {
+
 OperationControl::OperationControl(const OperationWidgets &widgets, QObject *parent)
     : QObject(parent), m_widgets(widgets) {
     m_undoGuard = new LatePressGuard(m_widgets.undoButton, this);
@@ -243,3 +245,5 @@ QString OperationControl::summaryText(const RunSummary &run) const {
     }
     return texts.TotalLinesLabel + lines + QStringLiteral("  ") + texts.ReplacedLabel + count;
 }
+
+} // namespace tally::app

@@ -15,14 +15,17 @@
 #include <optional>
 #include <string_view>
 
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+namespace tally::app {
+
 class EditorView;
 class LatePressGuard;
 class ResultJournals;
 class TextDocument;
 enum class TextOrigin;
-class QAbstractButton;
-class QLabel;
-class QWidget;
 
 // The controls a run changes on the window.
 struct OperationWidgets {
@@ -122,3 +125,5 @@ private:
     InterfaceLanguage m_language = InterfaceLanguage::English;
     std::optional<RunSummary> m_lastSummary;
 };
+
+} // namespace tally::app

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+namespace tally::app {
+
 namespace {
 
 template <class Params> struct LineWorkerOf;
@@ -56,3 +58,5 @@ std::string operationCommand(const OperationParams &params,
     };
     return std::visit(Command{lines}, params);
 }
+
+} // namespace tally::app

@@ -13,6 +13,8 @@
 #include <string>
 #include <variant>
 
+namespace tally::app {
+
 class OperationWorker;
 struct RunInput;
 
@@ -31,3 +33,5 @@ std::unique_ptr<OperationWorker> operationWorker(OperationParams params, RunInpu
 // The tallyline-cli command that does what the parameters say, on `lines` of the text.
 std::string operationCommand(const OperationParams &params,
                              const std::optional<tally::TextPart> &lines);
+
+} // namespace tally::app

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <new>
 
+namespace tally::app {
+
 namespace {
 
 // A run expected to pass the limit likely fails on it: its document starts with this much
@@ -185,3 +187,5 @@ std::optional<std::int64_t> GenerateAtCaretWorker::execute(tally::RunControl &co
     tally::passUnchanged(output, around.substr(end));
     return made;
 }
+
+} // namespace tally::app

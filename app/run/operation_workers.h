@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tally::app {
+
 // What a finished run hands to the window: the editor document its lines went into, how many
 // lines it holds, the run's count, and for a run on part of the text where the part now stands.
 struct RunOutcome {
@@ -198,3 +200,5 @@ private:
     RunInput m_input;
     tally::ByteSpan m_selection;
 };
+
+} // namespace tally::app

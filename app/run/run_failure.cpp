@@ -1,5 +1,7 @@
 #include "run_failure.h"
 
+namespace tally::app {
+
 RunFailure fieldFailure(const tally::FieldError &error) {
     RunFailure failure(RunFailure::Kind::Field, error.fieldId(), error.text(), error.what());
     failure.problem = error.problemKind();
@@ -9,3 +11,5 @@ RunFailure fieldFailure(const tally::FieldError &error) {
     failure.place = error.place();
     return failure;
 }
+
+} // namespace tally::app

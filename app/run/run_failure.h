@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace tally::app {
+
 // Why a run ended without a result, as the worker caught it.
 struct RunFailure {
     enum class Kind { Field, TooLarge, OutOfMemory, Other };
@@ -26,3 +28,5 @@ struct RunFailure {
 
 // Everything a field error says, for a message in the interface language.
 RunFailure fieldFailure(const tally::FieldError &error);
+
+} // namespace tally::app

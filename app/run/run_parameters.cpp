@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tally::app {
+
 namespace {
 
 int chosenItem(const QComboBox &list) {
@@ -49,3 +51,5 @@ tally::CounterFields counterFields(const CounterControls &controls) {
             fieldText(controls.step),  counterEndMode(controls.endMode),
             fieldText(controls.zeros), fieldText(controls.repeat)};
 }
+
+} // namespace tally::app

@@ -9,6 +9,8 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
+namespace tally::app {
+
 // What the pages' fields mean to an operation: each page captures its own fields through these.
 
 std::string fieldText(const QLineEdit &field);
@@ -49,3 +51,5 @@ void readPlaceAndAddText(Params &params, const PlaceControls &controls, const st
     params.addEnabled = isChecked(controls.addEnabled);
     params.addTag = addTag;
 }
+
+} // namespace tally::app

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace tally::app {
+
 namespace {
 
 std::atomic<RunPointWatcher> g_watcher{nullptr};
@@ -16,3 +18,5 @@ void passRunPoint(RunPoint point) {
     if (const RunPointWatcher watcher = g_watcher.load(std::memory_order_acquire))
         watcher(point);
 }
+
+} // namespace tally::app

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tally::app {
+
 // Named points that the threads of a run pass on their way. A test build may watch them, so
 // that it acts (Stop, Undo, another run) while a thread stands exactly there, whatever the
 // machine's speed; the program watches none, and passing a point costs one atomic read.
@@ -14,3 +16,5 @@ using RunPointWatcher = void (*)(RunPoint point);
 void setRunPointWatcher(RunPointWatcher watcher);
 
 void passRunPoint(RunPoint point);
+
+} // namespace tally::app

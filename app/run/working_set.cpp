@@ -4,8 +4,12 @@
 #include <malloc.h>
 #endif
 
+namespace tally::app {
+
 void trimWorkingSet() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }
+
+} // namespace tally::app

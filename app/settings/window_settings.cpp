@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace tally::app {
+
 namespace {
 
 constexpr const char *kLanguageKey = "window/language";
@@ -201,3 +203,5 @@ std::optional<QString> WindowSettings::sync() {
             .arg(QDir::toNativeSeparators(m_filePath));
     return std::nullopt;
 }
+
+} // namespace tally::app

@@ -12,6 +12,8 @@
 
 class QSettings;
 
+namespace tally::app {
+
 // What the window remembers between starts, in an INI file of QSettings: the fields of every
 // page, the active page, the language once the user has switched it, the window's geometry and
 // the preview's visibility, the editor's font. A file that cannot be read is set aside as
@@ -72,3 +74,5 @@ private:
     // The forms whose fields were set: their groups are kept, any other group is not.
     QSet<QString> m_forms;
 };
+
+} // namespace tally::app

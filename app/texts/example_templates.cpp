@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tally::app {
+
 namespace {
 
 struct ExampleTexts {
@@ -96,3 +98,5 @@ QString ExampleCycle::next(InterfaceLanguage language) {
     ExampleIndex = nextExampleIndex(ExampleIndex);
     return text;
 }
+
+} // namespace tally::app

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace tally::app {
+
 constexpr int kExampleTemplateCount = 12;
 
 // Example template number `index` (0 to 11) in the given language; empty outside that range.
@@ -21,3 +23,5 @@ public:
 private:
     int ExampleIndex = 0;
 };
+
+} // namespace tally::app

@@ -12,6 +12,8 @@ static void loadHelpResources() {
     Q_UNUSED(loaded);
 }
 
+namespace tally::app {
+
 QString helpText(InterfaceLanguage language) {
     loadHelpResources();
     QFile file(language == InterfaceLanguage::Russian ? QStringLiteral(":/help/help_ru.txt")
@@ -23,3 +25,5 @@ QString helpText(InterfaceLanguage language) {
         text.chop(1);
     return text;
 }
+
+} // namespace tally::app

@@ -1,3 +1,7 @@
 #pragma once
 
+namespace tally::app {
+
 enum class InterfaceLanguage { Russian, English };
+
+} // namespace tally::app

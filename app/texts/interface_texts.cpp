@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace tally::app {
+
 namespace {
 
 const char *const kContext = "RunTexts";
@@ -32,3 +34,5 @@ const InterfaceTexts &interfaceTexts(InterfaceLanguage language) {
         found = texts.emplace(language, textsIn(language)).first;
     return found->second;
 }
+
+} // namespace tally::app

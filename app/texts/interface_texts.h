@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace tally::app {
+
 // The five texts a run shows on the Stop button and in the status panel, in the given
 // language.
 struct InterfaceTexts {
@@ -15,3 +17,5 @@ struct InterfaceTexts {
 };
 
 const InterfaceTexts &interfaceTexts(InterfaceLanguage language);
+
+} // namespace tally::app

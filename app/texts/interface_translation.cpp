@@ -9,6 +9,18 @@
 #include <map>
 #include <memory>
 
+// The translations live in a static library, so they are registered by hand; the macro must
+// not stand inside a namespace.
+static void loadTranslationResources() {
+    static const bool loaded = [] {
+        Q_INIT_RESOURCE(translations);
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+namespace tally::app {
+
 namespace {
 
 struct OfferedLanguage {
@@ -66,16 +78,6 @@ InterfaceLanguage &installed() {
 
 } // namespace
 
-// The translations live in a static library, so they are registered by hand; the macro must
-// not stand inside a namespace.
-static void loadTranslationResources() {
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(translations);
-        return true;
-    }();
-    Q_UNUSED(loaded);
-}
-
 InterfaceLanguage startupLanguage(const QLocale &systemLocale) {
     const QLocale::Language language = systemLocale.language();
     return language == QLocale::Russian || language == QLocale::Ukrainian
@@ -127,3 +129,5 @@ InterfaceLanguage nextLanguage(InterfaceLanguage language) {
 QString languageName(InterfaceLanguage language) {
     return QString::fromUtf8(offered(language).name);
 }
+
+} // namespace tally::app

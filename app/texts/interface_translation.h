@@ -6,6 +6,8 @@
 
 class QLocale;
 
+namespace tally::app {
+
 // The interface language is the application's installed translation: English is the source
 // language of every form and tr() text, each other language a compiled Linguist file.
 
@@ -26,3 +28,5 @@ QString translatedText(InterfaceLanguage language, const char *context, const ch
 // The language button offers the languages in turn, each by its own name.
 InterfaceLanguage nextLanguage(InterfaceLanguage language);
 QString languageName(InterfaceLanguage language);
+
+} // namespace tally::app

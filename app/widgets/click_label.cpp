@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace tally::app {
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -23,3 +25,5 @@ void ClickLabel::leaveEvent(QEvent *event) {
     QLabel::leaveEvent(event);
     emit left();
 }
+
+} // namespace tally::app

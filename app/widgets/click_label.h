@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace tally::app {
+
 // A label that reports clicks, double-clicks and the mouse entering and leaving it.
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -20,3 +22,5 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 };
+
+} // namespace tally::app

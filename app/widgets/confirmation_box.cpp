@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace tally::app {
+
 bool confirmOrCancel(QWidget &parent, const Confirmation &confirmation) {
     QMessageBox question(confirmation.icon, parent.windowTitle(), confirmation.text,
                          QMessageBox::NoButton, &parent);
@@ -12,3 +14,5 @@ bool confirmOrCancel(QWidget &parent, const Confirmation &confirmation) {
     question.exec();
     return question.clickedButton() == goOn;
 }
+
+} // namespace tally::app

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+namespace tally::app {
+
 // A question that one button answers by going on and Cancel by not, Cancel being the default:
 // the safe answer for a key pressed without reading.
 struct Confirmation {
@@ -16,3 +18,5 @@ struct Confirmation {
 
 // Asks in a modal box over `parent`; true when the user chose to go on.
 bool confirmOrCancel(QWidget &parent, const Confirmation &confirmation);
+
+} // namespace tally::app

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+namespace tally::app {
+
 void showErrorBox(QWidget *parent, const QString &message) {
     auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tallyline"), message,
                                 QMessageBox::Ok, parent);
@@ -9,3 +11,5 @@ void showErrorBox(QWidget *parent, const QString &message) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
+
+} // namespace tally::app

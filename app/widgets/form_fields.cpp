@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace tally::app {
+
 namespace {
 
 // What is kept of a field: only fields with a name are the form's own.
@@ -52,3 +54,5 @@ void applyFormFieldValues(QWidget &form, const QVariantMap &values) {
             field->setText(*kept);
     }
 }
+
+} // namespace tally::app

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace tally::app {
+
 // The values a user sets in a form, by object name: the texts of its line edits, the chosen
 // item of its combo boxes and the state of its check boxes. Settings and the defaults of the
 // window are kept this way.
@@ -14,3 +16,5 @@ QVariantMap formFieldValues(const QWidget &form);
 // and check boxes come first, texts last, so that a check box that rewrites a text (delete mode)
 // does not overwrite the text that was kept.
 void applyFormFieldValues(QWidget &form, const QVariantMap &values);
+
+} // namespace tally::app

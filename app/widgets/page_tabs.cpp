@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tally::app {
+
 namespace {
 
 // How much taller than the shown page the tallest page is, in the size `measure` gives.
@@ -56,3 +58,5 @@ bool PageTabs::eventFilter(QObject *watched, QEvent *event) {
     }
     return QTabWidget::eventFilter(watched, event);
 }
+
+} // namespace tally::app

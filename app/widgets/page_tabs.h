@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+namespace tally::app {
+
 // Tabs as tall as the page they show: a short page leaves the room under it to what follows,
 // where QTabWidget would keep the tallest page's height. As wide as the widest page, so that
 // the width stays when the page changes. The hidden pages are laid out at the shown one's
@@ -18,3 +20,5 @@ protected:
     void tabInserted(int index) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+} // namespace tally::app

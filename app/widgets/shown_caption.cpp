@@ -1,5 +1,7 @@
 #include "shown_caption.h"
 
+namespace tally::app {
+
 QString shownCaption(const QString &caption) {
     QString shown;
     shown.reserve(caption.size());
@@ -10,3 +12,5 @@ QString shownCaption(const QString &caption) {
     }
     return shown;
 }
+
+} // namespace tally::app

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace tally::app {
+
 // The second press of a double-click would press the button again and undo a swap: it is
 // let go without a click.
 void SignButton::mouseDoubleClickEvent(QMouseEvent *event) {
@@ -18,3 +20,5 @@ void SignButton::leaveEvent(QEvent *event) {
     QToolButton::leaveEvent(event);
     emit left();
 }
+
+} // namespace tally::app

@@ -1,5 +1,7 @@
 #include "stored_values.h"
 
+namespace tally::app {
+
 std::optional<int> storedWholeNumber(const QVariant &value) {
     bool ok = false;
     const int number = value.toString().toInt(&ok);
@@ -32,3 +34,5 @@ std::optional<QString> storedFieldText(const QVariant &value, const QString &def
         return defaultText;
     return text;
 }
+
+} // namespace tally::app

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace tally::app {
+
 // Settings files hold every value as text; a value read back is checked before it is used.
 std::optional<int> storedWholeNumber(const QVariant &value);
 std::optional<bool> storedTruth(const QVariant &value);
@@ -14,3 +16,5 @@ std::optional<QString> storedText(const QVariant &value);
 // text is stored.
 std::optional<QString> storedFieldText(const QVariant &value, const QString &defaultText,
                                        int maxLength);
+
+} // namespace tally::app

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace tally::app {
+
 QList<QWidget *> tabStopsWithin(const QWidget &container) {
     QList<QWidget *> stops;
     for (QWidget *widget = container.nextInFocusChain(); widget != &container;
@@ -17,3 +19,5 @@ void chainTabOrder(const QList<QWidget *> &order) {
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
+
+} // namespace tally::app

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+namespace tally::app {
+
 namespace {
 
 constexpr const char *kDefaultProperty = "tallyDefaultText";
@@ -35,3 +37,5 @@ void retranslateKeepingTypedTexts(QWidget &form, const std::function<void()> &re
 QString defaultText(const QLineEdit &field) {
     return field.property(kDefaultProperty).toString();
 }
+
+} // namespace tally::app

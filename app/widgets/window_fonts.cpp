@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace tally::app {
+
 namespace {
 
 qreal g_fontScale = 1.0;
@@ -62,3 +64,5 @@ QFont swapFont() {
 QFont linkFont() {
     return font("Liberation Sans", 11);
 }
+
+} // namespace tally::app

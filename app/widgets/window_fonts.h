@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace tally::app {
+
 // Fonts from the Liberation family, which the project's scripts install: metric twins of
 // the faces the window was laid out with, so every caption fits its control.
 QFont windowFont();
@@ -23,3 +25,5 @@ QFont fixedEditorFont();
 QFont arrowFont();
 QFont swapFont();
 QFont linkFont();
+
+} // namespace tally::app

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+namespace tally::app {
+
 void prepareApplication() {
     QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
     QApplication::setApplicationVersion(QStringLiteral("0.5"));
@@ -12,3 +14,5 @@ void prepareApplication() {
         QApplication::setStyle(fusion);
     QApplication::setFont(windowFont());
 }
+
+} // namespace tally::app

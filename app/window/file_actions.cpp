@@ -30,6 +30,8 @@
 
 #include <new>
 
+namespace tally::app {
+
 using tally::files::TextEncoding;
 
 namespace {
@@ -413,3 +415,5 @@ bool FileActions::eventFilter(QObject *watched, QEvent *event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace tally::app

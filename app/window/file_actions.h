@@ -17,15 +17,18 @@
 #include <optional>
 #include <string>
 
-class DocumentLoader;
-class EditorView;
-class TextDocument;
 class QAction;
 class QActionGroup;
 class QMenu;
 class QPushButton;
 class QToolButton;
 class QWidget;
+
+namespace tally::app {
+
+class DocumentLoader;
+class EditorView;
+class TextDocument;
 
 // Opening a text file into the editor and saving the editor to a file: the buttons and keys,
 // the file dialogs, the question before an edited text is dropped, the error boxes, and the
@@ -156,3 +159,5 @@ private:
     WorkerAnswers m_reading{*this};
     WorkerAnswers m_saving{*this};
 };
+
+} // namespace tally::app

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace tally::app {
+
 using tally::files::LineEnds;
 using tally::files::TextEncoding;
 using tally::files::TextFormat;
@@ -134,3 +136,5 @@ bool FileActions::confirmBinary(const QString &path) {
                                 .arg(QDir::toNativeSeparators(path)),
                             tr("Open anyway"), QMessageBox::AcceptRole, tr("Cancel")});
 }
+
+} // namespace tally::app

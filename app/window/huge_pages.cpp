@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+namespace tally::app {
+
 namespace {
 
 constexpr char kTunables[] = "GLIBC_TUNABLES";
@@ -47,3 +49,5 @@ void startWithHugePages(char **argv) {
     (void)argv;
 #endif
 }
+
+} // namespace tally::app

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace tally::app {
+
 namespace {
 
 constexpr int kDesignClientWidth = 900;
@@ -390,3 +392,5 @@ void MainWindow::openWebSite() {
     // Whether a browser could be started is not the window's concern.
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebAddress)));
 }
+
+} // namespace tally::app

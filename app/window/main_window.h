@@ -14,6 +14,15 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
+class QCheckBox;
+class QHBoxLayout;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+
+namespace tally::app {
+
 class ClickLabel;
 struct RecoveryCopyInfo;
 class EditorView;
@@ -24,12 +33,6 @@ class PreviewPanel;
 struct PreviewRequest;
 class OperationControl;
 class OperationPage;
-class QAbstractButton;
-class QCheckBox;
-class QHBoxLayout;
-class QPushButton;
-class QSplitter;
-class QTabWidget;
 class QuickAddDialog;
 class RecoveryKeeper;
 class TextDocument;
@@ -193,3 +196,5 @@ private:
     bool m_shown = false;
     bool m_endingSession = false;
 };
+
+} // namespace tally::app

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+namespace tally::app {
+
 void MainWindow::connectPages() {
     for (OperationPage *page : m_pages) {
         connect(page, &OperationPage::arrowClicked, this, [this, page] { moveCaretTo(*page); });
@@ -63,3 +65,5 @@ void MainWindow::moveCaretTo(const OperationPage &page) {
     if (*position >= 1 && *position < m_editor->firstLineLength())
         m_editor->placeCaretInFirstLine(*position - 1);
 }
+
+} // namespace tally::app

@@ -13,6 +13,8 @@
 
 #include <QPushButton>
 
+namespace tally::app {
+
 void MainWindow::connectGeneratePage() {
     connect(m_generate, &GeneratePage::generateRequested, this,
             [this] { startOperation(Operation::Generate); });
@@ -80,3 +82,5 @@ void MainWindow::onHelpClicked() {
     trimWorkingSet();
     m_control->replaceText(helpText(interfaceLanguage()).toStdString(), TextOrigin::Help);
 }
+
+} // namespace tally::app

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+namespace tally::app {
+
 // Once the user has chosen a language, it is kept.
 void MainWindow::onLanguageClicked() {
     switchLanguage(nextLanguage(m_language));
@@ -33,3 +35,5 @@ void MainWindow::changeEvent(QEvent *event) {
     }
     QWidget::changeEvent(event);
 }
+
+} // namespace tally::app

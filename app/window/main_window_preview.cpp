@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace tally::app {
+
 void MainWindow::createPreview() {
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setObjectName(QStringLiteral("EditorSplitter"));
@@ -148,3 +150,5 @@ void MainWindow::setPreviewHeight(int height) {
     if (m_previewPanel->isOpen())
         openPreviewPart(true);
 }
+
+} // namespace tally::app

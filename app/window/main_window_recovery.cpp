@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QTimer>
 
+namespace tally::app {
+
 void MainWindow::keepRecoveryCopies(const QString &folder) {
     auto *notice = new RecoveryNotice(*this);
     QString whyNot;
@@ -89,3 +91,5 @@ bool MainWindow::saveLeftCopyAs(const RecoveryCopyInfo &copy, const QByteArray &
         showErrorBox(this, error->message());
     return !error;
 }
+
+} // namespace tally::app

@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QTabWidget>
 
+namespace tally::app {
+
 bool MainWindow::selectionOnly() const {
     return m_selectionOnly->isChecked();
 }
@@ -105,3 +107,5 @@ void MainWindow::onClearClicked() {
         return;
     m_control->clear();
 }
+
+} // namespace tally::app

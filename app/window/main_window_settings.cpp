@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace tally::app {
+
 // Before the settings come in: what the forms hold now is their default.
 void MainWindow::rememberDefaults() {
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
@@ -124,3 +126,5 @@ void MainWindow::restoreDefaults() {
     resize(sizeHint());
     centreOnScreen();
 }
+
+} // namespace tally::app

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tally::app {
+
 namespace {
 
 // QGuiApplication's, QApplication's and the X11 platform's options.
@@ -71,3 +73,5 @@ QStringList withoutQtOwnOptions(const QStringList &arguments) {
     }
     return kept;
 }
+
+} // namespace tally::app

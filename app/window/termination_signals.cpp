@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace tally::app {
+
 namespace {
 
 constexpr int kHandled[] = {SIGTERM, SIGHUP, SIGINT};
@@ -63,3 +65,5 @@ void TerminationSignals::readSignal() {
     while (::read(g_pipe[1], &byte, 1) == 1)
         emit received(static_cast<unsigned char>(byte));
 }
+
+} // namespace tally::app

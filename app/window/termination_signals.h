@@ -4,6 +4,8 @@
 
 class QSocketNotifier;
 
+namespace tally::app {
+
 // SIGTERM, SIGHUP and SIGINT (a logout, `kill`, Ctrl+C in the terminal) as a Qt signal on the
 // interface thread, so that the window ends as a session end would instead of vanishing. The
 // handler only writes the signal's number to a pipe; a second signal of the kind while the
@@ -22,3 +24,5 @@ private:
 
     QSocketNotifier *m_notifier = nullptr;
 };
+
+} // namespace tally::app

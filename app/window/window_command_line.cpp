@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace tally::app {
+
 namespace {
 
 constexpr int kExitUsage = 64;
@@ -91,3 +93,5 @@ void openStartFile(MainWindow &window, const WindowCommandLine &commandLine) {
     if (files.confirmDrop(openIt))
         openIt();
 }
+
+} // namespace tally::app

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tally::app {
+
 class MainWindow;
 
 // The window's command line, `tallyline [FILE]`, with --help and --version.
@@ -37,3 +39,5 @@ private:
 // Opens the command line's file as Open does: asks first about unsaved text, and shows an
 // error box when the file cannot be read.
 void openStartFile(MainWindow &window, const WindowCommandLine &commandLine);
+
+} // namespace tally::app

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QWidget>
 
+namespace tally::app {
+
 QString toolTipWithKey(const QString &description, const QKeySequence &key) {
     return QStringLiteral("%1 (%2)").arg(description, key.toString(QKeySequence::NativeText));
 }
@@ -59,3 +61,5 @@ void WindowShortcuts::retranslate() {
                           "rectangular block or each selection and caret"),
                        selectionOnlyKey()));
 }
+
+} // namespace tally::app

@@ -12,6 +12,8 @@ class QAbstractButton;
 class QAction;
 class QWidget;
 
+namespace tally::app {
+
 // The window's buttons that have a key.
 struct ShortcutButtons {
     std::array<QAbstractButton *, kOperationCount> actions{}; // the visible one runs
@@ -61,3 +63,5 @@ private:
 
 // A tool tip that says what a control does and names its key.
 QString toolTipWithKey(const QString &description, const QKeySequence &key);
+
+} // namespace tally::app

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+namespace tally::app {
+
 namespace {
 
 // An answer that came too late may hold a whole text: giving its pages back to the system
@@ -69,3 +71,5 @@ void WorkerAnswers::waitForTasks() {
 void WorkerAnswers::forgetEndedTasks() {
     m_tasks.removeIf([](const QFuture<void> &task) { return task.isFinished(); });
 }
+
+} // namespace tally::app

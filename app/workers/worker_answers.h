@@ -12,6 +12,8 @@
 #include <mutex>
 #include <utility>
 
+namespace tally::app {
+
 // What a ticket and its answers share with the receiver: which request is the newest, and
 // whether the receiver still stands.
 struct AnswerState {
@@ -88,3 +90,5 @@ private:
     QList<QFuture<void>> m_tasks;
     bool m_waiting = false;
 };
+
+} // namespace tally::app

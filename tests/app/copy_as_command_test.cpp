@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 
+using namespace tally::app;
+
 namespace {
 
 // Byte offsets "anchor-caret", several joined by ",": the first is the main selection.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace tally::app;
+
 namespace {
 
 // Pieces of every kind of size, so that they end inside, exactly at and far past the feed's

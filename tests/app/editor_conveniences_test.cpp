@@ -9,6 +9,8 @@
 
 #include <functional>
 
+using namespace tally::app;
+
 namespace {
 
 QPoint pointOfByte(EditorView *editor, long bytePosition) {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <set>
 
+using namespace tally::app;
+
 Q_DECLARE_METATYPE(InterfaceLanguage)
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(tally::FieldId)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTest>
 
+using namespace tally::app;
+
 // A file's bytes as the tests compare them; an unreadable file reads as a marker no text holds.
 inline QByteArray fileBytes(const QString &path) {
     QFile file(path);

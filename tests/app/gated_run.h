@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace tally::app;
+
 // A run whose result is ready when the test says so.
 class GatedWorker : public OperationWorker {
 public:

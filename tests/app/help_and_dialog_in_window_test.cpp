@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace tally::app;
+
 namespace {
 
 // Lines as the editor counts them: a final line break starts no further line.

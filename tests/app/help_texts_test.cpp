@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace tally::app;
+
 namespace {
 
 QString heading(int before, const char *word, const char *caption, int after) {

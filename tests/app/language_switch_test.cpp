@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+using namespace tally::app;
+
 Q_DECLARE_METATYPE(InterfaceLanguage)
 
 namespace {

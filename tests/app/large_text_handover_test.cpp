@@ -2,6 +2,8 @@
 #include "run_gate.h"
 #include "window_fixture.h"
 
+using namespace tally::app;
+
 namespace {
 
 // More than the editor takes at once, so that the text is built on its own thread; CRLF and

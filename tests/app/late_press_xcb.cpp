@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+using namespace tally::app;
+
 class LatePressTest : public QObject {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+using namespace tally::app;
+
 namespace {
 
 using Spans = QList<QPair<int, int>>;

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+using namespace tally::app;
+
 namespace {
 
 using Fields = QList<QPair<QString, QString>>;

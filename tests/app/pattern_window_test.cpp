@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 
+using namespace tally::app;
+
 Q_DECLARE_METATYPE(InterfaceLanguage)
 
 namespace {

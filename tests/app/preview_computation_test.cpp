@@ -11,6 +11,8 @@
 #include <atomic>
 #include <string>
 
+using namespace tally::app;
+
 Q_DECLARE_METATYPE(PreviewParams)
 Q_DECLARE_METATYPE(std::string)
 

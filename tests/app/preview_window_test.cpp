@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 
+using namespace tally::app;
+
 Q_DECLARE_METATYPE(InterfaceLanguage)
 
 namespace {

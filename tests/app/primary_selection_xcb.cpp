@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+using namespace tally::app;
+
 namespace {
 
 struct Paste {

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace tally::app;
+
 Q_DECLARE_METATYPE(InterfaceLanguage)
 
 namespace {

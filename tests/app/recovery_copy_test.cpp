@@ -19,6 +19,8 @@
 
 #include <unistd.h>
 
+using namespace tally::app;
+
 Q_DECLARE_METATYPE(RecoveryOwner)
 
 namespace {

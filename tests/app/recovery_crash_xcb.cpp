@@ -18,6 +18,8 @@
 
 #include <signal.h>
 
+using namespace tally::app;
+
 namespace {
 
 const QByteArray kTyped = "typed before the crash";

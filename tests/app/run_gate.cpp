@@ -5,6 +5,8 @@
 #include <condition_variable>
 #include <mutex>
 
+using namespace tally::app;
+
 namespace RunGate {
 
 namespace {

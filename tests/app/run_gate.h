@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+using namespace tally::app;
+
 // Holds the threads of a run at the points they pass, so that a test acts while a thread
 // stands exactly there.
 namespace RunGate {

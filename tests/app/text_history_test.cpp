@@ -13,6 +13,8 @@
 
 #include <map>
 
+using namespace tally::app;
+
 class TextHistoryTest : public QObject {
     Q_OBJECT
 

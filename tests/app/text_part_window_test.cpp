@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using namespace tally::app;
+
 namespace {
 
 using Fields = QList<QPair<QString, QString>>;

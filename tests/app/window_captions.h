@@ -4,6 +4,8 @@
 
 #include <QString>
 
+using namespace tally::app;
+
 // The window's captions in both languages, exactly as they show, leading blanks included.
 
 enum class CaptionTarget {

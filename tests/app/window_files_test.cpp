@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using namespace tally::app;
+
 namespace {
 
 // The text encoded by glibc's iconv, apart from the converters the program uses.

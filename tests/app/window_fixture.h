@@ -18,6 +18,8 @@
 
 #include <memory>
 
+using namespace tally::app;
+
 // A shown main window in the chosen language, driven by its controls' object names.
 class WindowFixture {
 public:

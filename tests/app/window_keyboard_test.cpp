@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace tally::app;
+
 namespace {
 
 const char *const kPages[] = {"Gen_Tab", "Ins_Tab", "Replace_Tab", "Update_Tab"};

@@ -15,6 +15,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+using namespace tally::app;
+
 namespace {
 
 constexpr int kCaptionGap = 3; // at least, between a caption and what follows it in its row

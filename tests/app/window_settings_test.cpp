@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+using namespace tally::app;
+
 Q_DECLARE_METATYPE(InterfaceLanguage)
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QPushButton>
 
+using namespace tally::app;
+
 namespace {
 
 void press(QWidget *target, const QKeySequence &key) {

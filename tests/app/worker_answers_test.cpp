@@ -10,6 +10,8 @@
 #include <memory>
 #include <thread>
 
+using namespace tally::app;
+
 namespace {
 
 // Something an answer holds, which tells on which thread it was freed.
