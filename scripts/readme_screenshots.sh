@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the window: each page in both languages, under Xvfb with the
 # xcb platform, into docs/screenshots/. The page and the language come from a settings file of
-# the window's own in a temporary config folder, so the user's settings are never touched.
+# the window's own in a temporary config folder, so the user's settings are never touched; the
+# recovery copies that the typed text and the kill leave go to a temporary folder too.
 # Usage: scripts/readme_screenshots.sh   (after scripts/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,7 @@ trap 'rm -rf "$config"' EXIT
 shoot() { # page-index page-name language
     mkdir -p "$config/tallyline"
     printf '[window]\npage=%s\nlanguage=%s\n' "$1" "$3" >"$config/tallyline/settings.ini"
-    XDG_CONFIG_HOME=$config xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+    XDG_CONFIG_HOME=$config XDG_STATE_HOME=$config/state xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
         "$0" -platform xcb & pid=$!
         window=$(xdotool search --sync --onlyvisible --name "^Tallyline" | head -1)
         sleep 1
@@ -39,7 +40,7 @@ shoot_part() { # language
     mkdir -p "$config/tallyline"
     printf '[window]\npage=1\nlanguage=%s\nselectionOnly=true\n[Ins_Tab]\nIns_CheckAddText=true\nIns_eAddText=No.<s>\n' \
         "$1" >"$config/tallyline/settings.ini"
-    XDG_CONFIG_HOME=$config xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+    XDG_CONFIG_HOME=$config XDG_STATE_HOME=$config/state xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
         "$0" -platform xcb & pid=$!
         window=$(xdotool search --sync --onlyvisible --name "^Tallyline" | head -1)
         sleep 1

@@ -221,7 +221,8 @@ void MainWindow::layOutFrame() {
     bottom->setContentsMargins(0, 2, 6, 2);
     bottom->addStretch(1);
     bottom->addWidget(m_link);
-    m_bottomPanel->setContentsMargins(0, 0, m_link->sizeHint().width() + 14, 0);
+    // An indent, not contents margins: the frame sets its margins again when it is polished.
+    m_bottomPanel->setIndent(m_link->sizeHint().width() + 14);
 
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);

@@ -270,6 +270,22 @@ void WindowLayoutTest::rightAnchoring() {
     QCOMPARE(f.button("Gen_bGeneration")->geometry().right() + 1, width - 4);
     const QWidget *link = f.find("lLinkToSite");
     QVERIFY(link->geometry().right() < width);
+    // The status text (a line count) is drawn left of the web address, never over it.
+    auto *status = f.find<QLabel>("BottomPanel");
+    status->setText(QStringLiteral("4444"));
+    f.find("lLinkToSite")->hide();
+    const QImage drawn = status->grab().toImage();
+    f.find("lLinkToSite")->show();
+    int textRight = -1;
+    for (int x = 0; x < drawn.width(); ++x)
+        for (int y = 3; y < drawn.height() - 3; ++y)
+            if (qGray(drawn.pixel(x, y)) < 96)
+                textRight = x;
+    QVERIFY(textRight > 0);
+    QVERIFY2(
+        textRight < link->x(),
+        qPrintable(
+            QStringLiteral("status ends at %1, link starts at %2").arg(textRight).arg(link->x())));
     QCOMPARE(f.find("EditorSplitter")->width(), width);
     QCOMPARE(f.find("Editor")->width(), width);
 }
